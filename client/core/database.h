@@ -1,0 +1,29 @@
+// Settings files: FileExist, GetVar and PutVar over the program's INI files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+// Whether a plain, visible file exists. With raw false the name is taken
+// inside the program folder; with raw true it is used as it stands.
+bool FileExist(std::string_view name, bool raw = false);
+
+// One key of an INI file (full path); empty when the file, section or key is
+// missing. Values of 5,000 characters or more come back cut to 4,999.
+std::string GetVar(std::string_view file, std::string_view section, std::string_view key);
+
+// Sets one key, creating the file, section and key when missing. The file is
+// replaced whole through a temporary file; a failed write is reported.
+void PutVar(std::string_view file, std::string_view section, std::string_view key, std::string_view value);
+
+// The settings file and its one section.
+std::string DataIni();
+inline constexpr const char *kSettings = "SETTINGS";
+
+// Shorthands for data.ini [SETTINGS].
+std::string GetSetting(std::string_view key);
+void PutSetting(std::string_view key, std::string_view value);
+
+} // namespace ov

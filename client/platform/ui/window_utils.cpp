@@ -1,0 +1,164 @@
+// The window-system services that several subsystems share.
+#include "platform/ui/window_utils.h"
+
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "platform/win1252.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+
+namespace ov {
+
+bool ShellEx(const std::string &file, int showMode, const std::string &parameters, const std::string &folder,
+             const std::string &operation, long long hwnd)
+{
+    (void)showMode;
+    (void)operation;
+    (void)hwnd;
+    const QString f = QString::fromLocal8Bit(file.c_str());
+    if (f.isEmpty())
+        return false;
+    if (f.contains("://")) {
+        const QUrl url(f);
+        if (!url.isValid() || url.scheme().isEmpty())
+            return false;
+        return QDesktopServices::openUrl(url);
+    }
+    QFileInfo info(f);
+    if (!info.exists())
+        return false;
+    if (info.isFile() && info.isExecutable()) {
+        std::vector<std::string> args;
+        for (const QString &a : QProcess::splitCommand(QString::fromLocal8Bit(parameters.c_str())))
+            args.push_back(a.toLocal8Bit().toStdString());
+        return StartProgram(file, args, folder);
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+QImage CaptureWindow(QWidget *window, bool clientArea, int left, int top, int width, int height)
+{
+    if (!window || width <= 0 || height <= 0)
+        return {};
+    if (!clientArea) {
+        if (QScreen *screen = window->screen()) {
+            const QPixmap shot =
+                screen->grabWindow(window->window()->winId(), left, top, width, height);
+            if (!shot.isNull() && shot.width() == width && shot.height() == height)
+                return shot.toImage();
+        }
+    }
+    QImage out(width, height, QImage::Format_RGB32);
+    out.fill(Qt::black);
+    const QPixmap part = window->grab(QRect(left, top, width, height));
+    QPainter painter(&out);
+    painter.drawPixmap(0, 0, part);
+    return out;
+}
+
+QImage CaptureFormClient(QWidget *form, int left, int top, int width, int height)
+{
+    return CaptureWindow(form, true, left, top, width, height);
+}
+
+QImage CaptureForm(QWidget *form)
+{
+    if (!form)
+        return {};
+    const QRect frame = form->frameGeometry();
+    return CaptureWindow(form, false, 0, 0, frame.width(), frame.height());
+}
+
+void DragControl(QWidget *control)
+{
+    if (!control)
+        return;
+    QWidget *container = control->parentWidget();
+    QPoint last = QCursor::pos();
+    const Qt::MouseButtons mask = QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    if (mask == Qt::NoButton)
+        return;
+    for (;;) {
+        const Qt::MouseButtons down = QGuiApplication::mouseButtons();
+        if (!(down & mask))
+            break;
+        const QPoint now = QCursor::pos();
+        if (now != last) {
+            QPoint to = control->pos() + (now - last);
+            if (container) {
+                to.setX(std::clamp(to.x(), 0, std::max(0, container->width() - control->width())));
+                to.setY(std::clamp(to.y(), 0, std::max(0, container->height() - control->height())));
+                container->update();
+            }
+            control->move(to);
+            last = now;
+        }
+        WaitWithEvents(10);
+    }
+}
+
+bool FlashTaskbar(QWidget *window, int count)
+{
+    if (!window || !QApplication::instance())
+        return false;
+    (void)count;
+    QApplication::alert(window, 0);
+    return true;
+}
+
+bool HasApiFunction(const std::string &function, const std::string &library)
+{
+    QLibrary lib(QString::fromLocal8Bit(library.c_str()));
+    if (!lib.load())
+        return false;
+    const bool found = lib.resolve(function.c_str()) != nullptr;
+    lib.unload();
+    return found;
+}
+
+void InstallMessageBoxes()
+{
+    SetMsgBoxHandler([](const std::string &prompt, int buttons, const std::string &title) {
+        QMessageBox box;
+        box.setWindowTitle(FromAnsi(title));
+        box.setText(FromAnsi(prompt));
+        switch (buttons & 0x70) {
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        switch (buttons & 7) {
+        case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case vbYesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        default: box.setStandardButtons(QMessageBox::Ok); break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Cancel: return static_cast<int>(vbCancel);
+        case QMessageBox::Yes: return static_cast<int>(vbYes);
+        case QMessageBox::No: return static_cast<int>(vbNo);
+        default: return static_cast<int>(vbOK);
+        }
+    });
+}
+
+} // namespace ov

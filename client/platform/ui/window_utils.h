@@ -1,0 +1,37 @@
+// Shell execution, window capture, control dragging and taskbar flashing.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+class QWidget;
+
+namespace ov {
+
+// Opens a document or web address, or starts a program with its parameters
+// (split into arguments, never given to a shell). True when it was started.
+// The show mode, folder, operation and handle are kept for the callers' sake;
+// a program starts in the given folder when there is one.
+bool ShellEx(const std::string &file, int showMode, const std::string &parameters, const std::string &folder,
+             const std::string &operation, long long hwnd = 0);
+
+// A rectangle of the window's client area; an empty picture when it fails.
+QImage CaptureFormClient(QWidget *form, int left, int top, int width, int height);
+// The whole window, frame included where the window system allows it.
+QImage CaptureForm(QWidget *form);
+QImage CaptureWindow(QWidget *window, bool clientArea, int left, int top, int width, int height);
+
+// Moves the control with the mouse while the button(s) that started the drag
+// stay down, keeping it inside its container; events run on every pass.
+void DragControl(QWidget *control);
+
+// Asks the window system to draw attention to the window; false when it cannot.
+bool FlashTaskbar(QWidget *window, int count);
+
+// Whether a shared library offers the named function.
+bool HasApiFunction(const std::string &function, const std::string &library);
+
+// Installs the real message box dialog in place of the quiet twin.
+void InstallMessageBoxes();
+
+} // namespace ov

@@ -1,0 +1,54 @@
+// The Windows-1252 table and the two conversions built on it.
+#include "platform/win1252.h"
+
+#include <array>
+
+namespace ov {
+namespace {
+
+// 0x80..0x9F; the other bytes equal their Latin-1 code points.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
+char16_t AnsiToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHigh[byte - 0x80];
+    return byte;
+}
+
+int UnicodeToAnsi(char16_t ch)
+{
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
+        return ch;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == ch)
+            return 0x80 + i;
+    return -1;
+}
+
+QString FromAnsi(std::string_view bytes)
+{
+    QString out;
+    out.resize(static_cast<qsizetype>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        out[static_cast<qsizetype>(i)] = QChar(AnsiToUnicode(static_cast<unsigned char>(bytes[i])));
+    return out;
+}
+
+std::string ToAnsi(const QString &text)
+{
+    std::string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (QChar c : text) {
+        int b = UnicodeToAnsi(c.unicode());
+        out.push_back(b < 0 ? '?' : static_cast<char>(b));
+    }
+    return out;
+}
+
+} // namespace ov

@@ -1,0 +1,5 @@
+// The scripted server peer as a program.
+int main()
+{
+    return 0;
+}
