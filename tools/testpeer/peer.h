@@ -1,0 +1,84 @@
+// The scripted server peer: listens on 127.0.0.1, cuts the client's packets
+// exactly as the protocol frames them (fields after byte 255, packet ended by
+// byte 237), records each one, and sends what a test or a transcript tells it.
+// It runs in the caller's Qt event loop, so a test can drive the real client
+// code and the peer in one process; the Wait... calls run a local event loop.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace ovpeer {
+
+inline constexpr char SEP = '\xFF';
+inline constexpr char END = '\xED';
+
+struct Packet {
+    std::string code;                // the first field: the packet's code
+    std::vector<std::string> fields; // the fields after the code
+    std::string raw;                 // the bytes as received, END excluded
+};
+
+// code, then SEP + field for each field, then END.
+std::string Frame(std::string_view code, const std::vector<std::string> &fields = {});
+
+// Splits one packet (END excluded) into code and fields.
+Packet Cut(std::string_view raw);
+
+class Peer : public QObject {
+    Q_OBJECT
+public:
+    explicit Peer(QObject *parent = nullptr);
+    ~Peer() override;
+
+    // Listens on 127.0.0.1 (port 0: any free port). True on success.
+    bool Listen(quint16 port = 0);
+    quint16 Port() const;
+
+    // Waits for a client to connect (events run meanwhile).
+    bool WaitForClient(int ms = 3000);
+    bool HasClient() const;
+
+    // Sends bytes as they are / one framed packet.
+    void SendRaw(const std::string &bytes);
+    void Send(std::string_view code, const std::vector<std::string> &fields = {});
+
+    // Every packet received so far, in order.
+    const std::vector<Packet> &Received() const { return received_; }
+
+    // Waits for the next not yet consumed packet with that code (any code when
+    // empty), consumes it and returns it; nothing on time-out.
+    std::optional<Packet> WaitForPacket(std::string_view code = {}, int ms = 3000);
+
+    // Called for each packet as it arrives (before the waits see it).
+    void OnPacket(std::function<void(const Packet &, Peer &)> handler);
+
+    // Plays a transcript (see transcript.h); true when every step matched.
+    // On failure, Error() says which step and why.
+    bool Play(std::string_view transcript, int stepMs = 3000);
+    const std::string &Error() const { return error_; }
+
+    void DisconnectClient();
+
+private:
+    void OnNewConnection();
+    void OnReadyRead();
+
+    QTcpServer *server_ = nullptr;
+    QTcpSocket *client_ = nullptr;
+    std::string buffer_;
+    std::vector<Packet> received_;
+    size_t consumed_ = 0;
+    std::function<void(const Packet &, Peer &)> handler_;
+    std::string error_;
+};
+
+} // namespace ovpeer
