@@ -1,0 +1,2 @@
+// The scripted server peer (being written).
+#include "testpeer/peer.h"
