@@ -84,23 +84,23 @@ QImage CaptureForm(QWidget *form)
     return CaptureWindow(form, false, 0, 0, frame.width(), frame.height());
 }
 
-void DragControl(QWidget *control)
+void DragControlWith(QWidget *control, const std::function<QPoint()> &cursor,
+                     const std::function<Qt::MouseButtons()> &buttons)
 {
     if (!control)
         return;
     QWidget *container = control->parentWidget();
-    QPoint last = QCursor::pos();
-    const Qt::MouseButtons mask = QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    QPoint last = cursor();
+    // Only the buttons that were down when the drag began keep it going.
+    const Qt::MouseButtons mask = buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
     if (mask == Qt::NoButton)
         return;
-    for (;;) {
-        const Qt::MouseButtons down = QGuiApplication::mouseButtons();
-        if (!(down & mask))
-            break;
-        const QPoint now = QCursor::pos();
+    while (buttons() & mask) {
+        const QPoint now = cursor();
         if (now != last) {
             QPoint to = control->pos() + (now - last);
             if (container) {
+                // Stands in for confining the cursor: the control stays inside its container.
                 to.setX(std::clamp(to.x(), 0, std::max(0, container->width() - control->width())));
                 to.setY(std::clamp(to.y(), 0, std::max(0, container->height() - control->height())));
                 container->update();
@@ -108,8 +108,13 @@ void DragControl(QWidget *control)
             control->move(to);
             last = now;
         }
-        WaitWithEvents(10);
+        DoEvents();
     }
+}
+
+void DragControl(QWidget *control)
+{
+    DragControlWith(control, [] { return QCursor::pos(); }, [] { return QGuiApplication::mouseButtons(); });
 }
 
 bool FlashTaskbar(QWidget *window, int count)

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
+
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -24,6 +27,10 @@ QImage CaptureWindow(QWidget *window, bool clientArea, int left, int top, int wi
 // Moves the control with the mouse while the button(s) that started the drag
 // stay down, keeping it inside its container; events run on every pass.
 void DragControl(QWidget *control);
+
+// The same loop over a given cursor and button source (tests drive it).
+void DragControlWith(QWidget *control, const std::function<QPoint()> &cursor,
+                     const std::function<Qt::MouseButtons()> &buttons);
 
 // Asks the window system to draw attention to the window; false when it cannot.
 bool FlashTaskbar(QWidget *window, int count);
