@@ -1,0 +1,158 @@
+// Bounds-checked tables: fixed ranges (Slots, Grid) and the server-sized ones
+// (Table). An index outside the range is reported once per table and never
+// reaches memory outside it: reads see an empty record, writes land in a
+// scratch record that is thrown away.
+#pragma once
+
+#include "core/range_report.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+// A table name usable as a template argument: Slots<PlayerInvRec, 1, 100, "Inv">.
+template <size_t N>
+struct Label {
+    char Text[N];
+    constexpr Label(const char (&text)[N]) { std::copy_n(text, N, Text); }
+    constexpr std::string_view View() const { return std::string_view(Text, N - 1); }
+};
+
+// Module named in the reports of out-of-range indexes.
+inline constexpr std::string_view kTablesModule = "modTypes";
+
+// Entries First to Last of a fixed size, indexed as the game numbers them.
+template <typename T, int32_t First_, int32_t Last_, Label Name>
+struct Slots {
+    static_assert(Last_ >= First_);
+    static constexpr int32_t First = First_;
+    static constexpr int32_t Last = Last_;
+    static constexpr size_t Count = static_cast<size_t>(Last_ - First_ + 1);
+
+    std::array<T, Count> Entries{};
+
+    static constexpr bool Has(int64_t index) { return index >= First && index <= Last; }
+
+    // The entry, or nullptr (reported once) when the index is outside.
+    T *Find(int64_t index)
+    {
+        if (!Has(index)) {
+            ReportOutOfRange(kTablesModule, Name.View(), index, First, Last);
+            return nullptr;
+        }
+        return &Entries[static_cast<size_t>(index - First)];
+    }
+    const T *Find(int64_t index) const { return const_cast<Slots *>(this)->Find(index); }
+
+    // The entry; outside the range a fresh scratch record (reported once).
+    T &operator[](int64_t index)
+    {
+        if (T *e = Find(index))
+            return *e;
+        static T scratch;
+        scratch = T{};
+        return scratch;
+    }
+    const T &operator[](int64_t index) const { return const_cast<Slots &>(*this)[index]; }
+
+    auto begin() { return Entries.begin(); }
+    auto end() { return Entries.end(); }
+    auto begin() const { return Entries.begin(); }
+    auto end() const { return Entries.end(); }
+
+    bool operator==(const Slots &) const = default;
+};
+
+// A W x H grid indexed (x, y) from (0, 0), stored row by row.
+template <typename T, int32_t W, int32_t H, Label Name>
+struct Grid {
+    static constexpr int32_t Width = W;
+    static constexpr int32_t Height = H;
+
+    std::array<T, static_cast<size_t>(W * H)> Cells{};
+
+    static constexpr bool Has(int64_t x, int64_t y) { return x >= 0 && x < W && y >= 0 && y < H; }
+
+    T *Find(int64_t x, int64_t y)
+    {
+        if (!Has(x, y)) {
+            ReportOutOfRange(kTablesModule, Name.View(), x < 0 || x >= W ? x : y, 0, x < 0 || x >= W ? W - 1 : H - 1);
+            return nullptr;
+        }
+        return &Cells[static_cast<size_t>(y * W + x)];
+    }
+    const T *Find(int64_t x, int64_t y) const { return const_cast<Grid *>(this)->Find(x, y); }
+
+    T &operator()(int64_t x, int64_t y)
+    {
+        if (T *c = Find(x, y))
+            return *c;
+        static T scratch;
+        scratch = T{};
+        return scratch;
+    }
+    const T &operator()(int64_t x, int64_t y) const { return const_cast<Grid &>(*this)(x, y); }
+
+    void Fill(const T &value) { Cells.fill(value); }
+
+    bool operator==(const Grid &) const = default;
+};
+
+// A table whose bounds the server sets. Until it is first created it has no
+// entries; re-creating it discards every record, also at unchanged bounds.
+template <typename T, Label Name>
+struct Table {
+    int32_t First = 1;
+    int32_t Last = 0; // Last < First: no entries
+    std::vector<T> Entries;
+
+    static constexpr std::string_view TableName() { return Name.View(); }
+
+    bool Has(int64_t index) const { return index >= First && index <= Last; }
+    int32_t Size() const { return Last >= First ? Last - First + 1 : 0; }
+
+    // Makes entries first to last, all fresh. A range with no entry cannot be
+    // made: the table then keeps its old bounds and records, and false comes back.
+    bool Recreate(int32_t first, int32_t last)
+    {
+        if (last < first)
+            return false;
+        std::vector<T> fresh(static_cast<size_t>(static_cast<int64_t>(last) - first + 1));
+        Entries.swap(fresh);
+        First = first;
+        Last = last;
+        return true;
+    }
+
+    T *Find(int64_t index)
+    {
+        if (!Has(index)) {
+            ReportOutOfRange(kTablesModule, Name.View(), index, First, Last);
+            return nullptr;
+        }
+        return &Entries[static_cast<size_t>(index - First)];
+    }
+    const T *Find(int64_t index) const { return const_cast<Table *>(this)->Find(index); }
+
+    T &operator[](int64_t index)
+    {
+        if (T *e = Find(index))
+            return *e;
+        static T scratch;
+        scratch = T{};
+        return scratch;
+    }
+    const T &operator[](int64_t index) const { return const_cast<Table &>(*this)[index]; }
+
+    auto begin() { return Entries.begin(); }
+    auto end() { return Entries.end(); }
+    auto begin() const { return Entries.begin(); }
+    auto end() const { return Entries.end(); }
+};
+
+} // namespace ov
