@@ -56,6 +56,23 @@ TEST(AES, FramingSizesAndRoundTrip)
     }
 }
 
+TEST(AES, EveryLengthUpToAHundredRoundTrips)
+{
+    ov::AES aes;
+    const ov::AES::Bytes key = {'k', 'e', 'y'};
+    for (size_t length = 0; length <= 100; ++length) {
+        ov::AES::Bytes message(length);
+        for (size_t i = 0; i < length; ++i)
+            message[i] = static_cast<uint8_t>(i * 37 + 1);
+        const ov::AES::Bytes cipher = aes.EncryptData(message, key);
+        EXPECT_EQ(cipher.size(), (length + 4 + 31) / 32 * 32) << length;
+        EXPECT_EQ(aes.DecryptData(cipher, key), message) << length;
+        const std::string text(message.begin(), message.end());
+        if (length > 0)
+            EXPECT_EQ(ov::Decrypt("-7", ov::Encrypt("-7", text)), text) << length;
+    }
+}
+
 TEST(AES, BadCipherTextGivesNothing)
 {
     ov::AES aes;
