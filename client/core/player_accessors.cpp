@@ -119,9 +119,15 @@ int64_t Abs64(int32_t v)
 std::string GetPlayerName(int32_t index) { return GetText(index, &PlayerRec::Name, "GetPlayerName"); }
 void SetPlayerName(int32_t index, std::string_view name) { SetText(index, &PlayerRec::Name, name, "SetPlayerName"); }
 std::string GetPlayerGuild(int32_t index) { return GetText(index, &PlayerRec::Guild, "GetPlayerGuild"); }
-void SetPlayerGuild(int32_t index, std::string_view guild) { SetText(index, &PlayerRec::Guild, guild, "SetPlayerGuild"); }
+void SetPlayerGuild(int32_t index, std::string_view guild)
+{
+    SetText(index, &PlayerRec::Guild, guild, "SetPlayerGuild");
+}
 std::string GetPlayerGuildTag(int32_t index) { return GetText(index, &PlayerRec::GuildTag, "GetPlayerGuildTag"); }
-void SetPlayerGuildTag(int32_t index, std::string_view tag) { SetText(index, &PlayerRec::GuildTag, tag, "SetPlayerGuildTag"); }
+void SetPlayerGuildTag(int32_t index, std::string_view tag)
+{
+    SetText(index, &PlayerRec::GuildTag, tag, "SetPlayerGuildTag");
+}
 
 // ---- Appearance and rank ----
 int32_t GetPlayerSprite(int32_t index) { return Get(index, &PlayerRec::Sprite, "GetPlayerSprite"); }
@@ -131,15 +137,27 @@ void SetPlayerAccess(int32_t index, int32_t value) { Set(index, &PlayerRec::Acce
 int32_t GetPlayerPK(int32_t index) { return Get(index, &PlayerRec::PK, "GetPlayerPK"); }
 void SetPlayerPK(int32_t index, int32_t value) { Set(index, &PlayerRec::PK, value, "SetPlayerPK"); }
 int32_t GetPlayerGuildAccess(int32_t index) { return Get(index, &PlayerRec::GuildAccess, "GetPlayerGuildAccess"); }
-void SetPlayerGuildAccess(int32_t index, int32_t value) { Set(index, &PlayerRec::GuildAccess, value, "SetPlayerGuildAccess"); }
+void SetPlayerGuildAccess(int32_t index, int32_t value)
+{
+    Set(index, &PlayerRec::GuildAccess, value, "SetPlayerGuildAccess");
+}
 
 // ---- Vitals ----
 int32_t GetPlayerHP(int32_t index) { return Get(index, &PlayerRec::HP, "GetPlayerHP"); }
-void SetPlayerHP(int32_t index, int32_t value) { SetVital(index, &PlayerRec::HP, &PlayerRec::MaxHP, value, "SetPlayerHP"); }
+void SetPlayerHP(int32_t index, int32_t value)
+{
+    SetVital(index, &PlayerRec::HP, &PlayerRec::MaxHP, value, "SetPlayerHP");
+}
 int32_t GetPlayerMP(int32_t index) { return Get(index, &PlayerRec::MP, "GetPlayerMP"); }
-void SetPlayerMP(int32_t index, int32_t value) { SetVital(index, &PlayerRec::MP, &PlayerRec::MaxMP, value, "SetPlayerMP"); }
+void SetPlayerMP(int32_t index, int32_t value)
+{
+    SetVital(index, &PlayerRec::MP, &PlayerRec::MaxMP, value, "SetPlayerMP");
+}
 int32_t GetPlayerSP(int32_t index) { return Get(index, &PlayerRec::SP, "GetPlayerSP"); }
-void SetPlayerSP(int32_t index, int32_t value) { SetVital(index, &PlayerRec::SP, &PlayerRec::MaxSP, value, "SetPlayerSP"); }
+void SetPlayerSP(int32_t index, int32_t value)
+{
+    SetVital(index, &PlayerRec::SP, &PlayerRec::MaxSP, value, "SetPlayerSP");
+}
 int32_t GetPlayerMaxHP(int32_t index) { return Get(index, &PlayerRec::MaxHP, "GetPlayerMaxHP"); }
 void SetPlayerMaxHP(int32_t index, int32_t value) { Set(index, &PlayerRec::MaxHP, value, "SetPlayerMaxHP"); }
 int32_t GetPlayerMaxMP(int32_t index) { return Get(index, &PlayerRec::MaxMP, "GetPlayerMaxMP"); }
@@ -152,7 +170,10 @@ void SetPlayerSPEED(int32_t index, int32_t value) { Set(index, &PlayerRec::SPEED
 void SetPlayerMAGI(int32_t index, int32_t value) { Set(index, &PlayerRec::MAGI, value, "SetPlayerMAGI"); }
 void SetPlayerBuffSTR(int32_t index, int32_t value) { Set(index, &PlayerRec::BuffSTR, value, "SetPlayerBuffSTR"); }
 void SetPlayerBuffDEF(int32_t index, int32_t value) { Set(index, &PlayerRec::BuffDEF, value, "SetPlayerBuffDEF"); }
-void SetPlayerBuffSPEED(int32_t index, int32_t value) { Set(index, &PlayerRec::BuffSPEED, value, "SetPlayerBuffSPEED"); }
+void SetPlayerBuffSPEED(int32_t index, int32_t value)
+{
+    Set(index, &PlayerRec::BuffSPEED, value, "SetPlayerBuffSPEED");
+}
 void SetPlayerBuffMAGI(int32_t index, int32_t value) { Set(index, &PlayerRec::BuffMAGI, value, "SetPlayerBuffMAGI"); }
 
 // ---- Equipment ----
@@ -167,11 +188,20 @@ void SetPlayerShield(int32_t index, int32_t value) { Set(index, &PlayerRec::Shie
 int32_t GetPlayerArmorDur(int32_t index) { return Get(index, &PlayerRec::ArmorDur, "GetPlayerArmorDur"); }
 void SetPlayerArmorDur(int32_t index, int32_t value) { Set(index, &PlayerRec::ArmorDur, value, "SetPlayerArmorDur"); }
 int32_t GetPlayerWeaponDur(int32_t index) { return Get(index, &PlayerRec::WeaponDur, "GetPlayerWeaponDur"); }
-void SetPlayerWeaponDur(int32_t index, int32_t value) { Set(index, &PlayerRec::WeaponDur, value, "SetPlayerWeaponDur"); }
+void SetPlayerWeaponDur(int32_t index, int32_t value)
+{
+    Set(index, &PlayerRec::WeaponDur, value, "SetPlayerWeaponDur");
+}
 int32_t GetPlayerHelmetDur(int32_t index) { return Get(index, &PlayerRec::HelmetDur, "GetPlayerHelmetDur"); }
-void SetPlayerHelmetDur(int32_t index, int32_t value) { Set(index, &PlayerRec::HelmetDur, value, "SetPlayerHelmetDur"); }
+void SetPlayerHelmetDur(int32_t index, int32_t value)
+{
+    Set(index, &PlayerRec::HelmetDur, value, "SetPlayerHelmetDur");
+}
 int32_t GetPlayerShieldDur(int32_t index) { return Get(index, &PlayerRec::ShieldDur, "GetPlayerShieldDur"); }
-void SetPlayerShieldDur(int32_t index, int32_t value) { Set(index, &PlayerRec::ShieldDur, value, "SetPlayerShieldDur"); }
+void SetPlayerShieldDur(int32_t index, int32_t value)
+{
+    Set(index, &PlayerRec::ShieldDur, value, "SetPlayerShieldDur");
+}
 int32_t GetPlayerEquip4(int32_t index) { return Get(index, &PlayerRec::Equip4, "GetPlayerEquip4"); }
 void SetPlayerEquip4(int32_t index, int32_t value) { Set(index, &PlayerRec::Equip4, value, "SetPlayerEquip4"); }
 int32_t GetPlayerEquip5(int32_t index) { return Get(index, &PlayerRec::Equip5, "GetPlayerEquip5"); }
@@ -184,14 +214,38 @@ int32_t GetPlayerInvItemNum(int32_t index, int32_t invSlot)
         return 0;
     return GetInv(index, invSlot, &PlayerInvRec::Num, "GetPlayerInvItemNum");
 }
-void SetPlayerInvItemNum(int32_t index, int32_t invSlot, int32_t itemNum) { SetInv(index, invSlot, &PlayerInvRec::Num, itemNum, "SetPlayerInvItemNum"); }
-int32_t GetPlayerInvItemValue(int32_t index, int32_t invSlot) { return GetInv(index, invSlot, &PlayerInvRec::Value, "GetPlayerInvItemValue"); }
-void SetPlayerInvItemValue(int32_t index, int32_t invSlot, int32_t value) { SetInv(index, invSlot, &PlayerInvRec::Value, value, "SetPlayerInvItemValue"); }
-int32_t GetPlayerInvItemDur(int32_t index, int32_t invSlot) { return GetInv(index, invSlot, &PlayerInvRec::Dur, "GetPlayerInvItemDur"); }
-void SetPlayerInvItemDur(int32_t index, int32_t invSlot, int32_t dur) { SetInv(index, invSlot, &PlayerInvRec::Dur, dur, "SetPlayerInvItemDur"); }
-void SetPlayerBankItemNum(int32_t index, int32_t bankSlot, int32_t itemNum) { SetBank(index, bankSlot, &PlayerInvRec::Num, itemNum, "SetPlayerBankItemNum"); }
-void SetPlayerBankItemValue(int32_t index, int32_t bankSlot, int32_t value) { SetBank(index, bankSlot, &PlayerInvRec::Value, value, "SetPlayerBankItemValue"); }
-void SetPlayerBankItemDur(int32_t index, int32_t bankSlot, int32_t dur) { SetBank(index, bankSlot, &PlayerInvRec::Dur, dur, "SetPlayerBankItemDur"); }
+void SetPlayerInvItemNum(int32_t index, int32_t invSlot, int32_t itemNum)
+{
+    SetInv(index, invSlot, &PlayerInvRec::Num, itemNum, "SetPlayerInvItemNum");
+}
+int32_t GetPlayerInvItemValue(int32_t index, int32_t invSlot)
+{
+    return GetInv(index, invSlot, &PlayerInvRec::Value, "GetPlayerInvItemValue");
+}
+void SetPlayerInvItemValue(int32_t index, int32_t invSlot, int32_t value)
+{
+    SetInv(index, invSlot, &PlayerInvRec::Value, value, "SetPlayerInvItemValue");
+}
+int32_t GetPlayerInvItemDur(int32_t index, int32_t invSlot)
+{
+    return GetInv(index, invSlot, &PlayerInvRec::Dur, "GetPlayerInvItemDur");
+}
+void SetPlayerInvItemDur(int32_t index, int32_t invSlot, int32_t dur)
+{
+    SetInv(index, invSlot, &PlayerInvRec::Dur, dur, "SetPlayerInvItemDur");
+}
+void SetPlayerBankItemNum(int32_t index, int32_t bankSlot, int32_t itemNum)
+{
+    SetBank(index, bankSlot, &PlayerInvRec::Num, itemNum, "SetPlayerBankItemNum");
+}
+void SetPlayerBankItemValue(int32_t index, int32_t bankSlot, int32_t value)
+{
+    SetBank(index, bankSlot, &PlayerInvRec::Value, value, "SetPlayerBankItemValue");
+}
+void SetPlayerBankItemDur(int32_t index, int32_t bankSlot, int32_t dur)
+{
+    SetBank(index, bankSlot, &PlayerInvRec::Dur, dur, "SetPlayerBankItemDur");
+}
 
 // ---- Position ----
 int32_t GetPlayerMap(int32_t index) { return Get(index, &PlayerRec::Map, "GetPlayerMap"); }
