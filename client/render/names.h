@@ -1,0 +1,36 @@
+// Names over the world: NPC names, player names and guild tags, in outlined
+// text on the back buffer's device context (TextDC).
+#pragma once
+
+#include <QRgb>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace ov {
+
+// Colour codes of names and tags (0 to 18): 0 to 15 the console colours, 17
+// sienna and 18 orange; 16 and codes above 18 are invisible (nothing). NPC
+// names swap 0 and 15, so that code 0 reads as white.
+std::optional<QRgb> PlayerNameColor(int32_t code);
+std::optional<QRgb> NpcNameColor(int32_t code);
+
+// Console colour 0 to 15 (black for any other code).
+QRgb ConsoleRgb(int32_t code);
+
+// The name of map NPC `slot` (1 to 14), centred over it; a name without any
+// letter is not drawn.
+void BltMapNPCName(int32_t slot);
+
+// A player's name over him, in the colour of his access level (red for a
+// player killer), with room for a guild tag beside it.
+void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat);
+
+// A player's guild tag: beside the name, or above it with GuildFormat 1.
+void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat);
+
+// Whether the text, without blanks at its ends, holds an ASCII letter.
+bool TextHasLetters(std::string_view text);
+
+} // namespace ov
