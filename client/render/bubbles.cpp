@@ -22,10 +22,11 @@ QRect PieceRect(int32_t piece)
     return QRect((piece % kPiecesPerRow) * PIC_X, (piece / kPiecesPerRow) * PIC_Y, PIC_X, PIC_Y);
 }
 
-// The same pixels as BltBubblePiece at (x, y) for every y from yFirst to yLast
-// in turn, which is how the bubble's sides are stretched, without drawing
-// every stamp: each pixel takes the last stamp whose piece is not transparent there.
-void StampPiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
+} // namespace
+
+// Each pixel takes the last stamp whose piece is not transparent there, so
+// every pixel is written at most once.
+void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
 {
     const QRect src = PieceRect(piece);
     const int32_t lo = std::max(yFirst, 0);
@@ -53,14 +54,16 @@ void StampPiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
     }
 }
 
+namespace {
+
 // One row of the bubble: its left piece, its right piece and the middle pieces
 // between them, stamped from yFirst to yLast.
 void BubbleRow(int32_t bx, int32_t width, int32_t yFirst, int32_t yLast, int32_t left, int32_t right, int32_t middle)
 {
-    StampPiece(bx - 10, yFirst, yLast, left);
-    StampPiece(bx + 32 * width - 42, yFirst, yLast, right);
+    StampBubblePiece(bx - 10, yFirst, yLast, left);
+    StampBubblePiece(bx + 32 * width - 42, yFirst, yLast, right);
     for (int32_t k = 1; k <= width - 2; ++k)
-        StampPiece(bx + 32 * k - 10, yFirst, yLast, middle);
+        StampBubblePiece(bx + 32 * k - 10, yFirst, yLast, middle);
 }
 
 } // namespace

@@ -44,6 +44,10 @@ void BltNpcText(int32_t slot, int32_t npc);
 // One bubble piece, keyed, at (x, y) of the back buffer.
 void BltBubblePiece(int32_t x, int32_t y, int32_t piece);
 
+// The same pixels as BltBubblePiece at (x, y) for every y from yFirst to
+// yLast in turn (how the bubble's sides are stretched), without drawing each stamp.
+void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece);
+
 // A bubble for `text` under the thing whose top-left corner is (px, py).
 void BltBubble(std::string_view text, int32_t px, int32_t py);
 
