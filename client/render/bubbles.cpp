@@ -22,34 +22,79 @@ QRect PieceRect(int32_t piece)
     return QRect((piece % kPiecesPerRow) * PIC_X, (piece / kPiecesPerRow) * PIC_Y, PIC_X, PIC_Y);
 }
 
+// For each column of a piece, the first drawn (not key-coloured) row at or
+// below each row: what a pile of stamps shows at each pixel.
+using FirstSolid = std::array<std::array<int8_t, PIC_Y + 1>, PIC_X>;
+
+const FirstSolid &PieceColumns(int32_t piece, const QRect &src)
+{
+    // Worked out once per piece for as long as the sheet stays the same picture.
+    static std::array<FirstSolid, 20> cache;
+    static std::array<qint64, 20> cachedFor{};
+    const size_t slot = static_cast<size_t>(piece) % cache.size();
+    const qint64 sheetKey = BubbleSheet.Image().cacheKey() ^ (static_cast<qint64>(piece) << 56);
+    if (cachedFor[slot] == sheetKey && sheetKey != 0)
+        return cache[slot];
+    const auto key = BubbleSheet.ColorKey();
+    const QImage &sheet = BubbleSheet.Image();
+    for (int32_t col = 0; col < PIC_X; ++col) {
+        auto &first = cache[slot][static_cast<size_t>(col)];
+        first[PIC_Y] = PIC_Y;
+        for (int32_t o = PIC_Y - 1; o >= 0; --o) {
+            const QRgb px = sheet.pixel(src.x() + col, src.y() + o) & 0xFFFFFF;
+            first[static_cast<size_t>(o)] = key && px == *key ? first[static_cast<size_t>(o + 1)] : static_cast<int8_t>(o);
+        }
+    }
+    cachedFor[slot] = sheetKey;
+    return cache[slot];
+}
+
 } // namespace
 
 // Each pixel takes the last stamp whose piece is not transparent there, so
 // every pixel is written at most once.
 void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
 {
+    if (yFirst == yLast) {
+        BltBubblePiece(x, yFirst, piece);
+        return;
+    }
     const QRect src = PieceRect(piece);
     const int32_t lo = std::max(yFirst, 0);
     const int32_t hi = std::min(yLast, BackBuffer.Height() - PIC_Y);
     if (lo > hi || x < 0 || x > BackBuffer.Width() - PIC_X || BubbleSheet.IsNull() ||
-        !BubbleSheet.Rect().contains(src))
+        !BubbleSheet.Rect().contains(src) || piece < 0)
         return;
-    const auto key = BubbleSheet.ColorKey();
+    const FirstSolid &first = PieceColumns(piece, src);
     const QImage &sheet = BubbleSheet.Image();
     QImage &dest = BackBuffer.Image();
+    uchar *destBits = dest.bits();
+    const qsizetype destStride = dest.bytesPerLine();
+    const uchar *srcBits = sheet.constBits();
+    const qsizetype srcStride = sheet.bytesPerLine();
+    // Rows that every stamp height covers show each column's first drawn pixel.
+    std::array<QRgb, PIC_X> stretched{};
+    std::array<QRgb, PIC_X> drawn{}; // all ones where the column has a drawn pixel
     for (int32_t col = 0; col < PIC_X; ++col) {
-        // firstSolid[o]: the first row at or below o of this piece column that is drawn.
-        std::array<int32_t, PIC_Y + 1> firstSolid{};
-        firstSolid[PIC_Y] = PIC_Y;
-        for (int32_t o = PIC_Y - 1; o >= 0; --o) {
-            const QRgb px = sheet.pixel(src.x() + col, src.y() + o) & 0xFFFFFF;
-            firstSolid[static_cast<size_t>(o)] = key && px == *key ? firstSolid[static_cast<size_t>(o + 1)] : o;
+        const int32_t o = first[static_cast<size_t>(col)][0];
+        drawn[static_cast<size_t>(col)] = o < PIC_Y ? ~QRgb(0) : 0;
+        if (o < PIC_Y)
+            stretched[static_cast<size_t>(col)] =
+                reinterpret_cast<const QRgb *>(srcBits + (src.y() + o) * srcStride)[src.x() + col];
+    }
+    for (int32_t r = lo; r <= hi + PIC_Y - 1; ++r) {
+        QRgb *out = reinterpret_cast<QRgb *>(destBits + r * destStride) + x;
+        const size_t from = static_cast<size_t>(std::max(0, r - hi));
+        const int32_t deepest = std::min(PIC_Y - 1, r - lo);
+        if (from == 0 && deepest == PIC_Y - 1) {
+            for (size_t col = 0; col < PIC_X; ++col)
+                out[col] = (stretched[col] & drawn[col]) | (out[col] & ~drawn[col]);
+            continue;
         }
-        for (int32_t r = lo; r <= hi + PIC_Y - 1; ++r) {
-            const int32_t o = firstSolid[static_cast<size_t>(std::max(0, r - hi))];
-            if (o <= std::min(PIC_Y - 1, r - lo))
-                reinterpret_cast<QRgb *>(dest.scanLine(r))[x + col] =
-                    reinterpret_cast<const QRgb *>(sheet.constScanLine(src.y() + o))[src.x() + col];
+        for (int32_t col = 0; col < PIC_X; ++col) {
+            const int32_t o = first[static_cast<size_t>(col)][from];
+            if (o <= deepest)
+                out[col] = reinterpret_cast<const QRgb *>(srcBits + (src.y() + o) * srcStride)[src.x() + col];
         }
     }
 }
@@ -114,10 +159,9 @@ void BltBubble(std::string_view text, int32_t px, int32_t py)
     const int32_t by = py + 43;
     const BubbleText wrapped = WrapBubbleText(text);
     const int32_t last = wrapped.Last;
+    // The pieces are written straight into the back buffer's pixels, which the
+    // text painter draws on too: it can stay open meanwhile.
     const bool heldDC = TextDC != nullptr;
-
-    // Pieces are blitted: the text painter is given back while they are drawn.
-    ReleaseBackBufferDC();
     BubbleRow(bx, width, by - 10, by - 10, BUBBLE_TOP_LEFT, BUBBLE_TOP_RIGHT, BUBBLE_TOP);
     if (last >= 1)
         BubbleRow(bx, width, by - 4, by + 32 * (last - 2) - 4, BUBBLE_LEFT, BUBBLE_RIGHT, BUBBLE_INSIDE);

@@ -5,9 +5,12 @@
 #include "platform/win1252.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace ov {
 
@@ -15,10 +18,46 @@ QFont GameFont;
 
 namespace {
 
-bool &FontMade()
+// An outlined text drawn once, kept for the frames that show it again: names
+// and bubbles stay the same for many frames, and drawing five passes of glyphs
+// costs far more than laying down a finished picture.
+struct CachedText {
+    QImage image;   // transparent where nothing is written
+    QPoint topLeft; // of the picture, from the text's left end on its baseline
+};
+
+constexpr size_t kMaxCachedTexts = 2048;
+
+struct FontState {
+    int ascent = 0; // text is placed by its top, the painter by its baseline; 0 until made
+    std::unordered_map<std::string, CachedText> texts;
+};
+
+FontState &State()
 {
-    static bool made = false;
-    return made;
+    static FontState state;
+    return state;
+}
+
+CachedText Render(const QString &s, QRgb color)
+{
+    const QFontMetrics fm(GameFont);
+    const QRect box = fm.boundingRect(s)
+                          .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
+                          .adjusted(-1, -1, 1, 1);
+    CachedText out{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+    out.image.fill(Qt::transparent);
+    QPainter p(&out.image);
+    p.translate(-box.topLeft());
+    p.setFont(GameFont);
+    p.setPen(QColor::fromRgb(color == 0 ? qRgb(55, 55, 55) : qRgb(0, 0, 0)));
+    p.drawText(0, 1, s);
+    p.drawText(0, -1, s);
+    p.drawText(1, 0, s);
+    p.drawText(-1, 0, s);
+    p.setPen(QColor::fromRgb(color));
+    p.drawText(0, 0, s);
+    return out;
 }
 
 } // namespace
@@ -32,27 +71,28 @@ void SetFont(std::string_view face, int32_t height)
     // The game's faces are bitmap fonts: crisp pixels, no smoothing.
     font.setStyleStrategy(QFont::NoAntialias);
     GameFont = font;
-    FontMade() = true;
+    State().ascent = std::max(1, QFontMetrics(font).ascent());
+    State().texts.clear();
 }
 
 void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color)
 {
     if (!dc || !dc->isActive() || text.empty())
         return;
-    if (!FontMade())
+    FontState &state = State();
+    if (state.ascent == 0)
         SetFont("Fixedsys", 14);
-    dc->setFont(GameFont);
-    dc->setBackgroundMode(Qt::TransparentMode);
-    const QString s = FromAnsi(text);
-    const int baseline = y + QFontMetrics(GameFont).ascent();
     const QRgb rgb = color & 0xFFFFFF;
-    dc->setPen(QColor::fromRgb(rgb == 0 ? qRgb(55, 55, 55) : qRgb(0, 0, 0)));
-    dc->drawText(x, baseline + 1, s);
-    dc->drawText(x, baseline - 1, s);
-    dc->drawText(x + 1, baseline, s);
-    dc->drawText(x - 1, baseline, s);
-    dc->setPen(QColor::fromRgb(rgb));
-    dc->drawText(x, baseline, s);
+    std::string key(text);
+    key += '\0';
+    key += std::to_string(rgb);
+    auto it = state.texts.find(key);
+    if (it == state.texts.end()) {
+        if (state.texts.size() >= kMaxCachedTexts)
+            state.texts.clear();
+        it = state.texts.emplace(std::move(key), Render(FromAnsi(text), rgb)).first;
+    }
+    dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);
 }
 
 } // namespace ov
