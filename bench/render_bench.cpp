@@ -6,7 +6,6 @@
 #include "platform/app_path.h"
 #include "platform/files.h"
 #include "render/bubbles.h"
-#include "render/frame_text.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
 #include "render/names.h"

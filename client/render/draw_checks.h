@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace ov {
@@ -31,10 +33,27 @@ inline bool OnMapTile(int64_t x, int64_t y, std::string_view procedure)
 
 // Reports an error once per module and procedure (the same kinds as an index
 // out of range), so that a bad setting does not write an entry every frame.
-void ReportOnce(std::string_view module, std::string_view procedure, int32_t number, std::string_view description);
+inline void ReportOnce(std::string_view module, std::string_view procedure, int32_t number,
+                       std::string_view description)
+{
+    static std::set<std::string> reported;
+    std::string key(module);
+    key += '.';
+    key += procedure;
+    if (reported.insert(key).second)
+        ReportError(module, procedure, number, description);
+}
 
 // A display-style setting (HPFormat, GuildFormat) compared as a number with 1:
 // nothing (reported once) when the text is not a number.
-std::optional<bool> FormatIsOne(std::string_view setting, std::string_view module, std::string_view procedure);
+inline std::optional<bool> FormatIsOne(std::string_view setting, std::string_view module, std::string_view procedure)
+{
+    const auto v = StrictValue(setting);
+    if (!v) {
+        ReportOnce(module, procedure, errTypeMismatch, "Type mismatch: \"" + std::string(setting) + "\" is not a number");
+        return std::nullopt;
+    }
+    return *v == 1;
+}
 
 } // namespace ov

@@ -1,8 +1,9 @@
-// NPC names, player names and guild tags drawn over the world.
+// NPC names, player names, guild tags and the frame loop's lines of text.
 #include "render/names.h"
 
 #include "core/globals.h"
 #include "core/tables.h"
+#include "platform/numbers.h"
 #include "render/draw_checks.h"
 #include "render/game_font.h"
 #include "render/surfaces.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char *kGameLogicModule = "modGameLogic";
 constexpr int32_t kPkColor = 12;
+constexpr QRgb kWhite = 0xFFFFFF;
 
 constexpr std::array<QRgb, 16> kConsole = {
     0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
@@ -146,6 +148,25 @@ void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat)
             y -= 5;
     }
     DrawOutlinedText(TextDC, x, y, tag, *color);
+}
+
+void DrawFrameRate(int32_t gameFps)
+{
+    DrawOutlinedText(TextDC, 6, 6, "FPS: " + Str(gameFps), kWhite);
+}
+
+void DrawStaffPosition(int32_t map, int32_t x, int32_t y)
+{
+    DrawOutlinedText(TextDC, 6, 25, "Map: " + Str(map) + " X: " + Str(x) + " Y: " + Str(y), kWhite);
+}
+
+void DrawMapName(std::string_view name, int32_t colorCode)
+{
+    const auto color = PlayerNameColor(colorCode);
+    if (!color)
+        return;
+    const std::string text = TrimText(name);
+    DrawOutlinedText(TextDC, 256 - static_cast<int32_t>(text.size() / 2) * 8, 1, text, *color);
 }
 
 } // namespace ov

@@ -1,5 +1,6 @@
-// Names over the world: NPC names, player names and guild tags, in outlined
-// text on the back buffer's device context (TextDC).
+// Text over the world: NPC names, player names and guild tags, and the loop's
+// own lines (frame rate, staff position, map name), in outlined text on the
+// back buffer's device context (TextDC).
 #pragma once
 
 #include <QRgb>
@@ -29,6 +30,18 @@ void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat);
 
 // A player's guild tag: beside the name, or above it with GuildFormat 1.
 void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat);
+
+// ---- The frame loop's own lines ----
+
+// "FPS: " and the frame count of the last second, white, at (6, 6).
+void DrawFrameRate(int32_t gameFps);
+
+// "Map: m X: x Y: y", white, at (6, 25): the staff's own position.
+void DrawStaffPosition(int32_t map, int32_t x, int32_t y);
+
+// The map's name centred at the top in the colour of its moral's colour code
+// (0 to 15 console colours, 17 and 18 the two fixed colours; others hide it).
+void DrawMapName(std::string_view name, int32_t colorCode);
 
 // Whether the text, without blanks at its ends, holds an ASCII letter.
 bool TextHasLetters(std::string_view text);

@@ -3,7 +3,6 @@
 #include "render/names.h"
 
 #include "core/globals.h"
-#include "render/frame_text.h"
 #include "render/game_font.h"
 #include "world_fixture.h"
 
