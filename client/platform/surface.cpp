@@ -77,12 +77,17 @@ bool Surface::BltAnd(int x, int y, const Surface &src, const QRect &srcRect)
     const qsizetype inStride = src.image_.bytesPerLine();
     uchar *outBase = image_.bits();
     const qsizetype outStride = image_.bytesPerLine();
-    const int width = srcRect.width();
+    // Channel by channel, destination x source / 255 rounded: black and white
+    // pixels act exactly as a raster AND; other colours tint and darken
+    // smoothly instead of losing bits. Both images are opaque, so alpha stays 255.
+    const int bytes = srcRect.width() * 4;
     for (int row = 0; row < srcRect.height(); ++row) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(inBase + (srcRect.y() + row) * inStride) + srcRect.x();
-        QRgb *out = reinterpret_cast<QRgb *>(outBase + (y + row) * outStride) + x;
-        for (int col = 0; col < width; ++col)
-            out[col] = 0xFF000000u | (out[col] & in[col] & 0xFFFFFF);
+        const uchar *in = inBase + (srcRect.y() + row) * inStride + srcRect.x() * 4;
+        uchar *out = outBase + (y + row) * outStride + x * 4;
+        for (int i = 0; i < bytes; ++i) {
+            const unsigned product = unsigned(out[i]) * in[i] + 128;
+            out[i] = static_cast<uchar>((product + (product >> 8)) >> 8);
+        }
     }
     return true;
 }

@@ -371,13 +371,6 @@ void DrawWorldArt(const QString &programFolder)
 
     const int sprites = DrawSprites(gfx);
     WriteIni(gfx + "Sprites/info.ini", "[MAIN]\r\nNumFiles=" + QByteArray::number(sprites * 12 - 1) + "\r\n");
-
-    DrawPaperdolls(gfx);
-
-    // Item pictures are 32 pixels wide: the row width follows the item sheet.
-    const QImage items(gfx + "Items.bmp");
-    const int perRow = items.isNull() ? 16 : std::max(1, items.width() / 32);
-    WriteIni(gfx + "items.ini", "[MAIN]\r\nWidth=" + QByteArray::number(perRow) + "\r\n");
 }
 
 } // namespace mkmedia

@@ -1,5 +1,5 @@
 // Helpers shared by the world art files: deterministic noise, plain shapes,
-// outlines, and the writers of the sprite and paperdoll sheets.
+// outlines, and the writer of the sprite frames.
 #pragma once
 
 #include <QColor>
@@ -42,8 +42,5 @@ void SaveBmp(const QImage &img, const QString &path);
 // Sprite frames: GFX/Sprites/<sprite * 12 + dir * 3 + step>.bmp; answers the
 // number of sprites drawn.
 int DrawSprites(const QString &gfx);
-
-// heads.bmp, bodys.bmp and legs.bmp: 12 columns (dir * 3 + step), 64 rows a part.
-void DrawPaperdolls(const QString &gfx);
 
 } // namespace mkmedia

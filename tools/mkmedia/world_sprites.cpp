@@ -1,8 +1,7 @@
-// Sprite frames of the default media (people and slimes in four directions,
-// two walking steps and an attack each) and the paperdoll part sheets.
+// Sprite frames of the default media: people and slimes in four directions,
+// two walking steps and an attack each.
 #include "world_art_parts.h"
 
-#include <array>
 #include <vector>
 
 namespace mkmedia {
@@ -213,68 +212,6 @@ const std::vector<SpriteDef> &Sprites()
     return list;
 }
 
-// ---- Paperdoll parts: an upper half shown on the tile above, a lower half on the tile ----
-
-QImage MagentaSheet()
-{
-    return Canvas(12 * 32, 4 * 64, qRgb(255, 0, 255)); // pixel (0, 0) keys the sheet
-}
-
-void PaperdollHead(QImage &s, int part, int dir, int step, QRgb hair)
-{
-    const int x = (dir * 3 + step) * 32, top = part * 64;
-    const QRgb skin = qRgb(238, 196, 160);
-    const int d = dir;
-    // Upper half: the crown of the head at the bottom of the tile above.
-    Box(s, x + 10, top + 24, 12, 8, hair);
-    // Lower half: the face.
-    Box(s, x + 11, top + 32, 10, 8, skin);
-    if (d == kUp) {
-        Box(s, x + 11, top + 32, 10, 7, hair);
-    } else if (d == kDown) {
-        Box(s, x + 10, top + 32, 2, 5, hair);
-        Box(s, x + 20, top + 32, 2, 5, hair);
-        s.setPixel(x + 13, top + 35, kInk);
-        s.setPixel(x + 18, top + 35, kInk);
-    } else {
-        const bool left = d == kLeft;
-        Box(s, x + (left ? 16 : 11), top + 32, 5, 5, hair);
-        s.setPixel(x + (left ? 12 : 19), top + 35, kInk);
-    }
-}
-
-void PaperdollBody(QImage &s, int part, int dir, int step, QRgb cloth)
-{
-    const int x = (dir * 3 + step) * 32, top = part * 64 + 32;
-    const bool side = dir == kLeft || dir == kRight;
-    Box(s, x + (side ? 11 : 10), top + 8, side ? 10 : 12, 12, cloth);
-    if (!side) {
-        Box(s, x + 8, top + 9, 2, 9, Shade(cloth, -25));
-        Box(s, x + 22, top + 9, 2, 9, Shade(cloth, -25));
-    }
-    if (step == 2) { // the arm out in the facing direction
-        if (dir == kLeft)
-            Box(s, x + 3, top + 12, 8, 2, Shade(cloth, -25));
-        else if (dir == kRight)
-            Box(s, x + 21, top + 12, 8, 2, Shade(cloth, -25));
-        else
-            Box(s, x + 22, top + (dir == kUp ? 0 : 14), 2, 10, qRgb(214, 218, 230));
-    }
-}
-
-void PaperdollLegs(QImage &s, int part, int dir, int step, QRgb cloth)
-{
-    const int x = (dir * 3 + step) * 32, top = part * 64 + 32;
-    const bool apart = step == 1;
-    const bool side = dir == kLeft || dir == kRight;
-    const int a = side ? (apart ? 11 : 13) : 12;
-    const int b = side ? (apart ? 18 : 16) : 17;
-    Box(s, x + a, top + 20, 3, apart && !side ? 9 : 10, cloth);
-    Box(s, x + b, top + 20, 3, 10, Shade(cloth, -20));
-    Box(s, x + a, top + 29, 3, 2, qRgb(60, 40, 26));
-    Box(s, x + b, top + 29, 3, 2, qRgb(60, 40, 26));
-}
-
 } // namespace
 
 int DrawSprites(const QString &gfx)
@@ -288,24 +225,6 @@ int DrawSprites(const QString &gfx)
                 SaveBmp(frame, gfx + "Sprites/" + QString::number(static_cast<int>(s) * 12 + dir * 3 + step) + ".bmp");
             }
     return static_cast<int>(list.size());
-}
-
-void DrawPaperdolls(const QString &gfx)
-{
-    const std::array<QRgb, 4> hair = {qRgb(60, 40, 30), qRgb(200, 160, 70), qRgb(110, 70, 36), qRgb(110, 70, 36)};
-    const std::array<QRgb, 4> shirts = {qRgb(150, 150, 150), qRgb(60, 130, 60), qRgb(50, 90, 200), qRgb(180, 40, 40)};
-    const std::array<QRgb, 4> trousers = {qRgb(90, 90, 110), qRgb(70, 60, 50), qRgb(100, 50, 150), qRgb(80, 80, 90)};
-    QImage heads = MagentaSheet(), bodies = MagentaSheet(), legs = MagentaSheet();
-    for (int part = 0; part < 4; ++part)
-        for (int dir = 0; dir < 4; ++dir)
-            for (int step = 0; step < 3; ++step) {
-                PaperdollHead(heads, part, dir, step, hair[static_cast<size_t>(part)]);
-                PaperdollBody(bodies, part, dir, step, shirts[static_cast<size_t>(part)]);
-                PaperdollLegs(legs, part, dir, step, trousers[static_cast<size_t>(part)]);
-            }
-    SaveBmp(heads, gfx + "heads.bmp");
-    SaveBmp(bodies, gfx + "bodys.bmp");
-    SaveBmp(legs, gfx + "legs.bmp");
 }
 
 } // namespace mkmedia
