@@ -1,5 +1,6 @@
 // Draws the client's default media into the program folder given as argument.
 #include "mkmedia.h"
+#include "world_art.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,5 +24,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "mkmedia: %s\n", error.c_str());
         return 1;
     }
+    // The tiles and sprites replace the empty counts the base media writes.
+    mkmedia::DrawWorldArt(folder);
     return 0;
 }
