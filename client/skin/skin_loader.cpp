@@ -115,6 +115,9 @@ bool CheckSkinFolder()
         SkinMessage("The " + GUIFolder + " GUI could not be loaded, reverting to default.");
         PutSetting("GUIFolder", kDefault);
         GUIFolder = GetSetting("GUIFolder");
+        // The values read so far came from the missing skin; the fallback's own
+        // picture formats are the ones its files have.
+        ReadGeneralValues();
     }
     Step(508);
     if (!FileExist("GUI/" + GUIFolder + "/skin.ini")) {
