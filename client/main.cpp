@@ -1,5 +1,8 @@
 // The OV Client executable: creates the application and hands over to Main.
+#include "core/game_life.h"
 #include "core/ui/startup.h"
+#include "core/ui/test_hook.h"
+#include "platform/ui/window_utils.h"
 
 #include <QApplication>
 
@@ -7,6 +10,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    ov::InstallMessageBoxes();
+    ov::InstallTestHook();
     ov::Main();
-    return app.exec();
+    ov::TestHookAfterStart();
+    app.exec();
+    // Whatever stops the event loop, the program ends through its one way out.
+    ov::GameDestroy();
 }

@@ -198,6 +198,16 @@ void RegisterDll(const std::string &file)
                kProgramTitle);
         GameDestroy();
     }
+    RestartProgram();
+}
+
+bool RestartedThisRun()
+{
+    return g_RestartedForRepair;
+}
+
+void RestartProgram()
+{
     PutSetting("RepairRestart", "1");
     StartProgram(ProgramFile(), {}, AppPath());
     GameDestroy();

@@ -36,6 +36,13 @@ std::string ErrorEntry(std::string_view when, std::string_view module, std::stri
 // run never restarts for a repair again.
 void ReadRepairRestartFlag();
 
+// Whether this run is the restart that a repair or a skin recovery asked for.
+bool RestartedThisRun();
+
+// Starts the program again from the program folder and ends this run through
+// GameDestroy, marking data.ini so that the new run never restarts itself.
+[[noreturn]] void RestartProgram();
+
 // Settings of the repair (data.ini): the registration tool (empty: nothing is
 // registered) and the folder the components are copied into.
 std::string RegisterTool();

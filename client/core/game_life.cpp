@@ -1,12 +1,17 @@
 // Shutdown: every exit of the program ends here.
 #include "core/game_life.h"
 
+#include "core/globals.h"
 #include "platform/process.h"
+#include "platform/sound.h"
 
 #include <vector>
 
 namespace ov {
 namespace {
+
+std::function<void()> g_StopSong;
+std::function<void()> g_DestroyDirectX;
 
 std::vector<std::function<void()>> &Steps()
 {
@@ -14,7 +19,28 @@ std::vector<std::function<void()>> &Steps()
     return steps;
 }
 
+// A step that fails must not keep the program alive.
+void Run(const std::function<void()> &step)
+{
+    if (!step)
+        return;
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 } // namespace
+
+void SetStopSong(std::function<void()> stopSong)
+{
+    g_StopSong = std::move(stopSong);
+}
+
+void SetDestroyDirectX(std::function<void()> destroyDirectX)
+{
+    g_DestroyDirectX = std::move(destroyDirectX);
+}
 
 void AddShutdownStep(std::function<void()> step)
 {
@@ -26,13 +52,13 @@ void GameDestroy()
     static bool running = false;
     if (!running) {
         running = true;
-        // A step that fails must not keep the program alive.
-        for (auto &step : Steps()) {
-            try {
-                step();
-            } catch (...) {
-            }
-        }
+        Run(g_StopSong);
+        if (DirectXReady)
+            Run(g_DestroyDirectX);
+        if (SoundEnabled || SoundIsOpen())
+            Run([] { SoundClose(); });
+        for (auto &step : Steps())
+            Run(step);
     }
     EndProgram(0);
 }

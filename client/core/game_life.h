@@ -1,15 +1,23 @@
-// The one way out of the program. Subsystems that hold something to release
-// (music, surfaces, the sound library) register a shutdown step.
+// The game's life cycle: the one way out of the program (GameDestroy) and the
+// hooks through which the drawing and music layers take part in it.
 #pragma once
 
 #include <functional>
 
 namespace ov {
 
-// Adds a step that GameDestroy runs, in the order of registration.
+// Installed by the music layer (stop the song) and the drawing layer (release
+// the surfaces) when they start; empty until then.
+void SetStopSong(std::function<void()> stopSong);
+void SetDestroyDirectX(std::function<void()> destroyDirectX);
+
+// Adds a step that GameDestroy runs last, in the order of registration
+// (flushing logs and the like).
 void AddShutdownStep(std::function<void()> step);
 
-// Runs every shutdown step and ends the program. Safe at any depth of nesting.
+// Stops the music, releases the surfaces when they were set up, closes the
+// sound library when it was started, runs the shutdown steps and ends the
+// program. Never returns; safe at any depth of nesting.
 [[noreturn]] void GameDestroy();
 
 } // namespace ov

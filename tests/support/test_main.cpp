@@ -8,6 +8,11 @@
 
 int main(int argc, char **argv)
 {
+    // A test that reaches the client's restart starts this program again without
+    // arguments; such a copy must not run the tests again.
+    if (argc == 1 && std::getenv("OVTEST_RUNNING"))
+        return 0;
+    setenv("OVTEST_RUNNING", "1", 1);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!std::getenv("SDL_AUDIODRIVER"))

@@ -1,0 +1,110 @@
+// Start-up time: from starting the client to its title window being shown
+// (offscreen, in a prepared program folder), beside an empty Qt program's start
+// to its first window, measured the same way in the same run.
+#include "skins.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Runs a program to its end with the environment given; answers its exit status.
+int RunToEnd(const std::string &program, const std::string &folder, const std::string &report)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(127);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("OV_TEST_REPORT", report.c_str(), 1);
+        setenv("OV_UPDATE_SITE", "http://127.0.0.1:9/", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// A program folder with the client, its skins and the required graphics.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    std::string client;
+
+    ProgramFolder()
+    {
+        static int argc = 1;
+        static char name[] = "ovbench";
+        static char *argv[] = {name, nullptr};
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        static auto *app = new QGuiApplication(argc, argv);
+        (void)app;
+        const QString root = dir.path();
+        client = (root + "/ovclient").toStdString();
+        if (::link(OV_CLIENT_EXE, client.c_str()) != 0)
+            QFile::copy(QStringLiteral(OV_CLIENT_EXE), QString::fromStdString(client));
+        mkmedia::DrawSkins(root);
+        QDir().mkpath(root + "/GFX/Sprites");
+        QDir().mkpath(root + "/GFX/Tiles");
+        QImage sheet(64, 32, QImage::Format_RGB32);
+        sheet.fill(Qt::darkGreen);
+        for (const char *s : {"Spells", "Items", "Emoticons", "Arrows", "Effects", "Weather"})
+            sheet.save(root + "/GFX/" + s + ".bmp", "BMP");
+        for (const char *ini : {"/GFX/Sprites/info.ini", "/GFX/Tiles/info.ini"}) {
+            QFile f(root + ini);
+            f.open(QIODevice::WriteOnly);
+            f.write("[MAIN]\r\nNumFiles=0\r\nWidth=8\r\n");
+        }
+    }
+};
+
+ProgramFolder &Folder()
+{
+    static ProgramFolder folder;
+    return folder;
+}
+
+void BM_ClientStartToTitleWindow(benchmark::State &state)
+{
+    ProgramFolder &f = Folder();
+    const std::string report = f.dir.path().toStdString() + "/report.txt";
+    RunToEnd(f.client, f.dir.path().toStdString(), report); // the first start writes data.ini
+    for (auto _ : state) {
+        QFile::remove(QString::fromStdString(report));
+        const int status = RunToEnd(f.client, f.dir.path().toStdString(), report);
+        if (status != 0) {
+            state.SkipWithError("the client did not end cleanly");
+            break;
+        }
+    }
+    QFile r(QString::fromStdString(report));
+    if (r.open(QIODevice::ReadOnly) && !r.readAll().contains("WINDOW\tfrmMainMenu"))
+        state.SkipWithError("the title window was not shown");
+}
+BENCHMARK(BM_ClientStartToTitleWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_EmptyQtProgramToFirstWindow(benchmark::State &state)
+{
+    ProgramFolder &f = Folder();
+    for (auto _ : state) {
+        if (RunToEnd(OV_EMPTY_WINDOW_EXE, f.dir.path().toStdString(), "/dev/null") != 0) {
+            state.SkipWithError("the empty program did not end cleanly");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_EmptyQtProgramToFirstWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace

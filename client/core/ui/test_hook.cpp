@@ -1,0 +1,91 @@
+// The end-to-end test hook.
+#include "core/ui/test_hook.h"
+
+#include "core/game_life.h"
+#include "platform/msgbox.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace ov {
+namespace {
+
+std::string g_ReportFile;
+
+std::string OneLine(std::string s)
+{
+    for (char &c : s)
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    return s;
+}
+
+void Write(const std::string &line)
+{
+    if (FILE *f = std::fopen(g_ReportFile.c_str(), "ab")) {
+        std::fputs((line + "\n").c_str(), f);
+        std::fclose(f);
+    }
+}
+
+std::string Pid()
+{
+    return std::to_string(static_cast<long>(getpid()));
+}
+
+void ReportWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->objectName().isEmpty())
+            continue;
+        const std::string window = w->objectName().toStdString();
+        const QRect g = w->geometry();
+        Write("WINDOW\t" + window + "\t" + std::to_string(g.x()) + "\t" + std::to_string(g.y()) + "\t" +
+              std::to_string(g.width()) + "\t" + std::to_string(g.height()));
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
+                continue;
+            const QVariant index = c->property("index");
+            const QRect r = c->geometry();
+            Write("CONTROL\t" + window + "\t" + c->objectName().toStdString() + "\t" +
+                  (index.isValid() ? std::to_string(index.toInt()) : std::string("-")) + "\t" +
+                  std::to_string(r.x()) + "\t" + std::to_string(r.y()) + "\t" + std::to_string(r.width()) + "\t" +
+                  std::to_string(r.height()) + "\t" + (c->isVisibleTo(w) ? "1" : "0"));
+        }
+    }
+}
+
+} // namespace
+
+void InstallTestHook()
+{
+    const char *file = std::getenv("OV_TEST_REPORT");
+    if (!file || !*file)
+        return;
+    g_ReportFile = file;
+    Write("BEGIN\t" + Pid());
+    SetMsgBoxHandler([](const std::string &prompt, int buttons, const std::string &title) {
+        Write("MSGBOX\t" + OneLine(title) + "\t" + OneLine(prompt));
+        const int set = buttons & 7;
+        return (set == vbYesNo || set == vbYesNoCancel) ? static_cast<int>(vbYes) : static_cast<int>(vbOK);
+    });
+    AddShutdownStep([] { Write("END\t" + Pid()); });
+}
+
+void TestHookAfterStart()
+{
+    if (g_ReportFile.empty())
+        return;
+    QTimer::singleShot(0, [] {
+        ReportWindows();
+        GameDestroy();
+    });
+}
+
+} // namespace ov

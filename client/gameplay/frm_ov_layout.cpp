@@ -1,0 +1,273 @@
+// The main window's controls at their design places (twips); the skin places
+// them at start-up and the game code gives them their behaviour.
+#include "gameplay/frm_ov.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace ov {
+namespace {
+
+FrmOV *g_Form = nullptr;
+
+PictureForm *Box(QWidget *parent, const char *name, double l, double t, double w, double h, bool hidden = false)
+{
+    auto *p = MakeControl<PictureForm>(parent, name, l, t, w, h);
+    if (hidden)
+        p->hide();
+    return p;
+}
+
+ClickLabel *Label(QWidget *parent, const char *name, double l, double t, double w, double h,
+                  const char *caption = "")
+{
+    return MakeControl<ClickLabel>(parent, name, l, t, w, h, QString::fromLatin1(caption));
+}
+
+ImageBox *Image(QWidget *parent, const char *name, double l, double t, double w, double h)
+{
+    auto *img = MakeControl<ImageBox>(parent, name, l, t, w, h);
+    img->setCursor(Qt::PointingHandCursor);
+    return img;
+}
+
+QTextEdit *ChatBox(QWidget *parent, const char *name)
+{
+    auto *box = MakeControl<QTextEdit>(parent, name, 120, 6240, 7680, 2040);
+    box->setReadOnly(true);
+    return box;
+}
+
+// The program's icon: a small shield drawn once, so no file is needed.
+QIcon ProgramIcon()
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(46, 94, 140));
+    p.setPen(QPen(QColor(230, 196, 110), 2));
+    p.drawRoundedRect(4, 3, 24, 26, 6, 6);
+    p.setPen(QColor(240, 230, 200));
+    p.setFont(QFont("DejaVu Sans", 13, QFont::Bold));
+    p.drawText(QRect(4, 3, 24, 26), Qt::AlignCenter, "O");
+    return QIcon(QPixmap::fromImage(img));
+}
+
+} // namespace
+
+FrmOV::FrmOV()
+{
+    setObjectName("frmOV");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    SetWidth(this, 12000, Scale::Twips);
+    SetHeight(this, 9390, Scale::Twips);
+    setWindowIcon(ProgramIcon());
+    picScreen = Box(this, "picScreen", 120, 120, 7665, 5760);
+    BuildPanels();
+    BuildShop();
+    BuildToolbar();
+    BuildChat();
+    BuildPopups();
+}
+
+void FrmOV::BuildPopups()
+{
+    picMapEditor = Box(this, "picMapEditor", 7920, 120, 3960, 8400, true);
+    picBook = Box(this, "picBook", 1200, 600, 5400, 4200, true);
+    lblHeader = Label(picBook, "lblHeader", 240, 120, 4920, 360);
+    lblPage1 = Label(picBook, "lblPage1", 240, 600, 2400, 3000);
+    lblPage2 = Label(picBook, "lblPage2", 2760, 600, 2400, 3000);
+    lblBookNumber = Label(picBook, "lblBookNumber", 0, 0, 300, 240);
+    lblBookNumber->hide();
+    lblBack = Label(picBook, "lblBack", 240, 3720, 2400, 240);
+    lblClose = Label(picBook, "lblClose", 2760, 3720, 2400, 240, "Close Book");
+
+    picSign = Box(this, "picSign", 1200, 600, 5400, 4200, true);
+    // Each shadow lies 45 twips left of and below its text, under it.
+    auto signPair = [this](ClickLabel *&top, ClickLabel *&btm, const char *topName, const char *btmName, double t) {
+        btm = Label(picSign, btmName, 240 - 45, t + 45, 4920, 420);
+        top = Label(picSign, topName, 240, t, 4920, 420);
+        for (ClickLabel *l : {top, btm}) {
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            l->setFont(QFont("Arial", 14));
+        }
+        SetForeColor(top, QColor(255, 192, 128));
+        SetForeColor(btm, Qt::black);
+    };
+    signPair(lblNameTop, lblNameBtm, "lblNameTop", "lblNameBtm", 240);
+    SetForeColor(lblNameBtm, QColor(64, 64, 64));
+    signPair(lblLine1Top, lblLine1Btm, "lblLine1Top", "lblLine1Btm", 1080);
+    signPair(lblLine2Top, lblLine2Btm, "lblLine2Top", "lblLine2Btm", 1680);
+    signPair(lblLine3Top, lblLine3Btm, "lblLine3Top", "lblLine3Btm", 2280);
+    imgExit = Image(picSign, "imgExit", 4920, 3720, 360, 360);
+
+    picNpcConvo = Box(this, "picNpcConvo", 1200, 3600, 5400, 2160, true);
+    picNpcConvo->autoSize = true;
+    picNpcConvoSprite = Box(picNpcConvo, "picNpcConvoSprite", 120, 120, 480, 480);
+    lblNpcMsg = Label(picNpcConvo, "lblNpcMsg", 720, 120, 4560, 720);
+    lblNpcMsg->setWordWrap(true);
+    for (int i = 0; i < 5; ++i) {
+        lblYourMsg[i] = Label(picNpcConvo, "lblYourMsg", 720, 900 + i * 240, 4560, 240);
+        lblYourMsg[i]->setProperty("index", i);
+    }
+    lblCloseNpcConvo = Label(picNpcConvo, "lblCloseNpcConvo", 4440, 1920, 840, 240, "Goodbye");
+    tmrBlt = new QTimer(this);
+    tmrBlt->setObjectName("tmrBlt");
+    tmrBlt->setInterval(1);
+
+    picLogout = Box(this, "picLogout", 2400, 2400, 3000, 1200, true);
+    lblEdited = Label(this, "lblEdited", 120, 5895, 7680, 240);
+}
+
+void FrmOV::BuildPanels()
+{
+    const double menuLeft = 8160, menuTop = 3120, w = 3600, h = 3720;
+    picPlayerGuild = Box(this, "picPlayerGuild", menuLeft, menuTop, w, h, true);
+    const char *guildNames[5] = {"cmdQuitGuild", "cmdInvite", "cmdPromote", "cmdDemote", "cmdDisgrace"};
+    const char *guildCaptions[5] = {"Quit Guild", "Invite", "Promote", "Demote", "Disgrace"};
+    QPushButton **guildButtons[5] = {&cmdQuitGuild, &cmdInvite, &cmdPromote, &cmdDemote, &cmdDisgrace};
+    for (int i = 0; i < 5; ++i) {
+        *guildButtons[i] = MakeControl<QPushButton>(picPlayerGuild, guildNames[i], 600, 720 + i * 480, 2400, 375,
+                                                    QString::fromLatin1(guildCaptions[i]));
+        (*guildButtons[i])->setFlat(true);
+    }
+
+    picPlayerSpells = Box(this, "picPlayerSpells", menuLeft, menuTop, w, h, true);
+    lstSpells = MakeControl<QListWidget>(picPlayerSpells, "lstSpells", 240, 240, 3120, 2640);
+    lblCast = Label(picPlayerSpells, "lblCast", 240, 3000, 600, 240, "Cast");
+    lblForget = Label(picPlayerSpells, "lblForget", 960, 3000, 720, 240, "Forget");
+    lblUp = Label(picPlayerSpells, "lblUp", 240, 3300, 1500, 240, "Up");
+    lblDown = Label(picPlayerSpells, "lblDown", 1815, 3300, 1500, 240, "Down");
+    lblSpellsCancel = Label(picPlayerSpells, "lblSpellsCancel", 2640, 3000, 600, 240, "Close");
+
+    picOldInv = Box(this, "picOldInv", menuLeft, menuTop, w, h, true);
+    lstInv = MakeControl<QListWidget>(picOldInv, "lstInv", 240, 240, 3120, 3240);
+
+    const double oseLeft = 8160, oseTop = 3120;
+    picPlayerStats = Box(this, "picPlayerStats", oseLeft, oseTop, w, h, true);
+    lblLvl = Label(picPlayerStats, "lblLvl", 1290, 720, 855, 240);
+    lblSTR = Label(picPlayerStats, "lblSTR", 510, 1200, 855, 240);
+    lblDEF = Label(picPlayerStats, "lblDEF", 2070, 1200, 855, 240);
+    lblSPEED = Label(picPlayerStats, "lblSPEED", 510, 1620, 855, 240);
+    lblMAGI = Label(picPlayerStats, "lblMAGI", 2070, 1620, 855, 240);
+    lblBlock = Label(picPlayerStats, "lblBlock", 2070, 2070, 855, 240);
+    lblCrit = Label(picPlayerStats, "lblCrit", 510, 2070, 855, 240);
+    lblPK = Label(picPlayerStats, "lblPK", 480, 120, 615, 240);
+    lblPK->hide();
+    lblPoints2 = Label(picPlayerStats, "lblPoints2", 1920, 240, 615, 240);
+    lblPoints2->hide();
+
+    picOnline = Box(this, "picOnline", oseLeft, oseTop, w, h, true);
+    lstPlayers = MakeControl<QListWidget>(picOnline, "lstPlayers", 1200, 120, 1935, 2460);
+    lblOnline = Label(picOnline, "lblOnline", 240, 2700, 2400, 240);
+
+    picEquipment = Box(this, "picEquipment", oseLeft, oseTop, w, h, true);
+    const double equipPlace[6][2] = {{1370, 590}, {1370, 1260}, {360, 1680}, {2390, 1650}, {360, 960}, {2400, 960}};
+    for (int i = 0; i < 6; ++i) {
+        picEquip[i] = Box(picEquipment, "picEquip", equipPlace[i][0], equipPlace[i][1], 495, 495);
+        picEquip[i]->setProperty("index", i);
+    }
+    lblWepDur = Label(picEquipment, "lblWepDur", 240, 2205, 720, 195);
+    lblArmorDur = Label(picEquipment, "lblArmorDur", 1260, 1800, 735, 195);
+    lblHelmDur = Label(picEquipment, "lblHelmDur", 1260, 1080, 735, 195);
+    lblShieldDur = Label(picEquipment, "lblShieldDur", 2340, 2175, 735, 195);
+
+    picInv = Box(this, "picInv", 8160, 3120, 3600, 3720, true);
+    for (int i = 0; i < 100; ++i) {
+        picInvItem[i] = Box(picInv, "picInvItem", 120 + (i % 5) * 690, 120 + (i / 5) * 690, 480, 480);
+        picInvItem[i]->setProperty("index", i);
+        if (i >= 25)
+            picInvItem[i]->hide();
+    }
+}
+
+void FrmOV::BuildShop()
+{
+    picTradeWindow = Box(this, "picTradeWindow", 1200, 600, 5400, 4200, true);
+    picTradeWindow->autoSize = true;
+    imgFix = Image(picTradeWindow, "imgFix", 4200, 3600, 960, 420);
+    // The shop window measures in pixels: these places are pixels written as twips.
+    lblStats = Label(picTradeWindow, "lblStats", 495, 405, 4275, 210);
+    SetLeft(lblStats, 33, Scale::Pixels);
+    SetTop(lblStats, 27, Scale::Pixels);
+    lblTradeCancel = Label(picTradeWindow, "lblTradeCancel", 4920, 65, 255, 255, "X");
+    lblShopName = Label(picTradeWindow, "lblShopName", 1440, 75, 2415, 255);
+}
+
+void FrmOV::BuildToolbar()
+{
+    struct Tool {
+        ImageBox **control;
+        const char *name;
+    };
+    const Tool tools[] = {
+        {&imgInventory, "imgInventory"}, {&imgWorn, "imgWorn"},       {&imgWeb, "imgWeb"},
+        {&imgOpenPM, "imgOpenPM"},       {&imgGuild, "imgGuild"},     {&imgOnlineList, "imgOnlineList"},
+        {&imgOptions, "imgOptions"},     {&imgQuit, "imgQuit"},       {&imgStats, "imgStats"},
+        {&imgSecurity, "imgSecurity"},   {&imgSpells, "imgSpells"},   {&imgTrain, "imgTrain"},
+        {&imgTrade, "imgTrade"},         {&imgPM, "imgPM"},
+    };
+    int i = 0;
+    for (const Tool &t : tools) {
+        *t.control = Image(this, t.name, 8160 + (i % 7) * 540, 7080 + (i / 7) * 540, 480, 480);
+        ++i;
+    }
+    picHP = Box(this, "picHP", 8565, 690, 360, 360);
+    picHP->autoSize = true;
+    picMP = Box(this, "picMP", 8565, 1125, 360, 360);
+    picMP->autoSize = true;
+    lblHP = Label(this, "lblHP", 10020, 780, 345, 240);
+    lblHPPercent = Label(this, "lblHPPercent", 11235, 780, 345, 240);
+    lblMP = Label(this, "lblMP", 10020, 1215, 345, 240);
+    lblMPPercent = Label(this, "lblMPPercent", 11235, 1215, 345, 240);
+    lblSP = Label(this, "lblSP", 10020, 1680, 345, 240);
+    lblSPPercent = Label(this, "lblSPPercent", 11235, 1680, 345, 240);
+    lblExp = Label(this, "lblExp", 9540, 2130, 855, 240);
+    lblTNL = Label(this, "lblTNL", 9900, 2550, 120, 240);
+    lblPoints = Label(this, "lblPoints", 11220, 2550, 375, 240);
+    lblGameName = Label(this, "lblGameName", 8160, 120, 3600, 360);
+    lblTarget = Label(this, "lblTarget", 8160, 2880, 1800, 240);
+    lblTarget2 = Label(this, "lblTarget2", 9960, 2880, 1800, 240);
+}
+
+void FrmOV::BuildChat()
+{
+    tabDefaultChat = Image(this, "tabDefaultChat", 240, 6015, 1065, 210);
+    tabMapChat = Image(this, "tabMapChat", 1320, 6015, 765, 210);
+    tabGlobalChat = Image(this, "tabGlobalChat", 2055, 6015, 1110, 210);
+    tabGuildChat = Image(this, "tabGuildChat", 3165, 6015, 975, 210);
+    tabAdminChat = Image(this, "tabAdminChat", 4140, 6015, 1050, 210);
+    txtChat = ChatBox(this, "txtChat");
+    txtAdminChat = ChatBox(this, "txtAdminChat");
+    txtGlobalChat = ChatBox(this, "txtGlobalChat");
+    txtGuildChat = ChatBox(this, "txtGuildChat");
+    txtMapChat = ChatBox(this, "txtMapChat");
+    txtPMChat = ChatBox(this, "txtPMChat");
+    for (QTextEdit *box : {txtAdminChat, txtGlobalChat, txtGuildChat, txtMapChat, txtPMChat})
+        box->hide();
+    txtMSG = MakeControl<QLineEdit>(this, "txtMSG", 120, 8400, 7680, 300);
+}
+
+void FrmOV::Form_Load()
+{
+    // The game window's own start (its timers, keys and the editor's picker)
+    // comes with the game shell.
+}
+
+FrmOV *frmOV()
+{
+    if (!g_Form) {
+        g_Form = new FrmOV;
+        g_Form->Form_Load();
+    }
+    return g_Form;
+}
+
+bool frmOVLoaded()
+{
+    return g_Form != nullptr;
+}
+
+} // namespace ov

@@ -1,0 +1,34 @@
+// The options window. Start-up loads it unshown; its boxes are the live
+// settings that the rest of the client reads.
+#pragma once
+
+#include "platform/ui/controls.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+
+namespace ov {
+
+class FrmOptions : public PictureForm {
+    Q_OBJECT
+public:
+    FrmOptions();
+
+    QCheckBox *chkDisableNight, *chkDisableAutorun, *chkMusic, *chkSFX, *chkChatBubble, *chkNpcName, *chkHPBar,
+        *chkShowFps, *chkVisualInv, *chkWinMax, *chkPMWindow, *chkPlayerNames, *chkLogChat, *chkTimestamps,
+        *chkWASD, *chkItemDescriptions, *chkBlockPMs;
+    QScrollBar *scrlVolume; // 1..255
+    ClickLabel *lblVolume;
+    ImageBox *imgRenderValue; // marker over the frame-rate bar
+};
+
+FrmOptions *frmOptions();
+
+// A check box takes 0 (unticked), 1 (ticked) or 2 (grey); any other value is refused.
+void SetCheckValue(QCheckBox *box, double value);
+int CheckValue(const QCheckBox *box);
+
+// A scroll bar refuses a value outside its range.
+void SetScrollValue(QScrollBar *bar, double value);
+
+} // namespace ov

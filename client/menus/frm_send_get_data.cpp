@@ -1,0 +1,110 @@
+// The connecting window and its status words.
+#include "menus/frm_send_get_data.h"
+
+#include "core/game_life.h"
+#include "core/globals.h"
+#include "platform/events.h"
+#include "platform/win1252.h"
+#include "skin/skin_edit.h"
+
+#include <QKeyEvent>
+
+#include <array>
+
+namespace ov {
+namespace {
+
+FrmSendGetData *g_Form = nullptr;
+
+struct StatusWord {
+    const char *word;
+    const char *caption; // nullptr: the game name follows "Starting "
+};
+constexpr std::array<StatusWord, 10> kStatusWords = {{
+    {"loading", "Loading"},
+    {"gui", nullptr},
+    {"loadchar", "Loading Character"},
+    {"getclasses", "Loading Classes"},
+    {"relogininfo", "Resending Login Information"},
+    {"logininfo", "Sending Login Information"},
+    {"newacct", "Creating New Account"},
+    {"connecting", "Connecting"},
+    {"createchar", "Creating Character"},
+    {"deletechar", "Deleting Character"},
+}};
+
+} // namespace
+
+FrmSendGetData::FrmSendGetData()
+{
+    setObjectName("frmSendGetData");
+    setWindowTitle("OV (Sending Data)");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    SetWidth(this, 5265, Scale::Twips);
+    SetHeight(this, 945, Scale::Twips);
+    SetBackColor(this, QColor(0, 0, 0));
+
+    lblStatus = MakeControl<ClickLabel>(this, "lblStatus", 15, 360, 5235, 480, QStringLiteral("Status"));
+    lblStatus->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetForeColor(lblStatus, Qt::white);
+    lblEsc = MakeControl<ClickLabel>(this, "lblEsc", 3600, 0, 1650, 200, QStringLiteral("Press ESC to abort"));
+    SetForeColor(lblEsc, Qt::white);
+    imgResize = MakeControl<PictureForm>(this, "imgResize", 0, 0, 15, 15);
+    imgResize->autoSize = true;
+    imgResize->hide();
+    tmrResend = new QTimer(this);
+    tmrResend->setObjectName("tmrResend");
+    tmrResend->setInterval(1000);
+
+    connect(lblEsc, &ClickLabel::clicked, [] { GameDestroy(); });
+    connect(lblStatus, &ClickLabel::mouseDown, this, [this](int button, int, int, int) {
+        SkinEditPress(lblStatus, button);
+    });
+    connect(lblStatus, &ClickLabel::mouseUp, this, [this](int button, int shift, int, int) {
+        SkinEditRelease(lblStatus, Scale::Twips, "SendGetData", "Status", true, button, shift);
+    });
+    // The resend of a pending login or new account belongs to the menu flow,
+    // which connects its handler to this timer.
+}
+
+void FrmSendGetData::Form_Load()
+{
+    lblEsc->setFont(QFont("Arial", 8));
+    lblEsc->adjustSize();
+    lblStatus->setFont(QFont("Arial", 12));
+    tmrResend->start();
+}
+
+void FrmSendGetData::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape)
+        GameDestroy();
+}
+
+FrmSendGetData *frmSendGetData()
+{
+    if (!g_Form) {
+        g_Form = new FrmSendGetData;
+        g_Form->Form_Load();
+    }
+    return g_Form;
+}
+
+bool frmSendGetDataLoaded()
+{
+    return g_Form != nullptr;
+}
+
+void SetStatus(const std::string &word)
+{
+    for (const auto &s : kStatusWords) {
+        if (word == s.word) {
+            const std::string caption = s.caption ? s.caption : "Starting " + GameName;
+            frmSendGetData()->lblStatus->setText(FromAnsi(caption));
+            break;
+        }
+    }
+    DoEvents();
+}
+
+} // namespace ov

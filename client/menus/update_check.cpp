@@ -1,0 +1,74 @@
+// The update check over the download layer.
+#include "menus/update_check.h"
+
+#include "core/database.h"
+#include "core/error_report.h"
+#include "core/game_life.h"
+#include "core/globals.h"
+#include "platform/app_path.h"
+#include "platform/download.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+
+#include <cstdlib>
+
+namespace ov {
+namespace {
+
+constexpr const char *kBuiltInUpdateSite = "https://ostravale.example.org/updates/";
+constexpr const char *kUpdater = "update.exe";
+constexpr int kDownloadTimeoutMs = 15000;
+
+std::string TrimSpace(const std::string &s)
+{
+    const char *space = " \t\r\n\v\f";
+    const size_t first = s.find_first_not_of(space);
+    if (first == std::string::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+} // namespace
+
+std::string UpdateSite()
+{
+    std::string site = GetSetting("UpdateSite");
+    if (site.empty())
+        if (const char *env = std::getenv("OV_UPDATE_SITE"))
+            site = env;
+    if (site.empty())
+        site = kBuiltInUpdateSite;
+    return site;
+}
+
+std::string UpdateAddress()
+{
+    return UpdateSite() + kClientVersion + kClientRevision + "/build.txt";
+}
+
+bool UpdateWanted(const std::string &reply)
+{
+    const std::string build = TrimSpace(reply);
+    return !build.empty() && build.size() < 10 && build != kClientBuild;
+}
+
+void CheckForUpdate()
+{
+    DownloadFailure failure;
+    auto reply = DownloadText(UpdateAddress(), kDownloadTimeoutMs, &failure);
+    if (!reply) {
+        ReportError("frmMainMenu", "Form_Load()", failure.number, failure.description);
+        return;
+    }
+    if (!UpdateWanted(*reply))
+        return;
+    const std::string updater = AppFile(kUpdater);
+    if (!IsPlainFile(updater) || !StartProgram(updater, {}, AppPath()))
+        MsgBox("A new version of " + GameName + " is available, but the updater (" + kUpdater +
+                   ") could not be started. Please download the new version.",
+               vbOKOnly, GameName);
+    GameDestroy();
+}
+
+} // namespace ov

@@ -1,0 +1,29 @@
+// The private-message window: recipient list, conversation and entry line.
+#pragma once
+
+#include "platform/ui/controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace ov {
+
+class FrmPM : public PictureForm {
+    Q_OBJECT
+public:
+    FrmPM();
+    void Form_Load();
+
+    QComboBox *cmbPlayerTo;
+    QTextEdit *txtMSG;
+    QLineEdit *txtSay;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+};
+
+FrmPM *frmPM();
+bool frmPMLoaded();
+
+} // namespace ov

@@ -1,0 +1,201 @@
+// Control kinds and property setters shared by the windows.
+#include "platform/ui/controls.h"
+
+#include "platform/twips.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace ov {
+namespace {
+
+int ToPixels(double v, Scale s)
+{
+    if (!std::isfinite(v) || std::fabs(v) > 1e7)
+        throw PropertyError("Invalid property value");
+    return s == Scale::Twips ? TwipsToPixels(v) : static_cast<int>(std::lround(v));
+}
+
+double FromPixels(int px, Scale s)
+{
+    return s == Scale::Twips ? PixelsToTwips(px) : static_cast<double>(px);
+}
+
+int Size(double v, Scale s)
+{
+    if (v < 0)
+        throw PropertyError("Invalid property value");
+    return ToPixels(v, s);
+}
+
+} // namespace
+
+int ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return vbLeftButton;
+    case Qt::RightButton: return vbRightButton;
+    case Qt::MiddleButton: return vbMiddleButton;
+    default: return 0;
+    }
+}
+
+int ShiftCode(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier)
+        s |= vbShiftMask;
+    if (m & Qt::ControlModifier)
+        s |= vbCtrlMask;
+    if (m & Qt::AltModifier)
+        s |= vbAltMask;
+    return s;
+}
+
+double GetLeft(const QWidget *w, Scale s) { return FromPixels(w->x(), s); }
+double GetTop(const QWidget *w, Scale s) { return FromPixels(w->y(), s); }
+double GetWidth(const QWidget *w, Scale s) { return FromPixels(w->width(), s); }
+double GetHeight(const QWidget *w, Scale s) { return FromPixels(w->height(), s); }
+
+void SetLeft(QWidget *w, double v, Scale s) { w->move(ToPixels(v, s), w->y()); }
+void SetTop(QWidget *w, double v, Scale s) { w->move(w->x(), ToPixels(v, s)); }
+void SetWidth(QWidget *w, double v, Scale s) { w->resize(Size(v, s), w->height()); }
+void SetHeight(QWidget *w, double v, Scale s) { w->resize(w->width(), Size(v, s)); }
+
+void SetBorderStyle(QWidget *w, int style)
+{
+    if (auto *f = qobject_cast<QFrame *>(w)) {
+        f->setFrameStyle(style == 1 ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+        return;
+    }
+    if (auto *line = qobject_cast<QLineEdit *>(w)) {
+        line->setFrame(style == 1);
+        return;
+    }
+    w->setProperty("borderStyle", style);
+    w->update();
+}
+
+void SetForeColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+void SetBackColor(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// ---- PictureForm -------------------------------------------------------------
+
+PictureForm::PictureForm(QWidget *parent) : QWidget(parent) {}
+
+void PictureForm::SetPicture(const QPixmap &p)
+{
+    picture_ = p;
+    if (autoSize && !p.isNull())
+        resize(p.size());
+    update();
+}
+
+void PictureForm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+    if (property("borderStyle").toInt() == 1) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureForm::mousePressEvent(QMouseEvent *e)
+{
+    emit mouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), e->position().toPoint().x(),
+                   e->position().toPoint().y());
+}
+
+void PictureForm::mouseReleaseEvent(QMouseEvent *e)
+{
+    emit mouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), e->position().toPoint().x(),
+                 e->position().toPoint().y());
+}
+
+// ---- ImageBox ----------------------------------------------------------------
+
+ImageBox::ImageBox(QWidget *parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ImageBox::SetPicture(const QPixmap &p)
+{
+    picture_ = p;
+    setScaledContents(stretch);
+    setPixmap(p);
+    if (!stretch && !p.isNull())
+        resize(p.size());
+}
+
+void ImageBox::mousePressEvent(QMouseEvent *e)
+{
+    emit mouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), e->position().toPoint().x(),
+                   e->position().toPoint().y());
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    emit mouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), e->position().toPoint().x(),
+                 e->position().toPoint().y());
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent *)
+{
+    emit doubleClicked();
+}
+
+// ---- ClickLabel --------------------------------------------------------------
+
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent *e)
+{
+    emit mouseDown(ButtonCode(e->button()), ShiftCode(e->modifiers()), e->position().toPoint().x(),
+                   e->position().toPoint().y());
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    emit mouseUp(ButtonCode(e->button()), ShiftCode(e->modifiers()), e->position().toPoint().x(),
+                 e->position().toPoint().y());
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        emit clicked();
+}
+
+// ---- ShapeBox ----------------------------------------------------------------
+
+ShapeBox::ShapeBox(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(borderColor);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace ov

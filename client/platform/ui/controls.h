@@ -1,0 +1,137 @@
+// The few control kinds the windows are built from, and the property setters
+// that behave as the old toolkit did: places in the container's units (twips or
+// pixels), a refused value is an error, borders and colours by number.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+
+namespace ov {
+
+// A control refused a value (the old toolkit's "Invalid property value").
+struct PropertyError : std::runtime_error {
+    explicit PropertyError(const std::string &what, int n = 380) : std::runtime_error(what), number(n) {}
+    int number;
+};
+
+// The units of a container's coordinates.
+enum class Scale { Twips, Pixels };
+
+// Mouse buttons and shift states as the event handlers receive them.
+enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+int ButtonCode(Qt::MouseButton button);
+int ShiftCode(Qt::KeyboardModifiers modifiers);
+
+// Places and sizes in the given units. Negative sizes are refused.
+double GetLeft(const QWidget *w, Scale s);
+double GetTop(const QWidget *w, Scale s);
+double GetWidth(const QWidget *w, Scale s);
+double GetHeight(const QWidget *w, Scale s);
+void SetLeft(QWidget *w, double v, Scale s);
+void SetTop(QWidget *w, double v, Scale s);
+void SetWidth(QWidget *w, double v, Scale s);
+void SetHeight(QWidget *w, double v, Scale s);
+
+// 0 no border, 1 a fixed single line.
+void SetBorderStyle(QWidget *w, int style);
+void SetForeColor(QWidget *w, const QColor &c);
+void SetBackColor(QWidget *w, const QColor &c);
+
+// A window or panel that paints its picture from its top-left corner, under
+// its controls.
+class PictureForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureForm(QWidget *parent = nullptr);
+    const QPixmap &Picture() const { return picture_; }
+    void SetPicture(const QPixmap &p);
+    // A self-sizing box takes its picture's size whenever the picture is set.
+    bool autoSize = false;
+
+signals:
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QPixmap picture_;
+};
+
+// An image control: shows its picture (or nothing, letting the container's
+// picture show through) and reports presses and releases with the old codes.
+class ImageBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget *parent = nullptr);
+    void SetPicture(const QPixmap &p);
+    const QPixmap &Picture() const { return picture_; }
+    // Without stretching, setting a picture gives the control the picture's size.
+    bool stretch = false;
+
+signals:
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A label that reports clicks (the old labels had click events).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr) : ClickLabel(QString(), parent) {}
+    ClickLabel(const QString &text, QWidget *parent);
+
+signals:
+    void clicked();
+    void mouseDown(int button, int shift, int x, int y);
+    void mouseUp(int button, int shift, int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// An outline rectangle (a shape control).
+class ShapeBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeBox(QWidget *parent = nullptr);
+    QColor borderColor = QColor(128, 128, 128);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// Creates a child control with its object name set, at a design place in twips.
+template <typename T, typename... Args>
+T *MakeControl(QWidget *parent, const char *name, double left, double top, double width, double height,
+               Args &&...args)
+{
+    T *c = new T(std::forward<Args>(args)..., parent);
+    c->setObjectName(QString::fromLatin1(name));
+    SetLeft(c, left, Scale::Twips);
+    SetTop(c, top, Scale::Twips);
+    SetWidth(c, width, Scale::Twips);
+    SetHeight(c, height, Scale::Twips);
+    return c;
+}
+
+} // namespace ov

@@ -1,0 +1,179 @@
+// Reading and converting skin keys and pictures.
+#include "skin/skin_values.h"
+
+#include "core/database.h"
+#include "platform/app_path.h"
+#include "platform/files.h"
+#include <cmath>
+#include "platform/numbers.h"
+
+#include <QImageReader>
+
+namespace ov {
+
+std::string GUIFolder;
+std::string SkinDebug = "0";
+std::string ButtonFormat = ".gif";
+std::string SkinFormat = ".gif";
+std::string FontColor;
+int32_t CharSelectTop = 0;
+std::vector<std::string> ColourParts;
+int SkinStep = 0;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string &why)
+{
+    throw SkinFailure(why);
+}
+
+std::string Describe(std::string_view section, std::string_view key)
+{
+    return "[" + std::string(section) + "] " + std::string(key);
+}
+
+// The picture file of a path inside the skin folder; no part may climb out.
+std::string SkinPath(std::string_view rest)
+{
+    std::string r(rest);
+    for (char &c : r)
+        if (c == '\\')
+            c = '/';
+    size_t start = 0;
+    while (start <= r.size()) {
+        size_t end = r.find('/', start);
+        if (end == std::string::npos)
+            end = r.size();
+        if (r.compare(start, end - start, "..") == 0)
+            Fail("Picture outside the skin folder: " + std::string(rest));
+        start = end + 1;
+    }
+    return ResolvePath(SkinFolder() + r);
+}
+
+QPixmap LoadPicture(const std::string &path)
+{
+    if (!IsPlainFile(path))
+        Fail("File not found: " + path);
+    QImageReader reader(QString::fromLocal8Bit(path.c_str()));
+    const QImage image = reader.read();
+    if (image.isNull())
+        Fail("Invalid picture: " + path);
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+bool GuiEditMode()
+{
+    return Val(SkinDebug) == 1;
+}
+
+bool IsPlainFolderName(std::string_view name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+}
+
+std::string SkinFolder()
+{
+    return AppFile("GUI/" + GUIFolder);
+}
+
+std::string SkinIni()
+{
+    return ResolvePath(SkinFolder() + "/skin.ini");
+}
+
+std::string SkinGet(std::string_view section, std::string_view key)
+{
+    return GetVar(SkinIni(), section, key);
+}
+
+bool SkinHas(std::string_view section, std::string_view key)
+{
+    return !SkinGet(section, key).empty();
+}
+
+double SkinPlace(std::string_view section, std::string_view key)
+{
+    auto v = StrictValue(SkinGet(section, key));
+    if (!v)
+        Fail("Type mismatch: " + Describe(section, key));
+    const float single = static_cast<float>(*v);
+    if (!std::isfinite(single))
+        Fail("Overflow: " + Describe(section, key));
+    return single;
+}
+
+double SkinNumber(std::string_view section, std::string_view key)
+{
+    auto v = StrictValue(SkinGet(section, key));
+    if (!v)
+        Fail("Type mismatch: " + Describe(section, key));
+    return *v;
+}
+
+int32_t SkinWhole(std::string_view section, std::string_view key, int32_t emptyValue)
+{
+    const std::string text = SkinGet(section, key);
+    if (text.empty())
+        return emptyValue;
+    auto v = StrictTo<int32_t>(text);
+    if (!v)
+        Fail("Type mismatch: " + Describe(section, key));
+    return *v;
+}
+
+void SplitColour(const std::string &text)
+{
+    ColourParts.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        ColourParts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+}
+
+QColor ColourOfParts()
+{
+    if (ColourParts.size() < 3)
+        Fail("Subscript out of range: a colour needs three parts");
+    int rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        auto v = StrictTo<int16_t>(ColourParts[static_cast<size_t>(i)]);
+        if (!v)
+            Fail("Type mismatch: colour part \"" + ColourParts[static_cast<size_t>(i)] + "\"");
+        if (*v < 0)
+            Fail("Invalid procedure call or argument: negative colour part");
+        rgb[i] = std::min<int>(*v, 255);
+    }
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+QColor SkinColour(const std::string &text)
+{
+    SplitColour(text);
+    return ColourOfParts();
+}
+
+QPixmap SkinPicture(std::string_view name)
+{
+    return LoadPicture(SkinPath(std::string(name) + SkinFormat));
+}
+
+QPixmap SkinButtonPicture(std::string_view name)
+{
+    return LoadPicture(SkinPath(std::string(name) + ButtonFormat));
+}
+
+QPixmap SkinFilePicture(std::string_view rest)
+{
+    return LoadPicture(SkinPath(rest));
+}
+
+} // namespace ov

@@ -1,0 +1,211 @@
+// The end-to-end harness around the real client.
+#include "support/client_run.h"
+
+#include "skins.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace ovtest {
+namespace {
+
+void WriteBytes(const std::string &path, const std::string &bytes)
+{
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    QFile f(QString::fromStdString(path));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string ReadBytes(const std::string &path)
+{
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+void SaveBmp(const std::string &path, int w, int h, QColor c)
+{
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    img.save(QString::fromStdString(path), "BMP");
+}
+
+std::vector<std::string> Split(const std::string &line)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t tab = line.find('\t', start);
+        out.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos)
+            return out;
+        start = tab + 1;
+    }
+}
+
+void Parse(const std::string &text, ClientReport &r)
+{
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const auto f = Split(text.substr(start, end - start));
+        start = end + 1;
+        if (f.empty())
+            continue;
+        if (f[0] == "BEGIN")
+            ++r.begins;
+        else if (f[0] == "END")
+            ++r.ends;
+        else if (f[0] == "MSGBOX" && f.size() >= 3)
+            r.messages.push_back(f[1] + "|" + f[2]);
+        else if (f[0] == "WINDOW" && f.size() >= 2)
+            r.windows.push_back(f[1]);
+        else if (f[0] == "CONTROL" && f.size() >= 9) {
+            ReportedControl c;
+            c.window = f[1];
+            c.name = f[2];
+            c.index = f[3] == "-" ? -1 : std::stoi(f[3]);
+            c.x = std::stoi(f[4]);
+            c.y = std::stoi(f[5]);
+            c.width = std::stoi(f[6]);
+            c.height = std::stoi(f[7]);
+            c.visible = f[8] == "1";
+            r.controls.push_back(c);
+        }
+    }
+}
+
+// The build folder keeps the temporary program folders, so that the client
+// can be hard-linked rather than copied.
+QString TempTemplate()
+{
+    const QString base = QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../e2e-tmp";
+    QDir().mkpath(base);
+    return base + "/run-XXXXXX";
+}
+
+} // namespace
+
+const ReportedControl *ClientReport::Control(const std::string &window, const std::string &name, int index) const
+{
+    for (const auto &c : controls)
+        if (c.window == window && c.name == name && c.index == index)
+            return &c;
+    return nullptr;
+}
+
+bool ClientReport::HasWindow(const std::string &name) const
+{
+    for (const auto &w : windows)
+        if (w == name)
+            return true;
+    return false;
+}
+
+void WriteRequiredGraphics(const std::string &folder)
+{
+    for (const char *sheet : {"Spells", "Items", "Emoticons", "Arrows", "Effects", "Weather"})
+        SaveBmp(folder + "/GFX/" + sheet + ".bmp", 64, 32, QColor(40, 80, 40));
+    WriteBytes(folder + "/GFX/Sprites/info.ini", "[MAIN]\r\nNumFiles=0\r\n");
+    WriteBytes(folder + "/GFX/Tiles/info.ini", "[MAIN]\r\nNumFiles=0\r\nWidth=8\r\n");
+}
+
+ClientFolder::ClientFolder(bool withSkins) : dir_(TempTemplate())
+{
+    path_ = dir_.path().toStdString();
+    const std::string exe = path_ + "/ovclient";
+    if (::link(OV_CLIENT_EXE, exe.c_str()) != 0)
+        QFile::copy(QStringLiteral(OV_CLIENT_EXE), QString::fromStdString(exe));
+    WriteRequiredGraphics(path_);
+    if (withSkins)
+        mkmedia::DrawSkins(dir_.path());
+}
+
+void ClientFolder::Write(const std::string &relative, const std::string &bytes) const
+{
+    WriteBytes(File(relative), bytes);
+}
+
+std::string ClientFolder::Read(const std::string &relative) const
+{
+    return ReadBytes(File(relative));
+}
+
+bool ClientFolder::Exists(const std::string &relative) const
+{
+    return QFileInfo::exists(QString::fromStdString(File(relative)));
+}
+
+void ClientFolder::Remove(const std::string &relative) const
+{
+    const QString p = QString::fromStdString(File(relative));
+    if (QFileInfo(p).isDir())
+        QDir(p).removeRecursively();
+    else
+        QFile::remove(p);
+}
+
+ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, int timeoutMs) const
+{
+    const std::string reportFile = path_ + "/test-report.txt";
+    QFile::remove(QString::fromStdString(reportFile));
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    e.insert("SDL_AUDIODRIVER", "dummy");
+    e.insert("OV_TEST_REPORT", QString::fromStdString(reportFile));
+    // No test reaches outside this machine: the update check goes to a closed port
+    // unless the test names its own site.
+    e.insert("OV_UPDATE_SITE", "http://127.0.0.1:9/");
+    for (const auto &[k, v] : env)
+        e.insert(QString::fromStdString(k), QString::fromStdString(v));
+    p.setProcessEnvironment(e);
+    p.setWorkingDirectory(QString::fromStdString(path_));
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(QString::fromStdString(path_ + "/ovclient"), {});
+    ClientReport r;
+    QElapsedTimer clock;
+    clock.start();
+    // Events keep running here, so a test's own server can answer the client.
+    while (p.state() != QProcess::NotRunning && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        p.waitForFinished(20);
+    }
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(5000);
+        Parse(ReadBytes(reportFile), r);
+        return r;
+    }
+    r.exitCode = p.exitCode();
+    // A restart started a second process; wait until each one has ended.
+    for (;;) {
+        r = ClientReport();
+        r.exitCode = p.exitCode();
+        Parse(ReadBytes(reportFile), r);
+        // A restart marks data.ini before it starts the new process, which clears
+        // the mark as it begins.
+        const bool restartPending = ReadBytes(path_ + "/data.ini").find("RepairRestart=1") != std::string::npos;
+        if ((r.begins == r.ends && !restartPending) || clock.elapsed() > timeoutMs)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    r.finished = r.begins == r.ends;
+    return r;
+}
+
+} // namespace ovtest

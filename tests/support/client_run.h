@@ -1,0 +1,56 @@
+// Runs the real client in a fresh program folder, offscreen, with the test hook
+// on, and reads back what it reported (message boxes, windows, controls).
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ovtest {
+
+struct ReportedControl {
+    std::string window, name;
+    int index = -1;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool visible = false;
+};
+
+struct ClientReport {
+    std::vector<std::string> messages; // "title|prompt"
+    std::vector<std::string> windows;  // names of the visible windows
+    std::vector<ReportedControl> controls;
+    int begins = 0, ends = 0; // processes started and ended (a restart makes two)
+    bool finished = false;    // every process ended within the time limit
+    int exitCode = -1;        // of the first process
+
+    const ReportedControl *Control(const std::string &window, const std::string &name, int index = -1) const;
+    bool HasWindow(const std::string &name) const;
+};
+
+class ClientFolder {
+public:
+    // A program folder holding a copy of the client and the required graphics;
+    // with skins, GUI/Default and GUI/Awake as mkmedia draws them.
+    explicit ClientFolder(bool withSkins = true);
+
+    const std::string &Path() const { return path_; }
+    std::string File(const std::string &relative) const { return path_ + "/" + relative; }
+    void Write(const std::string &relative, const std::string &bytes) const;
+    std::string Read(const std::string &relative) const;
+    bool Exists(const std::string &relative) const;
+    void Remove(const std::string &relative) const; // a file or a whole folder
+
+    // Starts the client, waits for it (and any restart it makes) to end.
+    ClientReport Run(const std::map<std::string, std::string> &env = {}, int timeoutMs = 60000) const;
+
+private:
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+// The required graphics files, as small pictures.
+void WriteRequiredGraphics(const std::string &programFolder);
+
+} // namespace ovtest
