@@ -1,5 +1,6 @@
 // Draws the client's default media into the program folder given as argument.
 #include "mkmedia.h"
+#include "skins.h"
 #include "world_art.h"
 
 #include <QDir>
@@ -26,5 +27,9 @@ int main(int argc, char **argv)
     }
     // The tiles and sprites replace the empty counts the base media writes.
     mkmedia::DrawWorldArt(folder);
+    if (!mkmedia::DrawSkins(folder)) {
+        std::fprintf(stderr, "mkmedia: could not draw the skins\n");
+        return 1;
+    }
     return 0;
 }

@@ -2,6 +2,8 @@
 // the user is then told, and left with the title window as a way out.
 #include "core/ui/startup.h"
 
+#include "core/clear_records.h"
+#include "core/player_records.h"
 #include "core/database.h"
 #include "core/error_report.h"
 #include "core/game_life.h"
@@ -234,7 +236,9 @@ void RunSteps()
     GettingMap = true;
     InEditor = false;
     // TODO(wired at merge): ClearEditorFlags();
-    // TODO(wired at merge): for (int i = 1; i <= MAX_PLAYERS; ++i) ClearPlayer(i); then ClearTempTile();
+    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
+        ClearPlayer(i);
+    ClearTempTile();
     LoadOptions();
     // TODO(wired at merge): TcpInit();
     ShowTitleWindow();
