@@ -1,0 +1,107 @@
+// One incoming packet cut into its fields: the code and fields 1..n, each read
+// in the forms the handlers use. Every handler gets its own copy, so a packet
+// dispatched while a handler waits never changes the fields that handler reads.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+// A failure while reading a packet: a field past the end, a text that is not a
+// number where one must be, a number too large for its destination. The
+// dispatcher reports it with its number and ends that packet's handling.
+struct PacketFailure : std::runtime_error {
+    PacketFailure(int32_t number, const std::string &description)
+        : std::runtime_error(description), number(number)
+    {
+    }
+    int32_t number;
+};
+
+// Failure numbers, as the error log has always shown them.
+enum : int32_t {
+    errOverflow = 6,
+    errSubscriptOutOfRange = 9,
+    errPacketTypeMismatch = 13,
+};
+
+class Fields {
+public:
+    Fields() = default;
+    // Splits the packet (terminator excluded) at every SEP.
+    explicit Fields(std::string_view packet);
+
+    // Element 0: the code (or the word of a word-coded message).
+    std::string_view Code() const { return Element(0); }
+    // The number of fields after the code.
+    size_t Count() const { return count_ - 1; }
+    // The whole packet as received.
+    const std::string &Packet() const { return text_; }
+
+    // Field n (1..Count) as it arrived. Past the end: PacketFailure.
+    std::string_view Text(size_t n) const;
+    // Field n without blanks at either end.
+    std::string_view Trimmed(size_t n) const;
+
+    // Field n read leniently: the leading number (0 when none), rounded half to
+    // even; a value outside T is a failure.
+    template <typename T>
+    T Number(size_t n) const
+    {
+        return Fit<T>(LenientValue(n), n);
+    }
+    // Field n read strictly: the whole text must be a number.
+    template <typename T>
+    T Strict(size_t n) const
+    {
+        return Fit<T>(StrictValue(n), n);
+    }
+    // The leading number with its decimals kept.
+    double Value(size_t n) const { return LenientValue(n); }
+    // Lenient number stored as its low byte / lowest 16 bits (no failure for large values).
+    uint8_t LowByte(size_t n) const { return static_cast<uint8_t>(Number<int32_t>(n) & 0xFF); }
+    int16_t Low16(size_t n) const { return static_cast<int16_t>(Number<int32_t>(n) & 0xFFFF); }
+    // "True"/"False" in any case, or a number (0 false, other true).
+    bool Flag(size_t n) const;
+
+private:
+    using Span = std::pair<uint32_t, uint32_t>; // offset and length of an element
+    std::string_view Element(size_t i) const
+    {
+        const Span &s = i < kInline ? inline_[i] : more_[i - kInline];
+        return std::string_view(text_).substr(s.first, s.second);
+    }
+    void Add(Span s);
+    double LenientValue(size_t n) const;
+    double StrictValue(size_t n) const;
+    [[noreturn]] void Overflow(size_t n) const;
+    template <typename T>
+    T Fit(double v, size_t n) const;
+
+    std::string text_;
+    // Most packets have few fields: those stay inline, so cutting one allocates nothing.
+    static constexpr size_t kInline = 12;
+    Span inline_[kInline] = {};
+    std::vector<Span> more_;
+    size_t count_ = 1;
+};
+
+// Whether the text, blanks at both ends removed, holds an ASCII letter.
+bool HasLetters(std::string_view text);
+
+} // namespace ov
+
+#include "platform/numbers.h"
+
+template <typename T>
+T ov::Fields::Fit(double v, size_t n) const
+{
+    auto r = RoundToFit<T>(v);
+    if (!r)
+        Overflow(n);
+    return *r;
+}
