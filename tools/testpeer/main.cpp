@@ -1,5 +1,115 @@
-// The scripted server peer as a program.
-int main()
+// The scripted server peer as a program: listens on 127.0.0.1, logs every packet
+// a client sends, and plays a transcript for each client that connects.
+#include "testpeer/peer.h"
+#include "testpeer/transcript.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void Usage()
 {
-    return 0;
+    std::fprintf(stderr, "usage: testpeer [--port N] [--script FILE] [--world]\n"
+                         "  --port N       port on 127.0.0.1 (default 7234)\n"
+                         "  --script FILE  transcript to play for each client\n"
+                         "  --world        the local world (not built yet)\n");
+}
+
+void Say(const std::string &line)
+{
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// A note in the log, each of its lines commented out.
+void Note(const std::string &text)
+{
+    std::string out = "# ";
+    for (char c : text)
+        out += c == '\n' ? std::string("\n# ") : std::string(1, c);
+    Say(out);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int port = 7234;
+    std::string scriptFile;
+    bool world = false;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        if (std::strcmp(arg, "--port") == 0 && i + 1 < argc) {
+            const char *v = argv[++i];
+            auto [end, ec] = std::from_chars(v, v + std::strlen(v), port);
+            if (ec != std::errc() || *end || port < 0 || port > 65535) {
+                std::fprintf(stderr, "testpeer: bad port '%s'\n", v);
+                return 2;
+            }
+        } else if (std::strcmp(arg, "--script") == 0 && i + 1 < argc) {
+            scriptFile = argv[++i];
+        } else if (std::strcmp(arg, "--world") == 0) {
+            world = true;
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+
+    std::string script;
+    if (!scriptFile.empty()) {
+        QFile f(QString::fromLocal8Bit(scriptFile.c_str()));
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "testpeer: cannot read %s\n", scriptFile.c_str());
+            return 2;
+        }
+        const QByteArray bytes = f.readAll();
+        script.assign(bytes.constData(), size_t(bytes.size()));
+        // Check the whole script once before anyone connects.
+        std::vector<ovpeer::Step> steps;
+        std::string error;
+        if (!ovpeer::ParseTranscript(script, steps, error)) {
+            std::fprintf(stderr, "testpeer: %s: %s\n", scriptFile.c_str(), error.c_str());
+            return 2;
+        }
+    }
+    if (world)
+        Note("local world not built yet; logging packets only");
+
+    ovpeer::Peer peer;
+    if (!peer.Listen(quint16(port))) {
+        std::fprintf(stderr, "testpeer: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    Note("listening on 127.0.0.1:" + std::to_string(peer.Port()));
+    // Each received packet is logged in transcript syntax, so a log can be
+    // turned into a transcript.
+    peer.OnPacket([](const ovpeer::Packet &p, ovpeer::Peer &) { Say("expect " + ovpeer::DescribePacket(p)); });
+
+    for (;;) {
+        if (!peer.WaitForClient(INT_MAX))
+            continue;
+        const int client = peer.ClientCount();
+        Note("client " + std::to_string(client) + " connected");
+        if (!script.empty() && !world) {
+            peer.ConsumeAll();
+            if (peer.Play(script))
+                Note("client " + std::to_string(client) + ": transcript played");
+            else
+                Note("client " + std::to_string(client) + ": transcript failed: " + peer.Error());
+        }
+        // Keep logging until this client leaves or another one replaces it.
+        while (peer.ClientCount() == client && !peer.WaitForDisconnect(1000)) {
+        }
+        if (peer.ClientCount() == client)
+            Note("client " + std::to_string(client) + " left");
+    }
 }

@@ -54,9 +54,26 @@ public:
     // Every packet received so far, in order.
     const std::vector<Packet> &Received() const { return received_; }
 
+    // Bytes received after the last END: the start of a packet still coming.
+    const std::string &PendingBytes() const { return buffer_; }
+
     // Waits for the next not yet consumed packet with that code (any code when
-    // empty), consumes it and returns it; nothing on time-out.
+    // empty), consumes it and returns it; nothing on time-out. Packets with
+    // other codes stay unconsumed for later waits.
     std::optional<Packet> WaitForPacket(std::string_view code = {}, int ms = 3000);
+
+    // Marks every packet received so far as consumed (a fresh start for the
+    // waits and for Play).
+    void ConsumeAll();
+
+    // Lets events run for ms milliseconds.
+    void Wait(int ms);
+
+    // Waits until no client is connected (events run meanwhile).
+    bool WaitForDisconnect(int ms = 3000);
+
+    // How many clients have connected since Listen.
+    int ClientCount() const { return clientCount_; }
 
     // Called for each packet as it arrives (before the waits see it).
     void OnPacket(std::function<void(const Packet &, Peer &)> handler);
@@ -68,15 +85,25 @@ public:
 
     void DisconnectClient();
 
+signals:
+    // Something a wait may be waiting for happened: a client came or went, or
+    // a packet arrived.
+    void Changed();
+
 private:
     void OnNewConnection();
     void OnReadyRead();
+    void OnDisconnected();
+    // Runs events until done() holds or ms have passed; true when it holds.
+    bool WaitUntil(const std::function<bool()> &done, int ms);
 
     QTcpServer *server_ = nullptr;
-    QTcpSocket *client_ = nullptr;
-    std::string buffer_;
+    QTcpSocket *client_ = nullptr; // the latest client; a new one replaces it
+    int clientCount_ = 0;
+    std::string buffer_;           // bytes after the last END
     std::vector<Packet> received_;
-    size_t consumed_ = 0;
+    std::vector<bool> consumed_;   // one flag per received packet
+    size_t firstUnconsumed_ = 0;   // no packet before it is unconsumed
     std::function<void(const Packet &, Peer &)> handler_;
     std::string error_;
 };
