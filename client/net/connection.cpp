@@ -4,7 +4,7 @@
 #include "core/database.h"
 #include "core/error_report.h"
 #include "core/globals.h"
-#include "core/tables.h"
+#include "core/player_accessors.h"
 #include "net/fields.h"
 #include "net/packet_codes.h"
 #include "platform/events.h"
@@ -191,7 +191,7 @@ void ReceiveBytes(std::string_view bytes)
 
 bool IsPlaying(int32_t index)
 {
-    return Player.Has(index) && !Player[index].Name.Trimmed().empty();
+    return !GetPlayerName(index).empty();
 }
 
 size_t PendingBytes()

@@ -2,10 +2,10 @@
 #include "net/requests_player.h"
 
 #include "core/globals.h"
+#include "core/player_accessors.h"
 #include "core/player_records.h"
 #include "core/tables.h"
 #include "net/packet_writer.h"
-#include "platform/machine_id.h"
 
 namespace ov {
 
@@ -24,7 +24,7 @@ constexpr int kRefusalColour = 15;
 void SendAccountRequest(PacketCode code, std::string_view name, std::string_view password)
 {
     SendPacket(code, {TrimSpaces(name), TrimSpaces(password), kVersionMajor, kVersionMinor, kVersionRevision,
-                      kClientVersion, kCompanyName, MachineSerial(), kClientRevision});
+                      kClientVersion, kCompanyName, GetDriveSerial(), kClientRevision});
 }
 
 // The repeat refusal of the four chat channels that share LastSaid. Answers
@@ -40,9 +40,10 @@ bool MaySay(std::string_view text, bool slashLineRepeats)
     return true;
 }
 
-const PlayerRec &Me()
+// The own movement state: 0 standing, 1 walking, 2 running.
+int32_t MyMoving()
 {
-    return Player[MyIndex];
+    return Player[MyIndex].Moving;
 }
 
 } // namespace
@@ -151,22 +152,24 @@ void SendGuildMsg(std::string_view text)
 
 void SendPlayerMove()
 {
-    const PlayerRec &me = Me();
-    if (me.Dir > DIR_RIGHT || (me.Moving != 1 && me.Moving != 2))
+    const int32_t dir = GetPlayerDir(MyIndex);
+    const int32_t moving = MyMoving();
+    if (dir < DIR_UP || dir > DIR_RIGHT || (moving != 1 && moving != 2))
         return;
-    SendPacket(PacketCode::PlayerMove, {me.Dir, me.Moving});
+    SendPacket(PacketCode::PlayerMove, {dir, moving});
 }
 
 void SendPlayerDir()
 {
-    SendPacket(PacketCode::PlayerDir, {Me().Dir});
+    SendPacket(PacketCode::PlayerDir, {GetPlayerDir(MyIndex)});
 }
 
 void SendMapEdgeMove()
 {
-    if (Me().Dir > DIR_RIGHT)
+    const int32_t dir = GetPlayerDir(MyIndex);
+    if (dir < DIR_UP || dir > DIR_RIGHT)
         return;
-    SendPacket(PacketCode::MapEdgeMove, {Me().Dir});
+    SendPacket(PacketCode::MapEdgeMove, {dir});
 }
 
 // ---- Items, guild, party, trade and notes ---------------------------------------

@@ -1,6 +1,7 @@
 // Builders of the staff's commands and editor requests.
 #include "net/requests_staff.h"
 
+#include "core/player_accessors.h"
 #include "core/tables.h"
 #include "net/packet_writer.h"
 
@@ -154,7 +155,7 @@ void SendRequestMainScript()
 
 void SendRequestEditMap()
 {
-    SendPacket(PacketCode::RequestEditMap, {static_cast<int32_t>(Player[MyIndex].Map)});
+    SendPacket(PacketCode::RequestEditMap, {GetPlayerMap(MyIndex)});
 }
 
 void SendRequestEditMoral()

@@ -5,7 +5,7 @@
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
 #include "net/requests_staff.h"
-#include "platform/machine_id.h"
+#include "core/player_accessors.h"
 #include "support/app_folder.h"
 #include "packet_bytes.h"
 
@@ -42,7 +42,7 @@ struct BuilderCase {
 
 std::vector<std::string> Identity(const std::string &name, const std::string &password)
 {
-    return {name, password, "1", "0", "0", "1.0.3", "Tamberlyn Software", std::to_string(ov::MachineSerial()),
+    return {name, password, "1", "0", "0", "1.0.3", "Tamberlyn Software", ov::GetDriveSerial(),
             "(11/4/2009 @ 9:15PM)"};
 }
 
