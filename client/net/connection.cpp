@@ -62,8 +62,11 @@ void Compact()
 }
 
 // Takes the next complete packet out of the buffer; false when none is complete.
-bool TakePacket(std::string &packet)
+// The view points into the buffer: it holds until the buffer next changes,
+// that is until the next take or arrival.
+bool TakePacket(std::string_view &packet)
 {
+    Compact();
     const size_t from = std::max(g_Head, g_NoEndBefore);
     const void *hit = from < g_Buffer.size() ? std::memchr(g_Buffer.data() + from, END, g_Buffer.size() - from)
                                              : nullptr;
@@ -72,10 +75,15 @@ bool TakePacket(std::string &packet)
         return false;
     }
     const size_t end = static_cast<size_t>(static_cast<const char *>(hit) - g_Buffer.data());
-    packet.assign(g_Buffer, g_Head, end - g_Head);
+    packet = std::string_view(g_Buffer).substr(g_Head, end - g_Head);
     g_Head = end + 1;
-    Compact();
     return true;
+}
+
+// "IncomingData (" + the code in decimal (nothing when no packet) + ")".
+std::string IncomingProcedure(int code)
+{
+    return "IncomingData (" + (code < 0 ? std::string() : std::to_string(code)) + ")";
 }
 
 // The peer sent a megabyte without ending a packet: nothing sound can follow.
@@ -83,7 +91,7 @@ void DropOverflowingConnection()
 {
     EmptyBuffer();
     CloseConnection();
-    ReportError(kModule, "IncomingData ()", errReceiveOverflow,
+    ReportError(kModule, IncomingProcedure(-1), errReceiveOverflow,
                 "More than 1 MiB arrived without a packet terminator; the connection was closed");
     MsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
            GameName.empty() ? kProgramTitle : GameName);
@@ -168,24 +176,25 @@ void IncomingData(int64_t bytesTotal)
 
 void ReceiveBytes(std::string_view bytes)
 {
-    std::string code;
+    int code = -1; // the code of the packet being handled, for the error log
     try {
+        Compact();
         g_Buffer.append(bytes);
-        std::string packet;
+        std::string_view packet;
         while (TakePacket(packet)) {
             if (packet.empty())
                 continue;
-            code = std::to_string(static_cast<unsigned char>(packet[0]));
+            code = static_cast<unsigned char>(packet[0]);
             if (g_Dispatch)
                 g_Dispatch(packet);
-            code.clear();
+            code = -1;
         }
         if (g_Buffer.size() - g_Head >= kMaxPendingBytes)
             DropOverflowingConnection();
     } catch (const PacketFailure &f) {
-        ReportError(kModule, "IncomingData (" + code + ")", f.number, f.what());
+        ReportError(kModule, IncomingProcedure(code), f.number, f.what());
     } catch (const std::exception &e) {
-        ReportError(kModule, "IncomingData (" + code + ")", 51, e.what());
+        ReportError(kModule, IncomingProcedure(code), 51, e.what());
     }
 }
 

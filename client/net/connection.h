@@ -53,7 +53,9 @@ void ReceiveBytes(std::string_view bytes);
 size_t PendingBytes();
 
 // The dispatcher that IncomingData hands each packet to (packet without END,
-// never empty). The packet handlers install theirs at start-up.
+// never empty). The packet has already been taken out of the buffer, but the
+// text it views lives there: a dispatcher copies it before it lets events run.
+// The packet handlers install theirs at start-up.
 using PacketDispatcher = std::function<void(std::string_view packet)>;
 void SetPacketDispatcher(PacketDispatcher dispatcher);
 

@@ -5,6 +5,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace ov {
 namespace {
 
@@ -41,29 +45,45 @@ bool EqualNoCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-void Fields::Add(Span s)
+Fields::Fields(std::string_view packet)
 {
-    if (count_ < kInline)
-        inline_[count_] = s;
-    else
-        more_.push_back(s);
-    ++count_;
-}
-
-Fields::Fields(std::string_view packet) : text_(packet)
-{
-    count_ = 0;
-    const char *base = text_.data();
-    const size_t size = text_.size();
-    size_t start = 0;
-    for (;;) {
-        const void *hit = size > start ? std::memchr(base + start, SEP, size - start) : nullptr;
-        const size_t end = hit ? static_cast<size_t>(static_cast<const char *>(hit) - base) : size;
-        Add({static_cast<uint32_t>(start), static_cast<uint32_t>(end - start)});
-        if (!hit)
-            break;
-        start = end + 1;
+    if (packet.size() <= kInlineText) {
+        if (!packet.empty())
+            std::memcpy(small_, packet.data(), packet.size());
+    } else {
+        large_.assign(packet);
+        data_ = large_.data();
     }
+    size_ = packet.size();
+    count_ = 0;
+    const char *d = data_;
+    const uint32_t n = static_cast<uint32_t>(size_);
+    uint32_t start = 0;
+    uint32_t i = 0;
+#ifdef __SSE2__
+    // Sixteen bytes at a time: a mask of the separators, taken bit by bit. An
+    // inline text may read its last block whole; bits past the end are dropped.
+    const __m128i sep = _mm_set1_epi8(SEP);
+    const bool padded = d == small_;
+    for (; i < n && (padded || i + 16 <= n); i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, sep)));
+        if (n - i < 16)
+            mask &= (1u << (n - i)) - 1;
+        while (mask) {
+            const uint32_t at = i + static_cast<uint32_t>(__builtin_ctz(mask));
+            Add({start, at - start});
+            start = at + 1;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == SEP) {
+            Add({start, i - start});
+            start = i + 1;
+        }
+    Add({start, n - start});
 }
 
 std::string_view Fields::Text(size_t n) const

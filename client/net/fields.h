@@ -31,16 +31,17 @@ enum : int32_t {
 
 class Fields {
 public:
-    Fields() = default;
     // Splits the packet (terminator excluded) at every SEP.
-    explicit Fields(std::string_view packet);
+    explicit Fields(std::string_view packet = {});
+    Fields(const Fields &) = delete; // the element spans point into this object
+    Fields &operator=(const Fields &) = delete;
 
     // Element 0: the code (or the word of a word-coded message).
     std::string_view Code() const { return Element(0); }
     // The number of fields after the code.
     size_t Count() const { return count_ - 1; }
     // The whole packet as received.
-    const std::string &Packet() const { return text_; }
+    std::string_view Packet() const { return {data_, size_}; }
 
     // Field n (1..Count) as it arrived. Past the end: PacketFailure.
     std::string_view Text(size_t n) const;
@@ -69,23 +70,38 @@ public:
     bool Flag(size_t n) const;
 
 private:
-    using Span = std::pair<uint32_t, uint32_t>; // offset and length of an element
+    struct Span { // offset and length of an element; left unset until used
+        uint32_t first;
+        uint32_t second;
+    };
     std::string_view Element(size_t i) const
     {
         const Span &s = i < kInline ? inline_[i] : more_[i - kInline];
-        return std::string_view(text_).substr(s.first, s.second);
+        return std::string_view(data_ + s.first, s.second);
     }
-    void Add(Span s);
+    void Add(Span s)
+    {
+        if (count_ < kInline)
+            inline_[count_] = s;
+        else
+            more_.push_back(s);
+        ++count_;
+    }
     double LenientValue(size_t n) const;
     double StrictValue(size_t n) const;
     [[noreturn]] void Overflow(size_t n) const;
     template <typename T>
     T Fit(double v, size_t n) const;
 
-    std::string text_;
-    // Most packets have few fields: those stay inline, so cutting one allocates nothing.
+    // Most packets are short with few fields: those stay inline, so cutting
+    // one allocates nothing.
+    static constexpr size_t kInlineText = 192;
+    char small_[kInlineText + 16]; // room to read a whole 16-byte block past the text
+    std::string large_;
+    const char *data_ = small_;
+    size_t size_ = 0;
     static constexpr size_t kInline = 12;
-    Span inline_[kInline] = {};
+    Span inline_[kInline]; // the first count_ are set
     std::vector<Span> more_;
     size_t count_ = 1;
 };
