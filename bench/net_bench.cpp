@@ -112,6 +112,7 @@ void BM_TrafficPlainScanForTerminator(benchmark::State &state)
             }
         }
         benchmark::DoNotOptimize(packets);
+        state.counters["packets"] = static_cast<double>(packets);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
 }

@@ -3,6 +3,7 @@
 
 #include "net/packet_codes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -53,6 +54,10 @@ Fields::Fields(std::string_view packet)
     } else {
         large_.assign(packet);
         data_ = large_.data();
+        // Long packets are the ones with many fields: make room for them once.
+        const size_t seps = static_cast<size_t>(std::count(packet.begin(), packet.end(), SEP));
+        if (seps + 1 > kInline)
+            more_.reserve(seps + 1 - kInline);
     }
     size_ = packet.size();
     count_ = 0;
