@@ -12,12 +12,8 @@ constexpr int32_t kInternalError = 51;
 
 } // namespace
 
-const PacketRoute *FindRoute(const RouteTable &table, std::string_view code)
+const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code)
 {
-    if (code.size() == 1) {
-        const PacketRoute &r = table.byCode[static_cast<unsigned char>(code[0])];
-        return r.handler ? &r : nullptr;
-    }
     for (const auto &[word, route] : table.byWord)
         if (word == code && route.handler)
             return &route;

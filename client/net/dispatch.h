@@ -34,6 +34,14 @@ inline constexpr const char *kHandlerModule = "modHandleData";
 void Dispatch(const RouteTable &table, std::string_view packet);
 
 // The route of a code text (one byte or a word); nothing when unknown.
-const PacketRoute *FindRoute(const RouteTable &table, std::string_view code);
+const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code);
+inline const PacketRoute *FindRoute(const RouteTable &table, std::string_view code)
+{
+    if (code.size() == 1) {
+        const PacketRoute &r = table.byCode[static_cast<unsigned char>(code[0])];
+        return r.handler ? &r : nullptr;
+    }
+    return FindWordRoute(table, code);
+}
 
 } // namespace ov

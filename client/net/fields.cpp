@@ -44,50 +44,88 @@ bool EqualNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
+#ifdef __SSE2__
+// One high bit in each byte lane of the word that holds SEP (little-endian).
+uint64_t SeparatorLanes(uint64_t word)
+{
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const uint64_t v = ~word; // SEP lanes become zero
+    return ~(((v & kLow7) + kLow7) | v | kLow7);
+}
+#endif
+
 } // namespace
 
 Fields::Fields(std::string_view packet)
 {
-    if (packet.size() <= kInlineText) {
-        if (!packet.empty())
-            std::memcpy(small_, packet.data(), packet.size());
-    } else {
+    const char *src = packet.data();
+    const uint32_t n = static_cast<uint32_t>(packet.size());
+    char *copy = small_; // where the copy goes while splitting; null when already copied
+    if (n > kInlineText) {
         large_.assign(packet);
         data_ = large_.data();
-        // Long packets are the ones with many fields: make room for them once.
-        const size_t seps = static_cast<size_t>(std::count(packet.begin(), packet.end(), SEP));
-        if (seps + 1 > kInline)
-            more_.reserve(seps + 1 - kInline);
+        copy = nullptr;
+        more_.resize(static_cast<size_t>(std::count(packet.begin(), packet.end(), SEP)) + 1);
+        spans_ = more_.data();
     }
-    size_ = packet.size();
+    size_ = n;
     count_ = 0;
-    const char *d = data_;
-    const uint32_t n = static_cast<uint32_t>(size_);
     uint32_t start = 0;
     uint32_t i = 0;
 #ifdef __SSE2__
-    // Sixteen bytes at a time: a mask of the separators, taken bit by bit. An
-    // inline text may read its last block whole; bits past the end are dropped.
-    const __m128i sep = _mm_set1_epi8(SEP);
-    const bool padded = d == small_;
-    for (; i < n && (padded || i + 16 <= n); i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, sep)));
-        if (n - i < 16)
-            mask &= (1u << (n - i)) - 1;
-        while (mask) {
-            const uint32_t at = i + static_cast<uint32_t>(__builtin_ctz(mask));
-            Add({start, at - start});
-            start = at + 1;
-            mask &= mask - 1;
+    // Copies and finds the separators sixteen bytes at a time, in one pass over
+    // the received bytes; a short last block is read as the last sixteen bytes.
+    if (n >= 16) {
+        const __m128i sep = _mm_set1_epi8(SEP);
+        for (;;) {
+            const bool last = i + 16 > n;
+            const uint32_t at = last ? n - 16 : i;
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + at));
+            if (copy)
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(copy + at), block);
+            unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, sep)));
+            mask >>= i - at; // bits of bytes already taken
+            while (mask) {
+                const uint32_t pos = i + static_cast<uint32_t>(__builtin_ctz(mask));
+                Add({start, pos - start});
+                start = pos + 1;
+                mask &= mask - 1;
+            }
+            i += 16;
+            if (last || i == n)
+                break;
         }
+        i = n;
+    } else if (n >= 8) {
+        // Short packets (most of them): two overlapping words, each copied and
+        // searched for separators as eight lanes of a 64-bit number.
+        uint64_t head, tail;
+        std::memcpy(&head, src, 8);
+        std::memcpy(&tail, src + n - 8, 8);
+        std::memcpy(copy, &head, 8); // n < 16: always the inline copy
+        std::memcpy(copy + n - 8, &tail, 8);
+        auto take = [&](uint64_t bits, uint32_t first) {
+            while (bits) {
+                const uint32_t pos = first + static_cast<uint32_t>(__builtin_ctzll(bits)) / 8;
+                Add({start, pos - start});
+                start = pos + 1;
+                bits &= bits - 1;
+            }
+        };
+        take(SeparatorLanes(head), 0);
+        if (n > 8)
+            take(SeparatorLanes(tail) >> ((16 - n) * 8), 8);
+        i = n;
     }
 #endif
-    for (; i < n; ++i)
-        if (d[i] == SEP) {
+    for (; i < n; ++i) {
+        if (copy)
+            copy[i] = src[i];
+        if (src[i] == SEP) {
             Add({start, i - start});
             start = i + 1;
         }
+    }
     Add({start, n - start});
 }
 

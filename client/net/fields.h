@@ -76,17 +76,10 @@ private:
     };
     std::string_view Element(size_t i) const
     {
-        const Span &s = i < kInline ? inline_[i] : more_[i - kInline];
+        const Span &s = spans_[i];
         return std::string_view(data_ + s.first, s.second);
     }
-    void Add(Span s)
-    {
-        if (count_ < kInline)
-            inline_[count_] = s;
-        else
-            more_.push_back(s);
-        ++count_;
-    }
+    void Add(Span s) { spans_[count_++] = s; }
     double LenientValue(size_t n) const;
     double StrictValue(size_t n) const;
     [[noreturn]] void Overflow(size_t n) const;
@@ -96,13 +89,14 @@ private:
     // Most packets are short with few fields: those stay inline, so cutting
     // one allocates nothing.
     static constexpr size_t kInlineText = 192;
-    char small_[kInlineText + 16]; // room to read a whole 16-byte block past the text
+    char small_[kInlineText];
     std::string large_;
     const char *data_ = small_;
     size_t size_ = 0;
-    static constexpr size_t kInline = 12;
-    Span inline_[kInline]; // the first count_ are set
-    std::vector<Span> more_;
+    // An inline packet has at most one element more than it has bytes.
+    Span inline_[kInlineText + 1]; // the first count_ are set
+    std::vector<Span> more_;       // the elements of a long packet, counted first
+    Span *spans_ = inline_;
     size_t count_ = 1;
 };
 

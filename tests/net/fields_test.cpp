@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,34 @@ TEST(Fields, SplitsAtEverySeparator)
     ASSERT_EQ(big.Count(), 3294u);
     EXPECT_EQ(big.Text(11), "11");
     EXPECT_EQ(big.Text(3294), "3294");
+}
+
+// The fast cut (blocks and words) against the obvious one, at every length
+// around its block sizes and the inline limit.
+TEST(Fields, CutsLikeTheObviousSplitAtEveryLength)
+{
+    std::mt19937 rng(11);
+    for (size_t length = 0; length <= 420; ++length)
+        for (int round = 0; round < 6; ++round) {
+            std::string packet(length, 'a');
+            for (char &c : packet) {
+                const unsigned r = rng() % 8;
+                c = r == 0 ? '\xFF' : r == 1 ? '\xFE' : r == 2 ? '\x7F' : static_cast<char>('a' + r);
+            }
+            std::vector<std::string> expected(1);
+            for (char c : packet) {
+                if (c == '\xFF')
+                    expected.emplace_back();
+                else
+                    expected.back() += c;
+            }
+            const ov::Fields f(packet);
+            ASSERT_EQ(f.Count() + 1, expected.size()) << length;
+            EXPECT_EQ(f.Code(), expected[0]);
+            EXPECT_EQ(f.Packet(), packet);
+            for (size_t i = 1; i < expected.size(); ++i)
+                ASSERT_EQ(f.Text(i), expected[i]) << length << " field " << i;
+        }
 }
 
 TEST(Fields, ReadsPastTheEndAndBadNumbersFailWithTheirNumbers)
