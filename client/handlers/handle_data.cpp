@@ -5,7 +5,7 @@
 #include "handlers/handlers.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
-#include "net/packet_writer.h"
+#include "net/packet_codes.h"
 
 #include <initializer_list>
 #include <utility>

@@ -2,7 +2,7 @@
 // table to its handler, with the fewest fields that handler reads.
 #pragma once
 
-#include "net/dispatch.h"
+#include "net/fields.h"
 
 #include <string_view>
 

@@ -1,10 +1,12 @@
-// Cutting a packet into fields and reading them safely.
+// Cutting a packet into fields, reading them safely, and dispatching it.
 #include "net/fields.h"
 
+#include "core/error_report.h"
 #include "net/packet_codes.h"
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -180,6 +182,46 @@ bool HasLetters(std::string_view text)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
             return true;
     return false;
+}
+
+// ---- Dispatch ----
+
+namespace {
+
+constexpr int32_t kInternalError = 51;
+
+} // namespace
+
+const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code)
+{
+    for (const auto &[word, route] : table.byWord)
+        if (word == code && route.handler)
+            return &route;
+    return nullptr;
+}
+
+void Dispatch(const RouteTable &table, std::string_view packet)
+{
+    const Fields parse(packet);
+    const PacketRoute *route = FindRoute(table, parse.Code());
+    if (!route)
+        return;
+    const char *procedure = route->procedure ? route->procedure : "HandleData";
+    if (parse.Count() < route->minFields) {
+        ReportError(kHandlerModule, procedure, errSubscriptOutOfRange,
+                    "Subscript out of range (" + std::to_string(parse.Count()) + " fields, " +
+                        std::to_string(route->minFields) + " needed)");
+        return;
+    }
+    try {
+        route->handler(parse);
+    } catch (const PacketFailure &f) {
+        ReportError(kHandlerModule, procedure, f.number, f.what());
+    } catch (const std::exception &e) {
+        ReportError(kHandlerModule, procedure, kInternalError, e.what());
+    } catch (...) {
+        ReportError(kHandlerModule, procedure, kInternalError, "Unknown failure");
+    }
 }
 
 } // namespace ov

@@ -1,12 +1,17 @@
-// One incoming packet cut into its fields: the code and fields 1..n, each read
-// in the forms the handlers use. Every handler gets its own copy, so a packet
-// dispatched while a handler waits never changes the fields that handler reads.
+// Incoming packets: one packet cut into its fields (the code and fields 1..n,
+// each read in the forms the handlers use), and the table that dispatches it.
+// Every handler gets its own copy of the fields, so a packet dispatched while
+// a handler waits never changes the fields that handler reads.
 #pragma once
 
+#include "platform/numbers.h"
+
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ov {
@@ -103,9 +108,42 @@ private:
 // Whether the text, blanks at both ends removed, holds an ASCII letter.
 bool HasLetters(std::string_view text);
 
-} // namespace ov
+// ---- Dispatch: a table from code to handler, the fewest fields the handler
+// reads, and the procedure name its failures are reported under ----
 
-#include "platform/numbers.h"
+using PacketHandler = void (*)(const Fields &Parse);
+
+struct PacketRoute {
+    PacketHandler handler = nullptr;
+    uint16_t minFields = 0;          // a packet with fewer fields is reported and not handled
+    const char *procedure = nullptr; // the procedure name in the error log
+};
+
+struct RouteTable {
+    std::array<PacketRoute, 256> byCode{};                    // one-byte codes
+    std::vector<std::pair<std::string, PacketRoute>> byWord; // whole-word codes, exact case
+};
+
+// The module name under which dispatch failures are logged.
+inline constexpr const char *kHandlerModule = "modHandleData";
+
+// Cuts the packet into its own Fields and runs the handler of its code. An
+// unknown code is dropped silently. A short packet, a bad field or any other
+// failure of the handler is reported to the error log and ends that packet only.
+void Dispatch(const RouteTable &table, std::string_view packet);
+
+// The route of a code text (one byte or a word); nothing when unknown.
+const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code);
+inline const PacketRoute *FindRoute(const RouteTable &table, std::string_view code)
+{
+    if (code.size() == 1) {
+        const PacketRoute &r = table.byCode[static_cast<unsigned char>(code[0])];
+        return r.handler ? &r : nullptr;
+    }
+    return FindWordRoute(table, code);
+}
+
+} // namespace ov
 
 template <typename T>
 T ov::Fields::Fit(double v, size_t n) const

@@ -5,7 +5,7 @@
 #include "core/player_accessors.h"
 #include "core/player_records.h"
 #include "core/tables.h"
-#include "net/packet_writer.h"
+#include "net/packet_codes.h"
 
 namespace ov {
 

@@ -3,7 +3,7 @@
 
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "net/packet_writer.h"
+#include "net/packet_codes.h"
 
 namespace ov {
 

@@ -2,7 +2,7 @@
 // meanwhile: they are handled inside the dialog's loop, in order.
 #include "core/database.h"
 #include "net/connection.h"
-#include "net/dispatch.h"
+#include "net/fields.h"
 #include "platform/events.h"
 #include "support/app_folder.h"
 #include "testpeer/peer.h"

@@ -1,5 +1,5 @@
 // Cutting packets into fields, reading them, and the dispatch table mechanism.
-#include "net/dispatch.h"
+#include "net/fields.h"
 #include "net/fields.h"
 #include "support/app_folder.h"
 
