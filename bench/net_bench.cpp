@@ -2,6 +2,7 @@
 // dispatcher, beside a plain scan of the same bytes for the terminator.
 #include "handlers/handle_data.h"
 #include "net/connection.h"
+#include "platform/app_path.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,7 +121,8 @@ BENCHMARK(BM_TrafficPlainScanForTerminator);
 
 void BM_TrafficIncomingAndHandleData(benchmark::State &state)
 {
-    QTemporaryDir dir; // failures would be logged into the program folder
+    QTemporaryDir dir; // a failure would be logged into the program folder
+    ov::SetAppPath(dir.path().toStdString());
     const std::vector<std::string> reads = RecordedReads();
     ov::TcpInit();
     ov::InstallPacketHandlers();
