@@ -34,16 +34,22 @@ bool Surface::BltFast(int x, int y, const Surface &src, const QRect &srcRect, bo
         return false;
     const bool keyed = useKey && src.key_.has_value();
     const QRgb key = keyed ? *src.key_ : 0;
+    // Row pointers from the base once per blit: a scan-line call per row costs
+    // more than the row itself for small pictures.
+    const uchar *inBase = src.image_.constBits();
+    const qsizetype inStride = src.image_.bytesPerLine();
+    uchar *outBase = image_.bits();
+    const qsizetype outStride = image_.bytesPerLine();
+    const int width = srcRect.width();
     for (int row = 0; row < srcRect.height(); ++row) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.image_.constScanLine(srcRect.y() + row)) + srcRect.x();
-        QRgb *out = reinterpret_cast<QRgb *>(image_.scanLine(y + row)) + x;
+        const QRgb *in = reinterpret_cast<const QRgb *>(inBase + (srcRect.y() + row) * inStride) + srcRect.x();
+        QRgb *out = reinterpret_cast<QRgb *>(outBase + (y + row) * outStride) + x;
         if (!keyed) {
-            std::copy(in, in + srcRect.width(), out);
+            std::copy(in, in + width, out);
             continue;
         }
-        for (int col = 0; col < srcRect.width(); ++col)
-            if ((in[col] & 0xFFFFFF) != key)
-                out[col] = in[col];
+        for (int col = 0; col < width; ++col) // a select rather than a branch, so it vectorises
+            out[col] = (in[col] & 0xFFFFFF) != key ? in[col] : out[col];
     }
     return true;
 }
@@ -67,11 +73,21 @@ bool Surface::BltAnd(int x, int y, const Surface &src, const QRect &srcRect)
     const QRect dest(x, y, srcRect.width(), srcRect.height());
     if (!Rect().contains(dest))
         return false;
+    const uchar *inBase = src.image_.constBits();
+    const qsizetype inStride = src.image_.bytesPerLine();
+    uchar *outBase = image_.bits();
+    const qsizetype outStride = image_.bytesPerLine();
+    // Channel by channel, destination x source / 255 rounded: black and white
+    // pixels act exactly as a raster AND; other colours tint and darken
+    // smoothly instead of losing bits. Both images are opaque, so alpha stays 255.
+    const int bytes = srcRect.width() * 4;
     for (int row = 0; row < srcRect.height(); ++row) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.image_.constScanLine(srcRect.y() + row)) + srcRect.x();
-        QRgb *out = reinterpret_cast<QRgb *>(image_.scanLine(y + row)) + x;
-        for (int col = 0; col < srcRect.width(); ++col)
-            out[col] = 0xFF000000u | (out[col] & in[col] & 0xFFFFFF);
+        const uchar *in = inBase + (srcRect.y() + row) * inStride + srcRect.x() * 4;
+        uchar *out = outBase + (y + row) * outStride + x * 4;
+        for (int i = 0; i < bytes; ++i) {
+            const unsigned product = unsigned(out[i]) * in[i] + 128;
+            out[i] = static_cast<uchar>((product + (product >> 8)) >> 8);
+        }
     }
     return true;
 }

@@ -37,7 +37,8 @@ public:
     // Copies src's srcRect into dest, scaling when the sizes differ.
     bool Blt(const QRect &dest, const Surface &src, const QRect &srcRect);
 
-    // Multiplies the destination by src's srcRect (a raster AND), as night does.
+    // Multiplies the destination by src's srcRect, channel by channel, as night
+    // does (a raster AND where the source is black or white).
     bool BltAnd(int x, int y, const Surface &src, const QRect &srcRect);
 
     // Fills a rectangle (clipped to the surface) with a colour.

@@ -58,7 +58,12 @@ TEST(Surface, AndBlendDarkensLikeNight)
     ov::Surface back(32, 32);
     back.Fill(0xF0C080);
     ASSERT_TRUE(back.BltAnd(0, 0, night, night.Rect()));
-    EXPECT_EQ(back.Pixel(5, 5), 0x404000u);
+    EXPECT_EQ(back.Pixel(5, 5), 0x3C3020u); // 0x40 x channel / 255, rounded
+    ov::Surface stipple(2, 1);
+    stipple.Fill(QRect(0, 0, 1, 1), 0xFFFFFF); // white keeps, black clears: a raster AND
+    ASSERT_TRUE(back.BltAnd(0, 0, stipple, stipple.Rect()));
+    EXPECT_EQ(back.Pixel(0, 0), 0x3C3020u);
+    EXPECT_EQ(back.Pixel(1, 0), 0x000000u);
 }
 
 TEST(Surface, FillClipsAndPixelOutsideIsZero)

@@ -72,17 +72,21 @@ public:
     // Waits until no client is connected (events run meanwhile).
     bool WaitForDisconnect(int ms = 3000);
 
-    // How many clients have connected since Listen.
+    // How many clients have connected so far; the newest one is the client
+    // the peer talks to.
     int ClientCount() const { return clientCount_; }
 
     // Called for each packet as it arrives (before the waits see it).
     void OnPacket(std::function<void(const Packet &, Peer &)> handler);
 
     // Plays a transcript (see transcript.h); true when every step matched.
-    // On failure, Error() says which step and why.
+    // Each expect takes the next unconsumed packet; a send waits up to stepMs
+    // for a client when none is connected. On failure, Error() says which
+    // line and why; a transcript with a syntax fault runs no step.
     bool Play(std::string_view transcript, int stepMs = 3000);
     const std::string &Error() const { return error_; }
 
+    // Hangs up on the client after what was sent has gone out.
     void DisconnectClient();
 
 signals:

@@ -14,7 +14,8 @@
 //                                       these codes; "ignore" alone forgets them
 //
 // Tokens are separated by blanks. In a token, \xNN is the byte NN (two hex
-// digits), \\ a backslash, \" a quote, \s a blank, \t, \r and \n as usual.
+// digits), \\ a backslash, \" a quote, \# a hash, \s a blank, and \t, \r
+// and \n as usual.
 // "double quotes" keep blanks and # inside a token, and "" is an empty field.
 // In an expect line a bare * matches any one field (or any code), and a bare
 // ... as the last token matches all remaining fields, none included; quoted,

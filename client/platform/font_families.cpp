@@ -1,0 +1,48 @@
+// One table from the game's Windows font faces to the families the project installs.
+#include "platform/font_families.h"
+
+#include <array>
+#include <cctype>
+
+namespace ov {
+namespace {
+
+struct FaceFamily {
+    const char *face;
+    const char *family;
+};
+
+// fonts-dejavu-core and fonts-liberation are installed by scripts/install-deps.sh.
+constexpr std::array<FaceFamily, 9> kFaces = {{
+    {"Fixedsys", "DejaVu Sans Mono"},
+    {"Terminal", "DejaVu Sans Mono"},
+    {"Courier New", "Liberation Mono"},
+    {"Verdana", "DejaVu Sans"},
+    {"Tahoma", "DejaVu Sans"},
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Georgia", "DejaVu Serif"},
+}};
+
+bool SameFace(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString InstalledFontFamily(std::string_view face)
+{
+    for (const FaceFamily &f : kFaces)
+        if (SameFace(face, f.face))
+            return QString::fromLatin1(f.family);
+    return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+}
+
+} // namespace ov

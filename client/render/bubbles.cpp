@@ -1,0 +1,202 @@
+// Speech bubbles of players and NPCs: the frame of sheet pieces, then the wrapped text.
+#include "render/bubbles.h"
+
+#include "core/fixed_text.h"
+#include "core/tables.h"
+#include "render/draw_checks.h"
+#include "render/game_font.h"
+#include "render/names.h"
+#include "render/surfaces.h"
+
+#include <algorithm>
+
+namespace ov {
+namespace {
+
+constexpr int32_t kPiecesPerRow = 5;
+constexpr int32_t kLineChars = 15; // a line closes before this many characters
+constexpr int32_t kTextColor = 8;  // console grey
+
+QRect PieceRect(int32_t piece)
+{
+    return QRect((piece % kPiecesPerRow) * PIC_X, (piece / kPiecesPerRow) * PIC_Y, PIC_X, PIC_Y);
+}
+
+// For each column of a piece, the first drawn (not key-coloured) row at or
+// below each row: what a pile of stamps shows at each pixel.
+using FirstSolid = std::array<std::array<int8_t, PIC_Y + 1>, PIC_X>;
+
+const FirstSolid &PieceColumns(int32_t piece, const QRect &src)
+{
+    // Worked out once per piece for as long as the sheet stays the same picture.
+    static std::array<FirstSolid, 20> cache;
+    static std::array<qint64, 20> cachedFor{};
+    const size_t slot = static_cast<size_t>(piece) % cache.size();
+    const qint64 sheetKey = BubbleSheet.Image().cacheKey() ^ (static_cast<qint64>(piece) << 56);
+    if (cachedFor[slot] == sheetKey && sheetKey != 0)
+        return cache[slot];
+    const auto key = BubbleSheet.ColorKey();
+    const QImage &sheet = BubbleSheet.Image();
+    for (int32_t col = 0; col < PIC_X; ++col) {
+        auto &first = cache[slot][static_cast<size_t>(col)];
+        first[PIC_Y] = PIC_Y;
+        for (int32_t o = PIC_Y - 1; o >= 0; --o) {
+            const QRgb px = sheet.pixel(src.x() + col, src.y() + o) & 0xFFFFFF;
+            first[static_cast<size_t>(o)] = key && px == *key ? first[static_cast<size_t>(o + 1)] : static_cast<int8_t>(o);
+        }
+    }
+    cachedFor[slot] = sheetKey;
+    return cache[slot];
+}
+
+} // namespace
+
+// Each pixel takes the last stamp whose piece is not transparent there, so
+// every pixel is written at most once.
+void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
+{
+    if (yFirst == yLast) {
+        BltBubblePiece(x, yFirst, piece);
+        return;
+    }
+    const QRect src = PieceRect(piece);
+    const int32_t lo = std::max(yFirst, 0);
+    const int32_t hi = std::min(yLast, BackBuffer.Height() - PIC_Y);
+    if (lo > hi || x < 0 || x > BackBuffer.Width() - PIC_X || BubbleSheet.IsNull() ||
+        !BubbleSheet.Rect().contains(src) || piece < 0)
+        return;
+    const FirstSolid &first = PieceColumns(piece, src);
+    const QImage &sheet = BubbleSheet.Image();
+    QImage &dest = BackBuffer.Image();
+    uchar *destBits = dest.bits();
+    const qsizetype destStride = dest.bytesPerLine();
+    const uchar *srcBits = sheet.constBits();
+    const qsizetype srcStride = sheet.bytesPerLine();
+    // Rows that every stamp height covers show each column's first drawn pixel.
+    std::array<QRgb, PIC_X> stretched{};
+    std::array<QRgb, PIC_X> drawn{}; // all ones where the column has a drawn pixel
+    for (int32_t col = 0; col < PIC_X; ++col) {
+        const int32_t o = first[static_cast<size_t>(col)][0];
+        drawn[static_cast<size_t>(col)] = o < PIC_Y ? ~QRgb(0) : 0;
+        if (o < PIC_Y)
+            stretched[static_cast<size_t>(col)] =
+                reinterpret_cast<const QRgb *>(srcBits + (src.y() + o) * srcStride)[src.x() + col];
+    }
+    for (int32_t r = lo; r <= hi + PIC_Y - 1; ++r) {
+        QRgb *out = reinterpret_cast<QRgb *>(destBits + r * destStride) + x;
+        const size_t from = static_cast<size_t>(std::max(0, r - hi));
+        const int32_t deepest = std::min(PIC_Y - 1, r - lo);
+        if (from == 0 && deepest == PIC_Y - 1) {
+            for (size_t col = 0; col < PIC_X; ++col)
+                out[col] = (stretched[col] & drawn[col]) | (out[col] & ~drawn[col]);
+            continue;
+        }
+        for (int32_t col = 0; col < PIC_X; ++col) {
+            const int32_t o = first[static_cast<size_t>(col)][from];
+            if (o <= deepest)
+                out[col] = reinterpret_cast<const QRgb *>(srcBits + (src.y() + o) * srcStride)[src.x() + col];
+        }
+    }
+}
+
+namespace {
+
+// One row of the bubble: its left piece, its right piece and the middle pieces
+// between them, stamped from yFirst to yLast.
+void BubbleRow(int32_t bx, int32_t width, int32_t yFirst, int32_t yLast, int32_t left, int32_t right, int32_t middle)
+{
+    StampBubblePiece(bx - 10, yFirst, yLast, left);
+    StampBubblePiece(bx + 32 * width - 42, yFirst, yLast, right);
+    for (int32_t k = 1; k <= width - 2; ++k)
+        StampBubblePiece(bx + 32 * k - 10, yFirst, yLast, middle);
+}
+
+} // namespace
+
+int32_t BubbleWidth(std::string_view text)
+{
+    const int32_t n = static_cast<int32_t>(std::min<size_t>(TrimText(text).size(), 1000));
+    return n >= kLineChars ? 6 : n * 9 / 32 + 2;
+}
+
+BubbleText WrapBubbleText(std::string_view text)
+{
+    BubbleText out;
+    if (text.empty())
+        return out;
+    int32_t count = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        count += static_cast<int32_t>(std::min<size_t>(word.size(), 100000)) + 1;
+        if (count < kLineChars) {
+            out.Lines[static_cast<size_t>(out.Last)] += std::string(word) + " ";
+            continue;
+        }
+        if (++out.Last == BUBBLE_LINES) {
+            out.Last = BUBBLE_LINES - 1;
+            break;
+        }
+        out.Lines[static_cast<size_t>(out.Last)] = TrimText(word) + " ";
+        count = 0; // the word that opens a line does not count towards it
+    }
+    return out;
+}
+
+void BltBubblePiece(int32_t x, int32_t y, int32_t piece)
+{
+    BackBuffer.BltFast(x, y, BubbleSheet, PieceRect(piece), true);
+}
+
+void BltBubble(std::string_view text, int32_t px, int32_t py)
+{
+    const int32_t width = BubbleWidth(text);
+    const int32_t bx = px + 32 - 16 * width - 6;
+    const int32_t by = py + 43;
+    const BubbleText wrapped = WrapBubbleText(text);
+    const int32_t last = wrapped.Last;
+    // The pieces are written straight into the back buffer's pixels, which the
+    // text painter draws on too: it can stay open meanwhile.
+    const bool heldDC = TextDC != nullptr;
+    BubbleRow(bx, width, by - 10, by - 10, BUBBLE_TOP_LEFT, BUBBLE_TOP_RIGHT, BUBBLE_TOP);
+    if (last >= 1)
+        BubbleRow(bx, width, by - 4, by + 32 * (last - 2) - 4, BUBBLE_LEFT, BUBBLE_RIGHT, BUBBLE_INSIDE);
+    BubbleRow(bx, width, by + 16 * last - 4, by + 16 * last - 4, BUBBLE_BOTTOM_LEFT, BUBBLE_BOTTOM_RIGHT,
+              BUBBLE_BOTTOM);
+    GetBackBufferDC();
+
+    int32_t ty = by;
+    for (const std::string &line : wrapped.Lines) {
+        if (line.empty())
+            continue;
+        DrawOutlinedText(TextDC, bx + 16 * width - 4 * static_cast<int32_t>(line.size()) - 7, ty, line,
+                         ConsoleRgb(kTextColor));
+        ty += 16;
+    }
+    if (!heldDC)
+        ReleaseBackBufferDC();
+}
+
+void BltPlayerText(int32_t index)
+{
+    const PlayerRec *p = Player.Find(index);
+    const ChatBubbleRec *bubble = PlayerBubble.Find(index);
+    if (!p || !bubble || !OnMapTile(p->X, p->Y, "BltPlayerText"))
+        return;
+    BltBubble(bubble->Text, p->X * PIC_X + p->XOffset, p->Y * PIC_Y + p->YOffset);
+}
+
+void BltNpcText(int32_t slot, int32_t npc)
+{
+    const MapNpcRec *m = MapNpc.Find(slot);
+    const NpcRec *rec = Npc.Find(npc);
+    if (!m || !rec || !OnMapTile(m->X, m->Y, "BltNpcText"))
+        return;
+    BltBubble(rec->AttackSay.Trimmed(), m->X * PIC_X + m->XOffset, m->Y * PIC_Y + m->YOffset);
+}
+
+} // namespace ov

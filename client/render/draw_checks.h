@@ -1,0 +1,59 @@
+// Checks shared by the drawing routines: things off the map and settings that
+// are not numbers are skipped and reported once, never drawn out of place.
+#pragma once
+
+#include "core/error_report.h"
+#include "core/map_records.h"
+#include "core/range_report.h"
+#include "platform/numbers.h"
+#include "render/surfaces.h"
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+// Whether tile (x, y) lies on the map; a thing standing off it is reported
+// once under the procedure's name.
+inline bool OnMapTile(int64_t x, int64_t y, std::string_view procedure)
+{
+    if (x < 0 || x > MAX_MAPX) {
+        ReportOutOfRange(kDirectXModule, procedure, x, 0, MAX_MAPX);
+        return false;
+    }
+    if (y < 0 || y > MAX_MAPY) {
+        ReportOutOfRange(kDirectXModule, procedure, y, 0, MAX_MAPY);
+        return false;
+    }
+    return true;
+}
+
+// Reports an error once per module and procedure (the same kinds as an index
+// out of range), so that a bad setting does not write an entry every frame.
+inline void ReportOnce(std::string_view module, std::string_view procedure, int32_t number,
+                       std::string_view description)
+{
+    static std::set<std::string> reported;
+    std::string key(module);
+    key += '.';
+    key += procedure;
+    if (reported.insert(key).second)
+        ReportError(module, procedure, number, description);
+}
+
+// A display-style setting (HPFormat, GuildFormat) compared as a number with 1:
+// nothing (reported once) when the text is not a number.
+inline std::optional<bool> FormatIsOne(std::string_view setting, std::string_view module, std::string_view procedure)
+{
+    const auto v = StrictValue(setting);
+    if (!v) {
+        ReportOnce(module, procedure, errTypeMismatch, "Type mismatch: \"" + std::string(setting) + "\" is not a number");
+        return std::nullopt;
+    }
+    return *v == 1;
+}
+
+} // namespace ov

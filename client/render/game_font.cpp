@@ -1,0 +1,98 @@
+// The game font and outlined text on a surface's painter.
+#include "render/game_font.h"
+
+#include "platform/font_families.h"
+#include "platform/win1252.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace ov {
+
+QFont GameFont;
+
+namespace {
+
+// An outlined text drawn once, kept for the frames that show it again: names
+// and bubbles stay the same for many frames, and drawing five passes of glyphs
+// costs far more than laying down a finished picture.
+struct CachedText {
+    QImage image;   // transparent where nothing is written
+    QPoint topLeft; // of the picture, from the text's left end on its baseline
+};
+
+constexpr size_t kMaxCachedTexts = 2048;
+
+struct FontState {
+    int ascent = 0; // text is placed by its top, the painter by its baseline; 0 until made
+    std::unordered_map<std::string, CachedText> texts;
+};
+
+FontState &State()
+{
+    static FontState state;
+    return state;
+}
+
+CachedText Render(const QString &s, QRgb color)
+{
+    const QFontMetrics fm(GameFont);
+    const QRect box = fm.boundingRect(s)
+                          .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
+                          .adjusted(-1, -1, 1, 1);
+    CachedText out{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+    out.image.fill(Qt::transparent);
+    QPainter p(&out.image);
+    p.translate(-box.topLeft());
+    p.setFont(GameFont);
+    p.setPen(QColor::fromRgb(color == 0 ? qRgb(55, 55, 55) : qRgb(0, 0, 0)));
+    p.drawText(0, 1, s);
+    p.drawText(0, -1, s);
+    p.drawText(1, 0, s);
+    p.drawText(-1, 0, s);
+    p.setPen(QColor::fromRgb(color));
+    p.drawText(0, 0, s);
+    return out;
+}
+
+} // namespace
+
+void SetFont(std::string_view face, int32_t height)
+{
+    QFont font(InstalledFontFamily(face));
+    // A cell height counts the line's ascent and descent; the glyphs proper are
+    // about one seventh smaller.
+    font.setPixelSize(std::max(1, height * 6 / 7));
+    // The game's faces are bitmap fonts: crisp pixels, no smoothing.
+    font.setStyleStrategy(QFont::NoAntialias);
+    GameFont = font;
+    State().ascent = std::max(1, QFontMetrics(font).ascent());
+    State().texts.clear();
+}
+
+void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color)
+{
+    if (!dc || !dc->isActive() || text.empty())
+        return;
+    FontState &state = State();
+    if (state.ascent == 0)
+        SetFont("Fixedsys", 14);
+    const QRgb rgb = color & 0xFFFFFF;
+    std::string key(text);
+    key += '\0';
+    key += std::to_string(rgb);
+    auto it = state.texts.find(key);
+    if (it == state.texts.end()) {
+        if (state.texts.size() >= kMaxCachedTexts)
+            state.texts.clear();
+        it = state.texts.emplace(std::move(key), Render(FromAnsi(text), rgb)).first;
+    }
+    dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);
+}
+
+} // namespace ov

@@ -1,0 +1,243 @@
+// Names, guild tags and speech bubbles over the world.
+#include "render/bubbles.h"
+#include "render/names.h"
+
+#include "core/globals.h"
+#include "render/game_font.h"
+#include "world_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace rendertest;
+
+constexpr QRgb kBack = 0x203040;
+
+// The box of back-buffer pixels of exactly this colour (empty when none).
+QRect BoxOf(QRgb color, const QRect &within = QRect(0, 0, 512, 384))
+{
+    QRect box;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (ov::BackBuffer.Pixel(x, y) == color)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+class Names : public RenderTest {
+protected:
+    void SetUp() override
+    {
+        RenderTest::SetUp();
+        ov::SetFont("Fixedsys", 14);
+        ov::BackBuffer.Fill(kBack);
+        ov::GetBackBufferDC();
+        ov::HPFormat = "0";
+        ov::GuildFormat = "0";
+    }
+    void TearDown() override
+    {
+        ov::ReleaseBackBufferDC();
+        ov::HPFormat = "0";
+        ov::GuildFormat = "0";
+        RenderTest::TearDown();
+    }
+    // Finishes the text so that pixels can be read.
+    void Flush() { ov::ReleaseBackBufferDC(); }
+};
+
+TEST(NameColors, CodesToColours)
+{
+    struct Case {
+        int code;
+        std::optional<QRgb> player, npc;
+    };
+    const Case cases[] = {
+        {0, 0x000000, 0xFFFFFF},   {15, 0xFFFFFF, 0x000000}, {12, 0xFF0000, 0xFF0000}, {7, 0xC0C0C0, 0xC0C0C0},
+        {16, std::nullopt, std::nullopt}, {17, 0xA0522D, 0xA0522D}, {18, 0xFF8C00, 0xFF8C00},
+        {19, std::nullopt, std::nullopt}, {-1, std::nullopt, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ov::PlayerNameColor(c.code), c.player) << c.code;
+        EXPECT_EQ(ov::NpcNameColor(c.code), c.npc) << c.code;
+    }
+}
+
+TEST_F(Names, NpcNamesNeedALetterAndAVisibleColour)
+{
+    ov::Npc[1].Name = "Guard";
+    ov::Npc[1].NameColor = 10;
+    ov::Npc[2].Name = "1234";
+    ov::Npc[2].NameColor = 10;
+    ov::Npc[3].Name = "Ghost";
+    ov::Npc[3].NameColor = 16;
+    PutNpc(1, 1, 5, 5, ov::DIR_DOWN);
+    PutNpc(2, 2, 9, 5, ov::DIR_DOWN);
+    PutNpc(3, 3, 12, 5, ov::DIR_DOWN);
+    for (int slot = 1; slot <= 3; ++slot)
+        ov::BltMapNPCName(slot);
+    Flush();
+    const QRect box = BoxOf(0x00FF00);
+    ASSERT_FALSE(box.isEmpty());
+    // "Guard" centred over tile 5: from 160 + 16 - 20 = 156, 20 pixels above the tile.
+    EXPECT_NEAR(box.left(), 156, 3);
+    EXPECT_NEAR(box.top(), 160 - 20 + 3, 4);
+    EXPECT_LT(box.right(), 9 * 32 - 10) << "the name without letters is not drawn";
+}
+
+TEST_F(Names, PlayerNameColoursAndPlayerKillers)
+{
+    ov::UserGroup[0].NameColor = 10;
+    ov::UserGroup[2].NameColor = 16;
+    PutPlayer(1, 2, 5, ov::DIR_DOWN, 0);
+    PutPlayer(2, 6, 5, ov::DIR_DOWN, 0).PK = 1;
+    ov::PlayerRec &hidden = PutPlayer(3, 10, 5, ov::DIR_DOWN, 0);
+    hidden.PK = 1;
+    hidden.Access = 2;
+    for (int i = 1; i <= 3; ++i)
+        ov::BltPlayerName(i, true, 0);
+    ov::BltPlayerName(1, false, 0);
+    Flush();
+    EXPECT_FALSE(BoxOf(0x00FF00).isEmpty());
+    const QRect pk = BoxOf(0xFF0000);
+    ASSERT_FALSE(pk.isEmpty());
+    EXPECT_LT(pk.right(), 10 * 32) << "a killer of an invisible access level shows no name";
+}
+
+TEST_F(Names, GuildTagBesideOrAboveTheName)
+{
+    ov::UserGroup[0].NameColor = 10;  // green name
+    ov::GuildRank[1].NameColor = 11;  // cyan tag
+    ov::PlayerRec &p = PutPlayer(1, 3, 6, ov::DIR_DOWN, 0);
+    p.Name = "Ann";
+    p.GuildTag = "XY";
+    p.GuildAccess = 1;
+    p.XOffset = 4; // px 100, py 192 + 8 = 200
+    p.YOffset = 8;
+    struct Case {
+        const char *guildFormat, *hpFormat;
+        int tagX, tagY, nameX, nameY;
+    };
+    // " Ann" starts with a blank, so its first letter lies one character right of its x.
+    for (const Case &c : {Case{"0", "0", 96, 180, 112 + 8, 180}, Case{"0", "1", 96, 175, 112 + 8, 175},
+                          Case{"1", "0", 108, 166, 104, 180}, Case{"1", "1", 108, 160, 104, 175}}) {
+        ov::GuildFormat = c.guildFormat;
+        ov::HPFormat = c.hpFormat;
+        ov::GetBackBufferDC();
+        ov::BackBuffer.Fill(kBack);
+        ov::BltPlayerName(1, true, 0);
+        ov::BltGuildName(1, true, 0);
+        Flush();
+        const QRect tag = BoxOf(0x00FFFF);
+        const QRect name = BoxOf(0x00FF00);
+        ASSERT_FALSE(tag.isEmpty());
+        ASSERT_FALSE(name.isEmpty());
+        const std::string what = std::string(c.guildFormat) + "/" + c.hpFormat;
+        EXPECT_NEAR(tag.left(), c.tagX, 3) << what;
+        EXPECT_NEAR(name.left(), c.nameX, 3) << what;
+        EXPECT_NEAR(tag.top() - c.tagY, name.top() - c.nameY, 1) << what;
+        EXPECT_NEAR(name.top(), c.nameY + 3, 4) << what;
+    }
+}
+
+TEST(BubbleText, WidthAndWrapping)
+{
+    EXPECT_EQ(ov::BubbleWidth("abcdefghijklmn"), 5);
+    EXPECT_EQ(ov::BubbleWidth("abcdefghijklmno"), 6);
+    EXPECT_EQ(ov::BubbleWidth("      "), 2);
+    EXPECT_EQ(ov::BubbleWidth("hi"), 2);
+
+    struct Case {
+        const char *text;
+        int last;
+        std::array<const char *, 6> lines;
+    };
+    const Case cases[] = {
+        {"hello world foo", 1, {"hello world ", "foo ", "", "", "", ""}},
+        {"abcdefghijklmn x", 1, {"", "abcdefghijklmn x ", "", "", "", ""}},
+        {"a  b", 0, {"a  b ", "", "", "", "", ""}},
+        {"", 0, {"", "", "", "", "", ""}},
+        {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+         "seventeen eighteen",
+         5,
+         {"one two three ", "four five six ", "seven eight nine ", "ten eleven twelve ", "thirteen fourteen ",
+          "fifteen sixteen "}},
+    };
+    for (const Case &c : cases) {
+        const ov::BubbleText w = ov::WrapBubbleText(c.text);
+        EXPECT_EQ(w.Last, c.last) << c.text;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w.Lines[i], c.lines[i]) << c.text << " line " << i;
+    }
+}
+
+TEST_F(Names, StretchedSidesEqualStampingEveryRow)
+{
+    struct Case {
+        int x, yFirst, yLast, piece;
+    };
+    for (const Case &c : {Case{100, 50, 146, 19}, Case{200, -20, 30, 17}, Case{300, 340, 400, 14},
+                          Case{490, 10, 40, 19}, Case{40, 60, 60, 12}, Case{40, 90, 80, 12}}) {
+        ov::BackBuffer.Fill(kBack);
+        ov::ReleaseBackBufferDC();
+        for (int y = c.yFirst; y <= c.yLast; ++y)
+            ov::BltBubblePiece(c.x, y, c.piece);
+        const QImage stamped = ov::BackBuffer.Image().copy();
+        ov::BackBuffer.Fill(kBack);
+        ov::StampBubblePiece(c.x, c.yFirst, c.yLast, c.piece);
+        EXPECT_TRUE(ov::BackBuffer.Image() == stamped) << c.x << " " << c.yFirst << ".." << c.yLast;
+    }
+}
+
+TEST_F(Names, BubblePiecesHangBelowTheSpeaker)
+{
+    ov::PlayerBubble[1].Text = "hello world foo"; // 15 characters: 6 tiles wide, two lines
+    PutPlayer(1, 6, 3, ov::DIR_DOWN, 0).XOffset = 8; // px 200, py 96
+    ov::BltPlayerText(1);
+    EXPECT_NE(ov::TextDC, nullptr) << "the text painter is held again afterwards";
+    Flush();
+    const int bx = 200 + 32 - 96 - 6, by = 96 + 43;
+    struct Piece {
+        int x, y, piece;
+    };
+    for (const Piece &p : {Piece{bx - 10, by - 10, ov::BUBBLE_TOP_LEFT}, Piece{bx + 192 - 42, by - 10, ov::BUBBLE_TOP_RIGHT},
+                           Piece{bx + 32 - 10, by - 10, ov::BUBBLE_TOP}, Piece{bx + 128 - 10, by - 10, ov::BUBBLE_TOP},
+                           Piece{bx - 10, by + 12, ov::BUBBLE_BOTTOM_LEFT}, Piece{bx + 192 - 42, by + 12, ov::BUBBLE_BOTTOM_RIGHT},
+                           Piece{bx + 64 - 10, by + 12, ov::BUBBLE_BOTTOM}})
+        EXPECT_EQ(ov::BackBuffer.Pixel(p.x + 20, p.y + (p.y == by - 10 ? 2 : 28)), PieceColor(p.piece)) << p.piece;
+    EXPECT_EQ(ov::BackBuffer.Pixel(bx - 10 + 3, by - 10 + 6), kBack) << "the piece's black hole stays transparent";
+    EXPECT_EQ(ov::BackBuffer.Pixel(bx - 11, by), kBack);
+    const QRect text = BoxOf(0x808080);
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_NEAR(text.top(), by + 3, 4);
+    EXPECT_NEAR(text.bottom(), by + 16 + 12, 4); // the second line, 16 pixels lower
+}
+
+TEST_F(Names, NpcBubblesTakeTheirTrimmedTextAndLastSixLines)
+{
+    ov::Npc[1].AttackSay = "Halt! Who goes there? Show me your papers, traveller, or turn back now please";
+    PutNpc(1, 1, 4, 1, ov::DIR_DOWN);
+    ov::BltNpcText(1, 1);
+    Flush();
+    const int bx = 128 + 32 - 96 - 6, by = 32 + 43;
+    // Five lines or more: the sides are stretched down to the bottom row and past it.
+    EXPECT_EQ(ov::BackBuffer.Pixel(bx - 10 + 20, by + 40), PieceColor(ov::BUBBLE_LEFT));
+    EXPECT_EQ(ov::BackBuffer.Pixel(bx + 32 - 10 + 1, by + 40), PieceColor(ov::BUBBLE_INSIDE));
+}
+
+TEST_F(Names, FrameRateAndMapNameTexts)
+{
+    ov::DrawFrameRate(60);
+    ov::DrawMapName("Town", 16); // invisible colour: nothing
+    ov::DrawMapName("Meadow", 18);
+    Flush();
+    const QRect fps = BoxOf(0xFFFFFF);
+    ASSERT_FALSE(fps.isEmpty());
+    EXPECT_NEAR(fps.left(), 6, 3);
+    const QRect name = BoxOf(0xFF8C00);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_NEAR(name.left(), 232, 3);
+}
+
+} // namespace
