@@ -1,0 +1,137 @@
+// A recorded-style stream of in-game traffic through the receive loop and the
+// dispatcher, beside a plain scan of the same bytes for the terminator.
+#include "handlers/handle_data.h"
+#include "net/connection.h"
+#include "platform/app_path.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Packet(int code, const std::vector<std::string> &fields)
+{
+    std::string p(1, static_cast<char>(code));
+    for (const std::string &f : fields)
+        p += '\xFF' + f;
+    return p + '\xED';
+}
+
+std::string N(long v)
+{
+    return std::to_string(v);
+}
+
+// About a minute of play on a busy map: two map changes, then movement, NPCs,
+// vitals, chat and combat, cut into reads the size of a TCP segment.
+std::vector<std::string> RecordedReads()
+{
+    std::mt19937 rng(7);
+    auto r = [&](int n) { return static_cast<long>(rng() % static_cast<unsigned>(n)); };
+    std::string stream;
+    auto mapChange = [&](int map) {
+        stream += Packet(181, {N(map), N(r(50))});
+        std::vector<std::string> mapFields = {"Town square", N(r(50)), "0", "0", "0", "0", "0", "3"};
+        while (mapFields.size() < 3294)
+            mapFields.push_back(N(r(5) == 0 ? r(600) : 0));
+        stream += Packet(30, mapFields);
+        std::vector<std::string> items;
+        for (int i = 0; i < 100; ++i)
+            items.insert(items.end(), {N(i < 6 ? r(200) : 0), N(r(3)), "0", N(r(16)), N(r(12))});
+        stream += Packet(32, items);
+        std::vector<std::string> npcs;
+        for (int i = 0; i < 14; ++i)
+            npcs.insert(npcs.end(), {N(r(40)), N(r(16)), N(r(12)), N(r(4))});
+        stream += Packet(182, npcs);
+        stream += Packet(183, {});
+    };
+    mapChange(12);
+    for (int tick = 0; tick < 3000; ++tick) {
+        if (tick == 1500)
+            mapChange(13);
+        switch (r(10)) {
+        case 0:
+        case 1:
+        case 2:
+            stream += Packet(12, {N(1 + r(30)), N(r(16)), N(r(12)), N(r(4)), N(1 + r(2))});
+            break;
+        case 3:
+        case 4:
+            stream += Packet(177, {N(1 + r(14)), N(r(16)), N(r(12)), N(r(4)), "1"});
+            break;
+        case 5:
+            stream += Packet(178, {N(1 + r(14)), N(r(4))});
+            break;
+        case 6:
+            stream += Packet(168, {"250", N(r(250))});
+            stream += Packet(173, {"120", N(r(120))});
+            break;
+        case 7:
+            stream += Packet(188, {"Traveller: anyone up for the cave run later tonight?", "7"});
+            break;
+        case 8:
+            stream += Packet(143, {N(r(80)), N(1 + r(14)), "0"});
+            stream += Packet(205, std::vector<std::string>(28, "100"));
+            break;
+        default:
+            stream += Packet(176, {N(1 + r(30)), "Someone", "12", "12", N(r(16)), N(r(12)), N(r(4)), "0", "0",
+                                   "Knights", "2", "KN", "200", "250"});
+            break;
+        }
+    }
+    std::vector<std::string> reads;
+    for (size_t at = 0; at < stream.size(); at += 1460)
+        reads.push_back(stream.substr(at, 1460));
+    return reads;
+}
+
+size_t TotalBytes(const std::vector<std::string> &reads)
+{
+    size_t n = 0;
+    for (const std::string &r : reads)
+        n += r.size();
+    return n;
+}
+
+void BM_TrafficPlainScanForTerminator(benchmark::State &state)
+{
+    const std::vector<std::string> reads = RecordedReads();
+    for (auto _ : state) {
+        size_t packets = 0;
+        for (const std::string &r : reads) {
+            const char *p = r.data();
+            const char *end = p + r.size();
+            while (const void *hit = std::memchr(p, '\xED', static_cast<size_t>(end - p))) {
+                ++packets;
+                p = static_cast<const char *>(hit) + 1;
+            }
+        }
+        benchmark::DoNotOptimize(packets);
+        state.counters["packets"] = static_cast<double>(packets);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
+}
+BENCHMARK(BM_TrafficPlainScanForTerminator);
+
+void BM_TrafficIncomingAndHandleData(benchmark::State &state)
+{
+    QTemporaryDir dir; // a failure would be logged into the program folder
+    ov::SetAppPath(dir.path().toStdString());
+    const std::vector<std::string> reads = RecordedReads();
+    ov::TcpInit();
+    ov::InstallPacketHandlers();
+    for (auto _ : state)
+        for (const std::string &r : reads)
+            ov::ReceiveBytes(r);
+    ov::SetPacketDispatcher({});
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
+}
+BENCHMARK(BM_TrafficIncomingAndHandleData);
+
+} // namespace

@@ -1,0 +1,679 @@
+// Placeholders of the handlers that later work fills in: each counts its calls.
+// A handler that is written moves out of this file into its topic's file.
+#include "handlers/handlers.h"
+
+namespace ov {
+
+std::array<uint64_t, 256> PendingCalls{};
+
+void CountPending(const Fields &Parse)
+{
+    const std::string_view code = Parse.Code();
+    ++PendingCalls[code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0];
+}
+
+void Data_AlertMsg(const std::string &)
+{
+    ++PendingCalls[140];
+}
+
+void StopLoginResend()
+{
+}
+
+// ---- Login, characters and entering the game ----
+void Data_Login(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_AllChars(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NewCharClasses(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_ClassesData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_InGame(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Staff statistics editor ----
+void Data_StatsEditor(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Server information and weather ----
+void Data_Server(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_Weather(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Vitals, experience, statistics, target and damage numbers ----
+void Data_PlayerHP(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerMP(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerSP(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SendExp(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_GetStats(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_Target(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_BlitPlayerDmg(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_BlitNPCDmg(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Player, NPC and inventory state ----
+void Data_PlayerData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NpcMove(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NpcHP(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_Spells(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerInv(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerInvU(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerWornEq(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerBankU(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- System messages, chat, the player list and sound effects ----
+void Data_SendMessage(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_GlobalMessage(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_ChatViewer(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PrivateMessage(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PMList(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlaySound(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Books, signs, NPC conversations and the map search ----
+void Data_Book(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_Scripting(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SendSign(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SearchMap(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Map transfer ----
+void Data_CheckForMap(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapItemData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapNpcData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapDone(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Player and NPC state ----
+void Data_PlayerMove(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerDir(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerAttack(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerArrow(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_Emoticon(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerExp(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerStats(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NpcDir(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerXY(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NpcAttack(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SpellAnim(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SpawnNpc(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NpcDead(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_TargetPlayer(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerStun(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Chat, notices and prompts ----
+void Data_SayMsg(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_GlobalMsg(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_AdminChat(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_PlayerMsg(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_Warn(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_ClientUpdate(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_InfoMsg(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_ServerCountdown(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_GlobalChat(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_GuildChat(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapChat(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SpeechBubble(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Map events and the map report ----
+void Data_MapReport(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_TileChange(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapReportLine(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MapReportDone(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SpawnItem(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_TempTileState(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditMap(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_GameTime(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Items ----
+void Data_EditItem(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditItemData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateItem(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- NPCs and shops ----
+void Data_EditNpc(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditShop(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditNpcData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditShopData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateNpc(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateShop(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Spells, signs and books ----
+void Data_EditSign(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditSignData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditBook(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditBookData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditSpell(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditSpellData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateSign(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateBook(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateSpell(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Quests and NPC dialogues ----
+void Data_EditScript(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditScriptData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditQuest(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditQuestData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateQuest(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateScript(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Arrows, morals and classes ----
+void Data_EditMoral(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditArrow(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditArrowData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateArrow(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditClass(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateClass(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditClassData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateMoral(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Guild permissions and user groups ----
+void Data_EditRestrictions(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateUserGroup(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditUserGroupData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditGuildPermissionsData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditGuildPermissions(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateGuildPermissions(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Ban and mute lists ----
+void Data_UpdateMute(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_BanList(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_MuteList(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditBanData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditMuteData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateBan(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Server scripts and notes ----
+void Data_MainScript(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_NoteData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_SettingsScript(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+// ---- Shop, bank and player trade ----
+void Data_OpenShop(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_OpenBank(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_OpenPlayerTrade(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_ClosePlayerTrade(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_TradeOffer(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_TradeStatus(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+} // namespace ov

@@ -1,0 +1,216 @@
+// The connection: socket set-up, connect, send, and the receive loop.
+#include "net/connection.h"
+
+#include "core/database.h"
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/player_accessors.h"
+#include "net/fields.h"
+#include "net/packet_codes.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "platform/socket.h"
+#include "platform/tick.h"
+
+#include <cstring>
+#include <exception>
+#include <memory>
+
+namespace ov {
+namespace {
+
+constexpr const char *kModule = "modClientTCP";
+
+// ---- Connection state: the socket lives for the program; TcpInit empties the buffer ----
+std::unique_ptr<Socket> g_Socket;
+PacketDispatcher g_Dispatch;
+std::function<void(std::string_view)> g_SendTap;
+
+// The receive buffer: bytes before g_Head are taken; no END lies in
+// [g_Head, g_NoEndBefore), so a partial packet is not searched again on every arrival.
+std::string g_Buffer;
+size_t g_Head = 0;
+size_t g_NoEndBefore = 0;
+
+Socket &TheSocket()
+{
+    if (!g_Socket) {
+        g_Socket = std::make_unique<Socket>();
+        g_Socket->OnDataArrival([](int64_t bytesTotal) { IncomingData(bytesTotal); });
+    }
+    return *g_Socket;
+}
+
+void EmptyBuffer()
+{
+    g_Buffer.clear();
+    g_Head = 0;
+    g_NoEndBefore = 0;
+}
+
+// Drops the taken bytes once they are a good share of the buffer.
+void Compact()
+{
+    if (g_Head == g_Buffer.size()) {
+        EmptyBuffer();
+    } else if (g_Head >= 65536 && g_Head * 2 >= g_Buffer.size()) {
+        g_Buffer.erase(0, g_Head);
+        g_NoEndBefore = g_NoEndBefore > g_Head ? g_NoEndBefore - g_Head : 0;
+        g_Head = 0;
+    }
+}
+
+// Takes the next complete packet out of the buffer; false when none is complete.
+// The view points into the buffer: it holds until the buffer next changes,
+// that is until the next take or arrival.
+bool TakePacket(std::string_view &packet)
+{
+    Compact();
+    const size_t from = std::max(g_Head, g_NoEndBefore);
+    const void *hit = from < g_Buffer.size() ? std::memchr(g_Buffer.data() + from, END, g_Buffer.size() - from)
+                                             : nullptr;
+    if (!hit) {
+        g_NoEndBefore = g_Buffer.size();
+        return false;
+    }
+    const size_t end = static_cast<size_t>(static_cast<const char *>(hit) - g_Buffer.data());
+    packet = std::string_view(g_Buffer).substr(g_Head, end - g_Head);
+    g_Head = end + 1;
+    return true;
+}
+
+// "IncomingData (" + the code in decimal (nothing when no packet) + ")".
+std::string IncomingProcedure(int code)
+{
+    return "IncomingData (" + (code < 0 ? std::string() : std::to_string(code)) + ")";
+}
+
+// The peer sent a megabyte without ending a packet: nothing sound can follow.
+void DropOverflowingConnection()
+{
+    EmptyBuffer();
+    CloseConnection();
+    ReportError(kModule, IncomingProcedure(-1), errReceiveOverflow,
+                "More than 1 MiB arrived without a packet terminator; the connection was closed");
+    MsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
+           GameName.empty() ? kProgramTitle : GameName);
+}
+
+} // namespace
+
+void TcpInit()
+{
+    try {
+        InitPacketCodes();
+        EmptyBuffer();
+        Socket &s = TheSocket();
+        const std::string ini = DataIni();
+        s.SetRemoteHost(GetVar(ini, kSettings, "IP"));
+        auto port = StrictTo<int32_t>(GetVar(ini, kSettings, "Port"));
+        if (!port)
+            throw PacketFailure(errPacketTypeMismatch, "Type mismatch");
+        s.SetRemotePort(*port);
+    } catch (const PacketFailure &f) {
+        ReportError(kModule, "TcpInit", f.number, f.what());
+    } catch (const std::exception &e) {
+        ReportError(kModule, "TcpInit", 51, e.what());
+    }
+}
+
+bool ConnectToServer()
+{
+    if (IsConnected())
+        return true;
+    const int64_t start = GetTickCount();
+    Socket &s = TheSocket();
+    s.Close();
+    s.Connect();
+    while (!IsConnected() && GetTickCount() - start <= kConnectTimeoutMs)
+        WaitUntil([] { return IsConnected(); }, static_cast<int>(kConnectTimeoutMs - (GetTickCount() - start)) + 1);
+    return IsConnected();
+}
+
+bool IsConnected()
+{
+    return g_Socket && g_Socket->State() == sckConnected;
+}
+
+int SocketState()
+{
+    return g_Socket ? g_Socket->State() : sckClosed;
+}
+
+void SendData(std::string_view packet)
+{
+    if (g_SendTap) {
+        g_SendTap(packet);
+        return;
+    }
+    if (!IsConnected())
+        return;
+    TheSocket().SendData(packet);
+    DoEvents();
+}
+
+void SetSendTap(std::function<void(std::string_view packet)> tap)
+{
+    g_SendTap = std::move(tap);
+}
+
+void CloseConnection()
+{
+    if (g_Socket)
+        g_Socket->Close();
+}
+
+void IncomingData(int64_t bytesTotal)
+{
+    (void)bytesTotal; // everything that has arrived is read, however many bytes the event counted
+    if (!g_Socket)
+        return;
+    const std::string bytes = g_Socket->GetData();
+    if (!bytes.empty())
+        ReceiveBytes(bytes);
+}
+
+void ReceiveBytes(std::string_view bytes)
+{
+    int code = -1; // the code of the packet being handled, for the error log
+    try {
+        Compact();
+        g_Buffer.append(bytes);
+        std::string_view packet;
+        while (TakePacket(packet)) {
+            if (packet.empty())
+                continue;
+            code = static_cast<unsigned char>(packet[0]);
+            if (g_Dispatch)
+                g_Dispatch(packet);
+            code = -1;
+        }
+        if (g_Buffer.size() - g_Head >= kMaxPendingBytes)
+            DropOverflowingConnection();
+    } catch (const PacketFailure &f) {
+        ReportError(kModule, IncomingProcedure(code), f.number, f.what());
+    } catch (const std::exception &e) {
+        ReportError(kModule, IncomingProcedure(code), 51, e.what());
+    }
+}
+
+bool IsPlaying(int32_t index)
+{
+    return !GetPlayerName(index).empty();
+}
+
+size_t PendingBytes()
+{
+    return g_Buffer.size() - g_Head;
+}
+
+void SetPacketDispatcher(PacketDispatcher dispatcher)
+{
+    g_Dispatch = std::move(dispatcher);
+}
+
+} // namespace ov

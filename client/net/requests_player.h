@@ -1,0 +1,73 @@
+// Requests of an ordinary player: account and character, chat, movement,
+// items, guild, party, trade and notes. Each builds one packet and sends it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+// The last chat line sent, shared by the chat builders that refuse a repeat.
+extern std::string LastSaid;
+
+// Where the refusal of a repeated chat line is written: the main chat box,
+// installed by the chat output at start-up (text, colour code).
+void SetChatRefusalOutput(std::function<void(const std::string &text, int colour)> output);
+
+// Hides the shop window when it is shown and answers whether it was; the
+// trade request then sends nothing. Installed by the game window.
+void SetTradeWindowCloser(std::function<bool()> closer);
+
+// ---- Account and character ---------------------------------------------------
+void SendGetClasses();
+void SendNewAccount(std::string_view name, std::string_view password);
+void SendLogin(std::string_view name, std::string_view password);
+void SendAddChar(std::string_view name, int32_t sex, int32_t classIndex, int32_t slot);
+void SendUseChar(int32_t slot);
+void SendDelChar(int32_t slot);
+void SendDelAccount(std::string_view name, std::string_view password);
+void SendChangePassword(std::string_view name, std::string_view password, std::string_view accountPassword);
+
+// ---- Chat --------------------------------------------------------------------
+void SendSayMsg(std::string_view text);
+void SendEmoteMsg(std::string_view text);
+void SendGlobalMsg(std::string_view text);
+void SendAdminMsg(std::string_view text);
+void SendAdminChat(std::string_view text);
+void SendPlayerMsg(std::string_view text, std::string_view recipient);
+void SendChannelMsg(std::string_view text);
+void SendGuildMsg(std::string_view text);
+
+// ---- Movement of the own player -------------------------------------------------
+void SendPlayerMove();
+void SendPlayerDir();
+void SendMapEdgeMove();
+
+// ---- Items, guild, party, trade and notes ---------------------------------------
+void SendUseItem(int32_t slot);
+void SendDropItem(int32_t slot, int32_t amount);
+void SendEquipSlotAction(int32_t box, int32_t value);
+void SendGuildMotd(std::string_view text);
+void SendGuildPromote(std::string_view name);
+void SendGuildDemote(std::string_view name);
+void SendGuildDisgrace(std::string_view name);
+void SendGuildInvite(std::string_view name);
+void SendGuildResign();
+void SendCancel();
+void SendAccept();
+void SendPartyRequest(std::string_view name);
+void SendJoinParty();
+void SendLeaveParty();
+void SendTradeRequest();
+void SendPlayerTradeRequest(std::string_view name);
+void SendNoteRequest(int16_t number);
+
+// The identity fields that follow name and password in the account requests.
+inline constexpr int kVersionMajor = 1;
+inline constexpr int kVersionMinor = 0;
+inline constexpr int kVersionRevision = 0;
+inline constexpr const char *kCompanyName = "Tamberlyn Software";
+
+} // namespace ov
