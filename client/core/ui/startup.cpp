@@ -10,6 +10,8 @@
 #include "core/globals.h"
 #include "core/settings.h"
 #include "gameplay/frm_ov.h"
+#include "handlers/handle_data.h"
+#include "net/connection.h"
 #include "menus/frm_main_menu.h"
 #include "menus/frm_options.h"
 #include "menus/frm_send_get_data.h"
@@ -240,7 +242,8 @@ void RunSteps()
         ClearPlayer(i);
     ClearTempTile();
     LoadOptions();
-    // TODO(wired at merge): TcpInit();
+    InstallPacketHandlers();
+    TcpInit();
     ShowTitleWindow();
     GuildFormat = DecimalText(Val(GetSetting("GuildFormat")));
     HPFormat = DecimalText(Val(GetSetting("HPFormat")));
