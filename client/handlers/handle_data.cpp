@@ -79,7 +79,7 @@ RouteTable MakeRoutes()
     {129, {Data_SearchMap, 0, "Data_SearchMap"}},
 
     // Map transfer
-    {181, {Data_CheckForMap, 2, "Data_CheckForMap"}},
+    {181, {Data_CheckForMap, 3, "Data_CheckForMap"}},
     {30, {Data_MapData, 3294, "Data_MapData"}},
     {32, {Data_MapItemData, 500, "Data_MapItemData"}},
     {182, {Data_MapNpcData, 56, "Data_MapNpcData"}},

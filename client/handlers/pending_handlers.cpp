@@ -198,32 +198,6 @@ void Data_SearchMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Map transfer ----
-void Data_CheckForMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapItemData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapNpcData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapDone(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Player and NPC state ----
 void Data_PlayerMove(const Fields &Parse)
 {

@@ -94,8 +94,8 @@ TEST(HandleData, IsTheReceiveLoopsDispatcherOnceInstalled)
     ov::TcpInit();
     ov::InstallPacketHandlers();
     const auto before = ov::PendingCalls;
-    ov::ReceiveBytes("\xB7\xED\xAF\xFF" "1\xFF" "2\xFF" "3\xFF" "4\xFF" "5\xFF" "6\xFF" "7\xFF" "8\xED");
-    EXPECT_EQ(ov::PendingCalls[183], before[183] + 1);
+    ov::ReceiveBytes("\xB9\xED\xAF\xFF" "1\xFF" "2\xFF" "3\xFF" "4\xFF" "5\xFF" "6\xFF" "7\xFF" "8\xED");
+    EXPECT_EQ(ov::PendingCalls[185], before[185] + 1);
     EXPECT_EQ(ov::PendingCalls[175], before[175] + 1);
     ov::SetPacketDispatcher({});
 }

@@ -9,6 +9,7 @@
 #include "core/game_life.h"
 #include "core/globals.h"
 #include "core/settings.h"
+#include "core/ui/game_loop.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"
@@ -21,6 +22,7 @@
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
+#include "platform/ui/key_state.h"
 #include "render/play_sound.h"
 #include "skin/skin_loader.h"
 
@@ -243,6 +245,8 @@ void RunSteps()
     ClearTempTile();
     LoadOptions();
     InstallPacketHandlers();
+    InstallGameEntry();
+    InstallKeyState();
     TcpInit();
     ShowTitleWindow();
     GuildFormat = DecimalText(Val(GetSetting("GuildFormat")));

@@ -105,8 +105,37 @@ PictureForm::PictureForm(QWidget *parent) : QWidget(parent) {}
 void PictureForm::SetPicture(const QPixmap &p)
 {
     picture_ = p;
+    drawing_ = QImage();
     if (autoSize && !p.isNull())
         resize(p.size());
+    update();
+}
+
+void PictureForm::DrawOnBox(const QImage &image, const QRect &from, const QRect &to)
+{
+    if (to.topLeft() == QPoint(0, 0) && to.size() == size() && from.size() == to.size()) {
+        // The whole box at once (the game view every frame): one copy.
+        drawing_ = image.copy(from);
+    } else {
+        if (drawing_.size() != size()) {
+            QImage fresh(size(), QImage::Format_ARGB32_Premultiplied);
+            fresh.fill(Qt::transparent);
+            if (!drawing_.isNull()) {
+                QPainter keep(&fresh);
+                keep.drawImage(0, 0, drawing_);
+            }
+            drawing_ = fresh;
+        }
+        QPainter painter(&drawing_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(to, image, from);
+    }
+    update();
+}
+
+void PictureForm::ClearDrawing()
+{
+    drawing_ = QImage();
     update();
 }
 
@@ -115,6 +144,8 @@ void PictureForm::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_);
+    if (!drawing_.isNull())
+        painter.drawImage(0, 0, drawing_);
     if (property("borderStyle").toInt() == 1) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
@@ -50,9 +51,16 @@ class PictureForm : public QWidget {
 public:
     explicit PictureForm(QWidget *parent = nullptr);
     const QPixmap &Picture() const { return picture_; }
+    // Setting a picture also wipes what was drawn on the box.
     void SetPicture(const QPixmap &p);
     // A self-sizing box takes its picture's size whenever the picture is set.
     bool autoSize = false;
+
+    // What code drew on the box (its device context), shown over the picture:
+    // the `from` part of the image, stretched onto `to`.
+    void DrawOnBox(const QImage &image, const QRect &from, const QRect &to);
+    const QImage &Drawing() const { return drawing_; }
+    void ClearDrawing();
 
 signals:
     void mouseDown(int button, int shift, int x, int y);
@@ -65,6 +73,7 @@ protected:
 
 private:
     QPixmap picture_;
+    QImage drawing_; // box-sized, transparent where nothing was drawn
 };
 
 // An image control: shows its picture (or nothing, letting the container's

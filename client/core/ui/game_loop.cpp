@@ -1,0 +1,240 @@
+// The frame loop and the steps of a pass around the frame's composition.
+#include "core/ui/game_loop.h"
+
+#include "core/error_report.h"
+#include "core/game_life.h"
+#include "core/globals.h"
+#include "core/movement_smoothing.h"
+#include "core/play_state.h"
+#include "core/tables.h"
+#include "core/ui/game_init.h"
+#include "core/ui/panel_refresh.h"
+#include "gameplay/frm_ov.h"
+#include "menus/frm_main_menu.h"
+#include "menus/frm_options.h"
+#include "net/connection.h"
+#include "platform/events.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "platform/tick.h"
+#include "platform/ui/key_state.h"
+#include "render/game_font.h"
+#include "render/map_layers.h"
+#include "render/surfaces.h"
+#include "skin/skin_values.h"
+
+#include <algorithm>
+
+namespace ov {
+
+LoopState Loop;
+
+namespace {
+
+constexpr const char *kModule = "modGameLogic";
+constexpr int32_t kInternalError = 51;
+constexpr int64_t kPanelRefreshMs = 500;
+constexpr int64_t kMapAnimMs = 250;
+constexpr int64_t kSweepMs = 5000;
+constexpr int64_t kFpsWindowMs = 1000;
+constexpr int kMinimisedSleepMs = 100;
+
+// Whether `interval` ms have passed since `tick`.
+bool Due(int64_t tick, int64_t interval, int64_t now)
+{
+    return tick + interval < now;
+}
+
+// Waits out the rest of the pass's shortest length while events run. Even a
+// cap of "no wait" yields a millisecond, so the loop never spins a processor.
+void WaitForFrameCap()
+{
+    const int64_t rest = Loop.FrameStart + ShortestPass(FPSLock) - GetTickCount();
+    WaitWithEvents(static_cast<int>(std::clamp<int64_t>(rest, 1, 1000)));
+}
+
+// Each map NPC slot that the map places an NPC in slides its step.
+void SlideSprites(int64_t now)
+{
+    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
+        if (IsPlaying(i))
+            ProcessPlayerMovement(i, now);
+    for (int32_t i = 1; i <= MAX_MAP_NPCS; ++i)
+        if (Map.Npc[i] > 0)
+            ProcessNpcMovement(i, now);
+}
+
+void RefreshPanels(int64_t now)
+{
+    FrmOV *ov = frmOV();
+    if (!ov->picInv->isHidden() && Due(Loop.InventoryRefreshTick, kPanelRefreshMs, now)) {
+        Loop.InventoryRefreshTick = now;
+        RefreshInventoryPanel();
+    }
+    if (!ov->picEquipment->isHidden() && Due(Loop.EquipmentRefreshTick, kPanelRefreshMs, now)) {
+        Loop.EquipmentRefreshTick = now;
+        RefreshEquipmentPanel(Loop.TextColor);
+    }
+}
+
+[[noreturn]] void EndAfterLostConnection()
+{
+    frmOV()->hide();
+    MsgBox("The connection to the server was lost. " + GameName + " will now close.", vbOKOnly, GameName);
+    GameDestroy();
+}
+
+} // namespace
+
+int32_t ShortestPass(int32_t fpsLock)
+{
+    switch (fpsLock) {
+    case 1: return 50;
+    case 2: return 40;
+    case 3: return 20;
+    case 4: return 10;
+    default: return 0;
+    }
+}
+
+void StartGameLoop(int64_t now)
+{
+    frmOV()->picScreen->setFocus();
+    SetFont("Fixedsys", 14);
+    Loop = LoopState{};
+    Loop.TextColor = SkinTextColor(FontColor);
+    Loop.FpsWindowStart = now;
+    Loop.RiseTick = now;
+    // The title window is not needed again.
+    if (frmMainMenuLoaded())
+        frmMainMenu()->hide();
+    // wired at merge: InitWeather();
+}
+
+void PollReleasedKeys()
+{
+    struct Held {
+        bool &flag;
+        int arrow;
+        int letter;
+    };
+    for (const Held &h : {Held{DirUp, VK_UP, VK_W}, Held{DirDown, VK_DOWN, VK_S}, Held{DirLeft, VK_LEFT, VK_A},
+                          Held{DirRight, VK_RIGHT, VK_D}})
+        if (!IsKeyDown(h.arrow) && !IsKeyDown(h.letter))
+            h.flag = false;
+    if (!IsKeyDown(VK_CONTROL))
+        ControlDown = false;
+    // With autorun on, running goes on after Shift is let go.
+    if (!IsKeyDown(VK_SHIFT) && ShiftDown)
+        ShiftDown = CheckValue(frmOptions()->chkDisableAutorun) != 1;
+}
+
+void PresentFrame()
+{
+    PictureForm *view = frmOV()->picScreen;
+    // The view shows 511 columns of the frame, stretched when a skin resized it.
+    view->DrawOnBox(BackBuffer.Image(), QRect(0, 0, VIEW_WIDTH - 1, VIEW_HEIGHT), view->rect());
+}
+
+void CountFrame(int64_t now)
+{
+    if (now > Loop.FpsWindowStart + kFpsWindowMs) {
+        GameFPS = Loop.FrameCount;
+        Loop.FpsWindowStart = now;
+        Loop.FrameCount = 0;
+    } else {
+        ++Loop.FrameCount;
+    }
+}
+
+PassEnd GameLoopPass(int64_t now)
+{
+    Loop.RiseDue = false;
+    Loop.FrameStart = now;
+    if (frmOV()->isMinimized())
+        return PassEnd::Minimised;
+    RefreshPanels(now);
+    PollReleasedKeys();
+    // A lost connection ends the loop after this pass.
+    if (!IsConnected())
+        InGame = false;
+    if (NeedToRestoreSurfaces()) {
+        CreateSurfaces();
+        return PassEnd::Restart;
+    }
+    ComposeFrame(now);
+    PresentFrame();
+    // wired at merge: CheckMovement(); CheckAttack();
+    SlideSprites(now);
+    if (Due(MapAnimTimer, kMapAnimMs, now)) {
+        MapAnim = MapAnim == 0 ? 1 : 0;
+        MapAnimTimer = now;
+    }
+    if (Due(Loop.SweepTick, kSweepMs, now)) {
+        Loop.SweepTick = now;
+        ReleaseIdleSurfaces(now);
+    }
+    // wired at merge: HandleVolume(); LoopMidi();
+    CountFrame(now);
+    return PassEnd::Drawn;
+}
+
+void GameLoop()
+{
+    try {
+        // A pass that had to make the surfaces anew starts the loop over
+        // without nesting a further loop.
+        bool restart = true;
+        while (restart) {
+            restart = false;
+            StartGameLoop(GetTickCount());
+            while (InGame) {
+                const PassEnd end = GameLoopPass(GetTickCount());
+                if (end == PassEnd::Restart) {
+                    restart = true;
+                    break;
+                }
+                if (end == PassEnd::Minimised)
+                    WaitWithEvents(kMinimisedSleepMs);
+                else
+                    WaitForFrameCap();
+                DoEvents();
+            }
+        }
+    } catch (const PropertyError &e) {
+        ReportError(kModule, "GameLoop", e.number, e.what());
+        EndProgram(1);
+    } catch (const std::exception &e) {
+        ReportError(kModule, "GameLoop", kInternalError, e.what());
+        EndProgram(1);
+    }
+    EndAfterLostConnection();
+}
+
+// ---- Entering the game ----------------------------------------------------------
+
+void InitSurfaces()
+{
+    if (!CreateSurfaces())
+        return;
+    GameLoop();
+}
+
+void InitDirectX()
+{
+    if (DirectXReady)
+        return;
+    DirectXReady = true;
+    frmOV()->show();
+    InitSurfaces();
+}
+
+void InstallGameEntry()
+{
+    SetDestroyDirectX(DestroyDirectX);
+    // GameInit rebuilds the caches when InitDirectX returns (the game had
+    // already started); the editor's fringe box is not built yet.
+    SetGameEntry(InitDirectX, [] { BltCacheMap(false); }); // wired at merge: frmOV.chkFringe for false
+}
+
+} // namespace ov
