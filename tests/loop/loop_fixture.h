@@ -52,7 +52,9 @@ protected:
                 ov::Map.Tile(x, y).Ground = y == 7 ? rendertest::kPath : rendertest::kGrass;
         rendertest::PutPlayer(1, 0, 0, ov::DIR_DOWN, 0);
         RestartLoop();
+        // The first pass builds the caches, which show from the next.
         Pass(g_now);
+        Pass(g_now + 1);
     }
 
     // One pass at tick `t`, the tests' clock moved there first.
