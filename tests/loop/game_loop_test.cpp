@@ -199,6 +199,18 @@ TEST_F(LoopTest, ALostConnectionEndsTheLoopAfterACompletePass)
     EXPECT_EQ(me.XOffset, 16) << "the pass went on to its end";
 }
 
+using LoopDeathTest = LoopTest;
+
+TEST_F(LoopDeathTest, TheLoopEndsTheGameWithAMessageWhenTheConnectionIsLost)
+{
+    EXPECT_EXIT(
+        {
+            ov::InGame = true;
+            ov::GameLoop();
+        },
+        ::testing::ExitedWithCode(0), "The connection to the server was lost");
+}
+
 TEST(FrameCap, ShortestPassBySetting)
 {
     const int expected[] = {0, 50, 40, 20, 10, 0, 0, 0, 0, 0};
