@@ -1,7 +1,6 @@
 // Movement smoothing of players and map NPCs.
 #include "core/movement_smoothing.h"
 
-#include "core/play_state.h"
 #include "core/player_records.h"
 #include "core/tables.h"
 #include "platform/tick.h"
@@ -93,11 +92,6 @@ void ProcessNpcMovement(int32_t slot, int64_t now)
     MapNpcRec *n = MapNpc.Find(slot);
     if (n && (n->Moving == 1 || n->Moving == 2))
         Slide(*n, GetNpcMoveOffset(slot, now));
-}
-
-bool IsMoveKeyDown()
-{
-    return DirUp || DirDown || DirLeft || DirRight;
 }
 
 } // namespace ov

@@ -24,7 +24,4 @@ int16_t GetNpcMoveOffset(int32_t slot, int64_t now);
 void ProcessPlayerMovement(int32_t index, int64_t now);
 void ProcessNpcMovement(int32_t slot, int64_t now);
 
-// Whether a direction key is held (DirUp, DirDown, DirLeft or DirRight).
-bool IsMoveKeyDown();
-
 } // namespace ov

@@ -6,7 +6,6 @@ namespace ov {
 uint8_t MapAnim = 0;
 int64_t MapAnimTimer = 0;
 int32_t GameFPS = 0;
-std::string MyText;
 
 bool RedrawMap = false;
 
@@ -16,17 +15,5 @@ uint8_t CountdownKind = 0;
 int16_t PlayerNameMode = 0;
 int16_t NpcNameMode = 0;
 int16_t PlayerFormat = 0;
-
-Slots<PlayerDamageRec, 1, MAX_DAMAGE_NUMBERS, "PlayerDamage"> PlayerDamage;
-Slots<NpcDamageRec, 1, MAX_DAMAGE_NUMBERS, "NpcDamage"> NpcDamage;
-
-bool DirUp = false;
-bool DirDown = false;
-bool DirLeft = false;
-bool DirRight = false;
-bool ShiftDown = false;
-bool ControlDown = false;
-int16_t MouseTileX = 0;
-int16_t MouseTileY = 0;
 
 } // namespace ov

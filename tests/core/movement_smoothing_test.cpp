@@ -1,7 +1,6 @@
 // Movement smoothing: the offset still to go by time, the end of a step, and
 // the steps that cannot slide.
 #include "core/movement_smoothing.h"
-#include "core/play_state.h"
 #include "core/tables.h"
 #include "support/app_folder.h"
 
@@ -131,16 +130,6 @@ TEST_F(Smoothing, NpcsSlideByTheirOwnTimer)
     ov::ProcessNpcMovement(2, 2500);
     EXPECT_EQ(n.Moving, 0);
     EXPECT_EQ(n.YOffset, 0);
-}
-
-TEST(IsMoveKeyDown, AnyHeldDirection)
-{
-    for (bool *flag : {&ov::DirUp, &ov::DirDown, &ov::DirLeft, &ov::DirRight}) {
-        EXPECT_FALSE(ov::IsMoveKeyDown());
-        *flag = true;
-        EXPECT_TRUE(ov::IsMoveKeyDown());
-        *flag = false;
-    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the rising damage numbers, the countdown, the editor's attribute letters.
 #include "core/ui/game_loop.h"
 
+#include "core/damage_numbers.h"
 #include "core/globals.h"
 #include "core/play_state.h"
 #include "core/player_accessors.h"

@@ -4,12 +4,13 @@
 #include "core/ui/game_loop.h"
 
 #include "core/globals.h"
+#include "core/input_flags.h"
 #include "core/play_state.h"
 #include "core/player_accessors.h"
 #include "gameplay/frm_ov.h"
 #include "loop_fixture.h"
 #include "menus/frm_options.h"
-#include "platform/ui/key_state.h"
+#include "platform/key_state.h"
 
 #include <gtest/gtest.h>
 
@@ -144,15 +145,15 @@ TEST_F(LoopTest, PanelsAreRefreshedAtOnceThenEvery500Ms)
 TEST_F(LoopTest, ReleasedKeysClearTheirFlags)
 {
     ov::DirUp = ov::DirLeft = ov::ControlDown = ov::ShiftDown = true;
-    ov::SetKeyDown(ov::VK_W, true);
-    ov::SetKeyDown(ov::VK_CONTROL, true);
+    ov::SetKeyDown(ov::VirtualKeyOfLetter('W'), true);
+    ov::SetKeyDown(ov::vbKeyControl, true);
     ov::PollReleasedKeys();
     EXPECT_TRUE(ov::DirUp) << "W still held";
     EXPECT_FALSE(ov::DirLeft);
     EXPECT_TRUE(ov::ControlDown);
     EXPECT_TRUE(ov::ShiftDown) << "autorun keeps running after Shift is up";
 
-    ov::ClearKeyState();
+    ov::ClearKeyStates();
     ov::SetCheckValue(ov::frmOptions()->chkDisableAutorun, 1);
     ov::PollReleasedKeys();
     EXPECT_FALSE(ov::DirUp);

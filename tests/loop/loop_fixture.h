@@ -3,11 +3,13 @@
 // the map caches are built.
 #pragma once
 
+#include "core/damage_numbers.h"
 #include "core/globals.h"
+#include "core/input_flags.h"
 #include "core/play_state.h"
 #include "core/ui/game_loop.h"
 #include "menus/frm_options.h"
-#include "platform/ui/key_state.h"
+#include "platform/key_state.h"
 #include "render/world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +43,8 @@ protected:
         ov::PlayerDamage = {};
         ov::NpcDamage = {};
         ov::Moral = {};
-        ov::ClearKeyState();
-        ov::DirUp = ov::DirDown = ov::DirLeft = ov::DirRight = ov::ShiftDown = ov::ControlDown = false;
+        ov::ClearKeyStates();
+        ov::ClearInputFlags();
         ov::FrmOptions *o = ov::frmOptions();
         for (QCheckBox *box : {o->chkHPBar, o->chkNpcName, o->chkShowFps, o->chkChatBubble, o->chkPlayerNames,
                                o->chkDisableNight, o->chkDisableAutorun})

@@ -3,7 +3,9 @@
 // texts on the back buffer's device context, and last the emoticons.
 #include "core/ui/game_loop.h"
 
+#include "core/damage_numbers.h"
 #include "core/globals.h"
+#include "core/input_flags.h"
 #include "core/play_state.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"

@@ -4,6 +4,7 @@
 #include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "core/input_flags.h"
 #include "core/movement_smoothing.h"
 #include "core/play_state.h"
 #include "core/tables.h"
@@ -17,7 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/tick.h"
-#include "platform/ui/key_state.h"
+#include "platform/key_state.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
 #include "render/surfaces.h"
@@ -118,14 +119,15 @@ void PollReleasedKeys()
         int arrow;
         int letter;
     };
-    for (const Held &h : {Held{DirUp, VK_UP, VK_W}, Held{DirDown, VK_DOWN, VK_S}, Held{DirLeft, VK_LEFT, VK_A},
-                          Held{DirRight, VK_RIGHT, VK_D}})
+    for (const Held &h :
+         {Held{DirUp, vbKeyUp, VirtualKeyOfLetter('W')}, Held{DirDown, vbKeyDown, VirtualKeyOfLetter('S')},
+          Held{DirLeft, vbKeyLeft, VirtualKeyOfLetter('A')}, Held{DirRight, vbKeyRight, VirtualKeyOfLetter('D')}})
         if (!IsKeyDown(h.arrow) && !IsKeyDown(h.letter))
             h.flag = false;
-    if (!IsKeyDown(VK_CONTROL))
+    if (!IsKeyDown(vbKeyControl))
         ControlDown = false;
     // With autorun on, running goes on after Shift is let go.
-    if (!IsKeyDown(VK_SHIFT) && ShiftDown)
+    if (!IsKeyDown(vbKeyShift) && ShiftDown)
         ShiftDown = CheckValue(frmOptions()->chkDisableAutorun) != 1;
 }
 

@@ -22,7 +22,6 @@
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "platform/twips.h"
-#include "platform/ui/key_state.h"
 #include "render/play_sound.h"
 #include "skin/skin_loader.h"
 
@@ -246,7 +245,6 @@ void RunSteps()
     LoadOptions();
     InstallPacketHandlers();
     InstallGameEntry();
-    InstallKeyState();
     TcpInit();
     ShowTitleWindow();
     GuildFormat = DecimalText(Val(GetSetting("GuildFormat")));
