@@ -9,11 +9,7 @@ int32_t GameFPS = 0;
 
 bool RedrawMap = false;
 
-int32_t TimeOfDay = 0;
 int32_t CountdownSeconds = 0;
 uint8_t CountdownKind = 0;
-int16_t PlayerNameMode = 0;
-int16_t NpcNameMode = 0;
-int16_t PlayerFormat = 0;
 
 } // namespace ov

@@ -1,9 +1,8 @@
-// State of play that the frame loop shares with the packet handlers and the
-// game window's input: what they change between passes and the loop reads.
+// State of play that the frame loop keeps or shares with the packet handlers:
+// what they change between passes and the loop reads.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace ov {
 
@@ -16,11 +15,7 @@ extern int32_t GameFPS;      // passes counted in the last whole second
 extern bool RedrawMap; // the map layer caches are rebuilt at the next pass
 
 // ==== Set by the server's messages; zero until they arrive ====================
-extern int32_t TimeOfDay;        // 1 = night
 extern int32_t CountdownSeconds; // server restart or shutdown countdown; 0 = none
 extern uint8_t CountdownKind;    // 1 restart, any other value shutdown
-extern int16_t PlayerNameMode;   // 1: player names only where they matter
-extern int16_t NpcNameMode;      // 1: NPC names only under the pointer
-extern int16_t PlayerFormat;     // 2: paperdoll players
 
 } // namespace ov

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/input_flags.h"
 #include "core/play_state.h"
+#include "core/server_state.h"
 #include "core/ui/game_loop.h"
 #include "menus/frm_options.h"
 #include "platform/key_state.h"

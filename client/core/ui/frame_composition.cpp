@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/input_flags.h"
 #include "core/play_state.h"
+#include "core/server_state.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
