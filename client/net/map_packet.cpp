@@ -1,4 +1,4 @@
-// Builders of the map upload and of the map exchange's requests.
+// Builders of the map upload and of the answer to the map check.
 #include "net/map_packet.h"
 
 #include "core/player_accessors.h"
@@ -29,11 +29,6 @@ void SendMap()
 void SendNeedMap(bool sendMap)
 {
     SendPacket(PacketCode::NeedMap, {sendMap ? "yes" : "no"});
-}
-
-void SendSearchTile(int32_t x, int32_t y)
-{
-    SendPacket(PacketCode::SearchTile, {x, y, "0"});
 }
 
 } // namespace ov

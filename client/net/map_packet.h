@@ -1,5 +1,5 @@
 // The map packet, which carries a whole map both ways (the server's map data
-// and the map editor's upload), and the small requests of the map exchange.
+// and the map editor's upload), and the client's answer to the map check.
 #pragma once
 
 #include "core/map_records.h"
@@ -71,8 +71,5 @@ void SendMap();
 // Answers the server's map check: true asks for the map, false says the
 // cached copy is current.
 void SendNeedMap(bool sendMap);
-
-// Asks what lies on tile (x, y) of the current map.
-void SendSearchTile(int32_t x, int32_t y);
 
 } // namespace ov

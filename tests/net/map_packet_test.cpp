@@ -1,4 +1,4 @@
-// The map upload and the map exchange's requests against their exact bytes.
+// The map upload and the answer to the map check against their exact bytes.
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "net/connection.h"
@@ -27,13 +27,12 @@ struct SentPackets {
     ~SentPackets() { ov::SetSendTap({}); }
 };
 
-TEST(MapRequests, NeedMapAndSearchTile)
+TEST(MapRequests, NeedMapSaysYesOrNo)
 {
     SentPackets tap;
     ov::SendNeedMap(true);
     ov::SendNeedMap(false);
-    ov::SendSearchTile(1, 2);
-    EXPECT_EQ(tap.sent, (Strings{Pk(31, {"yes"}), Pk(31, {"no"}), Pk(116, {"1", "2", "0"})}));
+    EXPECT_EQ(tap.sent, (Strings{Pk(31, {"yes"}), Pk(31, {"no"})}));
 }
 
 // A map whose every number differs, so a field in the wrong place shows.
