@@ -83,7 +83,6 @@ void MenuState(int32_t action)
     FrmSendGetData *sgd = frmSendGetData();
     FrmMenu *m = frmMenu();
     sgd->show();
-    sgd->raise();
     SetStatus("connecting");
     switch (action) {
     case maNewAccount:
