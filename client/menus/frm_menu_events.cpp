@@ -190,9 +190,9 @@ void FrmMenu::ConnectEvents()
     ReleaseButton(this, imgDelChar, "DelChar", DeleteCharacter);
     ReleaseButton(this, imgCharCancel, "CharCancel", LeaveCharacterList);
     new PanelKeys(picChars, UseCharacter, {});
-    const ImageBox *rows[3] = {imgChar1, imgChar2, imgChar3};
+    ImageBox *const rows[3] = {imgChar1, imgChar2, imgChar3};
     for (int32_t r = 1; r <= 3; ++r) {
-        ImageBox *area = const_cast<ImageBox *>(rows[r - 1]);
+        ImageBox *area = rows[r - 1];
         connect(area, &ImageBox::mouseUp, this, [area, r](int, int, int x, int y) {
             if (area->rect().contains(x, y))
                 Guarded("imgChar_Click", [r] { SelectCharRow(r); });

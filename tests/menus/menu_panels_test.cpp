@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -242,6 +243,42 @@ TEST_F(MenuPanels, CreditsPanelShowsThreeBoxesOnF1)
                   "OV 1.0.3 (11/4/2009 @ 9:15PM) (Build Date: 11/27/2009 @ 11:30AM)");
     }
     EXPECT_NE(app.messages[0].prompt.find("OV Client team"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuPanels, GuiEditReleaseStoresThePlaceInsteadOfActing)
+{
+    ov::FrmMenu *m = ov::frmMenu();
+    const auto release = [](QWidget *target, Qt::MouseButton button) {
+        const QPointF at(2, 2);
+        QMouseEvent e(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    };
+    const std::string ini = app.File("GUI/Default/skin.ini");
+    const std::string titleLoginTop = ov::GetVar(ini, "MainMenu", "LoginTop");
+    ov::SetBoxText(m->txtLogin, "");
+    // Outside GUI-edit mode the right button works the button like the left.
+    release(m->imgConnect, Qt::RightButton);
+    EXPECT_EQ(LastPrompt(), "You must enter a valid username and password before you can login.");
+
+    ov::SkinDebug = "1";
+    ov::SetTop(m->imgConnect, 3105, ov::Scale::Twips);
+    ov::SetTop(m->txtLogin, 1500, ov::Scale::Twips);
+    app.messages.clear();
+    release(m->imgConnect, Qt::RightButton);
+    release(m->txtLogin->viewport(), Qt::RightButton);
+    EXPECT_TRUE(app.messages.empty());
+    EXPECT_EQ(ov::GetVar(ini, "Menu", "SendTop"), "3105");
+    EXPECT_EQ(ov::GetVar(ini, "Menu", "SendWidth"), std::to_string(int(ov::GetWidth(m->imgConnect, ov::Scale::Twips))));
+    EXPECT_EQ(ov::GetVar(ini, "Menu", "LoginTop"), "1500");
+    EXPECT_EQ(ov::GetVar(ini, "MainMenu", "LoginTop"), titleLoginTop); // the title's own key is another
+    // A left-button release still works the button in GUI-edit mode.
+    release(m->imgConnect, Qt::LeftButton);
+    EXPECT_FALSE(app.messages.empty());
+    ov::SkinDebug = "0";
 }
 
 } // namespace
