@@ -282,3 +282,14 @@ TEST_F(MenuPanels, GuiEditReleaseStoresThePlaceInsteadOfActing)
 }
 
 } // namespace
+
+TEST(SocketStateText, NamesTheStatesOfTheServerDownMessage)
+{
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "Socket Closed"},  {1, ""}, {2, "Socket Listening.."}, {3, "Socket Connection Pending"},
+        {4, "Socket Resolving Host"}, {5, ""}, {6, "Socket Connecting"}, {8, "Socket Closing"},
+        {9, "Socket Error"},
+    };
+    for (const auto &[state, text] : cases)
+        EXPECT_EQ(ov::SocketStateText(state), text) << state;
+}

@@ -160,7 +160,9 @@ TEST_F(MenuWait, CharacterActionsWantASelectedSlot)
 
 TEST_F(MenuWait, ShortCharacterListShowsWhatItHasAndSaysSo)
 {
-    ov::HandleData(std::string("\xA0\xFF") + "Tam\xFF" "Warrior\xFF" "3\xFF" "1\xFF" "Sir\xFF" "9\xFF" "8\xFF" "5\xFF" "2\xFF" "0\xFF" "Wren");
+    // Slot 1 whole, slot 2 only its name, slot 3 nothing.
+    ov::HandleData(std::string("\xA0\xFF") + "Tam\xFF" "Warrior\xFF" "3\xFF" "1\xFF" "Sir\xFF" "9\xFF" "8\xFF" "5\xFF" +
+                   "2\xFF" "0\xFF" "Wren");
     ov::FrmMenu *m = ov::frmMenu();
     EXPECT_TRUE(m->picChars->isVisible());
     EXPECT_EQ(ov::ToAnsi(m->lblCharName[0]->text()), "Sir Tam");

@@ -226,7 +226,9 @@ TEST_F(MenuWorld, AlertWhileInTheGameLeavesTheGameWindowUp)
 
 TEST_F(MenuWorld, ClassListShowsTheSelectedClassAndCreatesWithItsIndex)
 {
-    world.classes = {{"Warrior", 120, 20, 60, 9, 8, 5, 2, 1}, {"123", 1, 1, 1, 1, 1, 1, 1, 1}, {"Mage", 70, 120, 50, 3, 4, 6, 11, 5}};
+    world.classes = {{"Warrior", 120, 20, 60, 9, 8, 5, 2, 1},
+                     {"123", 1, 1, 1, 1, 1, 1, 1, 1},
+                     {"Mage", 70, 120, 50, 3, 4, 6, 11, 5}};
     world.AddAccount("Mira", "pass123");
     LogIn("Mira", "pass123");
     ov::FrmMenu *m = ov::frmMenu();
