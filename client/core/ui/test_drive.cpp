@@ -58,14 +58,14 @@ QWidget *FindWindow(const QString &name)
 }
 
 // "name" or "name[index]".
-QWidget *FindControl(QWidget *window, const QString &spec)
+QWidget *FindControl(QWidget *window, const QString &wanted)
 {
-    QString name = spec;
+    QString name = wanted;
     int index = -1;
-    const qsizetype open = spec.indexOf('[');
-    if (open > 0 && spec.endsWith(']')) {
-        name = spec.left(open);
-        index = spec.mid(open + 1, spec.size() - open - 2).toInt();
+    const qsizetype open = wanted.indexOf('[');
+    if (open > 0 && wanted.endsWith(']')) {
+        name = wanted.left(open);
+        index = wanted.mid(open + 1, wanted.size() - open - 2).toInt();
     }
     for (QWidget *c : window->findChildren<QWidget *>(name)) {
         const QVariant i = c->property("index");
