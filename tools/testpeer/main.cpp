@@ -3,6 +3,7 @@
 #include "testpeer/peer.h"
 #include "testpeer/transcript.h"
 #include "testpeer/world.h"
+#include "testpeer/world_map.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -94,6 +95,11 @@ int main(int argc, char **argv)
     // Each received packet is logged in transcript syntax, so a log can be
     // turned into a transcript; the world, when asked for, answers it.
     ovpeer::World localWorld;
+    ovpeer::WorldState green;
+    if (world) {
+        ovpeer::AttachWorldMap(localWorld, green);
+        ovpeer::StartWorldWalks(peer, green);
+    }
     peer.OnPacket([&](const ovpeer::Packet &p, ovpeer::Peer &pr) {
         Say("expect " + ovpeer::DescribePacket(p));
         if (world)

@@ -271,6 +271,7 @@ void SendWorldOnEnter(Peer &peer, WorldState &world)
     for (const WorldNpc &n : kNpcs)
         SendCode(peer, kUpdateNpc, {S(n.num), n.name, S(n.sprite), "0", "0", ""});
     world.mapSent = false;
+    world.client = peer.ClientCount();
     SendCode(peer, kCheckForMap, {S(kWorldMapNum), S(kWorldMapRevision), "0"});
 }
 
@@ -314,7 +315,7 @@ bool HandleWorldPacket(Peer &peer, WorldState &world, const Packet &packet)
 void StepWorld(Peer &peer, WorldState &world)
 {
     const size_t walkers = world.npcs.size() + world.players.size();
-    if (walkers == 0 || !peer.HasClient())
+    if (walkers == 0 || !peer.HasClient() || world.client != peer.ClientCount())
         return;
     const size_t turn = world.nextWalker++ % walkers;
     const bool isNpc = turn < world.npcs.size();
@@ -332,6 +333,17 @@ void StepWorld(Peer &peer, WorldState &world)
         SendCode(peer, isNpc ? kNpcMove : kPlayerMove, {S(a.slot), S(x), S(y), S(dir), "1"});
         return;
     }
+}
+
+void AttachWorldMap(World &road, WorldState &state)
+{
+    road.OnEnterGame([&state](World &w, Peer &peer) {
+        const WorldCharacter *c = w.Playing();
+        state = MakeWorld(w.session.playerIndex, c ? c->name : "Wanderer", c ? c->sprite : 0);
+        SendWorldOnEnter(peer, state);
+    });
+    for (int code : {kNeedMap, kPlayerMove, kPlayerDir})
+        road.On(CodeText(code), [&state](World &, const Packet &p, Peer &peer) { HandleWorldPacket(peer, state, p); });
 }
 
 QTimer *StartWorldWalks(Peer &peer, WorldState &world, int ms)

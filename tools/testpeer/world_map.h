@@ -1,15 +1,16 @@
 // The local world's map for the peer: "Green Hollow", a 16 x 12 village green
 // drawn with the default media's tiles, with items lying about, three NPCs that
-// wander and two other players who walk. The menu road of the world hands over
-// to it after the in-game message: SendWorldOnEnter starts the map exchange,
-// HandleWorldPacket answers what the client sends in the world, and StepWorld
-// (on a timer) lets one NPC or player take a step.
+// wander and two other players who walk. The menu road (world.h) hands over to
+// it when the player enters the game: SendWorldOnEnter starts the map
+// exchange, HandleWorldPacket answers what the client sends in the world, and
+// StepWorld (on a timer) lets one NPC or player take a step.
 //
 // It expects the server information to have been sent already, with room for
 // the items and NPCs it names (MAX_ITEMS and MAX_NPCS of at least 10).
 #pragma once
 
 #include "testpeer/peer.h"
+#include "testpeer/world.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,7 @@ struct WorldState {
     uint32_t seed = 20240611;        // the walks are the same on every run
     size_t nextWalker = 0;
     bool mapSent = false;            // the client asked for the map and got it
+    int client = 0;                  // the peer's client that entered; 0: none yet
 };
 
 // The world with the own player (slot, name, sprite) on the start tile.
@@ -67,10 +69,17 @@ void SendWorldOnEnter(Peer &peer, WorldState &world);
 bool HandleWorldPacket(Peer &peer, WorldState &world, const Packet &packet);
 
 // One NPC or other player (in turn) takes a step onto a free tile, when one is
-// free around it.
+// free around it; nothing until the peer's current client has entered.
 void StepWorld(Peer &peer, WorldState &world);
 
 // A timer, owned by the peer, that calls StepWorld every `ms` milliseconds.
+// The state must outlive the peer.
 QTimer *StartWorldWalks(Peer &peer, WorldState &world, int ms = 700);
+
+// Carries the menu road on into Green Hollow: entering the game makes the
+// state afresh for the character in play and starts the map exchange, and the
+// world answers the map answer and the own steps. The state must outlive the
+// world.
+void AttachWorldMap(World &road, WorldState &state);
 
 } // namespace ovpeer
