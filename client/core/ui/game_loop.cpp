@@ -15,10 +15,10 @@
 #include "menus/frm_options.h"
 #include "net/connection.h"
 #include "platform/events.h"
+#include "platform/key_state.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/tick.h"
-#include "platform/key_state.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
 #include "render/surfaces.h"
@@ -54,7 +54,8 @@ void WaitForFrameCap()
     WaitWithEvents(static_cast<int>(std::clamp<int64_t>(rest, 1, 1000)));
 }
 
-// Each map NPC slot that the map places an NPC in slides its step.
+// Every player in use, on any map, and every NPC slot the map places an NPC
+// in slides its step.
 void SlideSprites(int64_t now)
 {
     for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
