@@ -212,11 +212,16 @@ TEST_F(LoopDeathTest, TheLoopEndsTheGameWithAMessageWhenTheConnectionIsLost)
         ::testing::ExitedWithCode(0), "The connection to the server was lost");
 }
 
-TEST(FrameCap, ShortestPassBySetting)
+TEST(FrameCap, ShortestPassBySettingAndAlwaysAMillisecondsWait)
 {
     const int expected[] = {0, 50, 40, 20, 10, 0, 0, 0, 0, 0};
     for (int lock = 0; lock <= 9; ++lock)
         EXPECT_EQ(ov::ShortestPass(lock), expected[lock]) << lock;
+    EXPECT_EQ(ov::FrameCapWait(1000, 1, 1010), 40);
+    EXPECT_EQ(ov::FrameCapWait(1000, 2, 1000), 40);
+    EXPECT_EQ(ov::FrameCapWait(1000, 4, 1030), 1) << "a pass longer than its cap still yields";
+    EXPECT_EQ(ov::FrameCapWait(1000, 0, 1000), 1) << "no cap still yields";
+    EXPECT_EQ(ov::FrameCapWait(1000, 7, 1000), 1);
 }
 
 } // namespace

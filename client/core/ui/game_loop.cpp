@@ -46,14 +46,6 @@ bool Due(int64_t tick, int64_t interval, int64_t now)
     return tick + interval < now;
 }
 
-// Waits out the rest of the pass's shortest length while events run. Even a
-// cap of "no wait" yields a millisecond, so the loop never spins a processor.
-void WaitForFrameCap()
-{
-    const int64_t rest = Loop.FrameStart + ShortestPass(FPSLock) - GetTickCount();
-    WaitWithEvents(static_cast<int>(std::clamp<int64_t>(rest, 1, 1000)));
-}
-
 // Every player in use, on any map, and every NPC slot the map places an NPC
 // in slides its step.
 void SlideSprites(int64_t now)
@@ -97,6 +89,11 @@ int32_t ShortestPass(int32_t fpsLock)
     case 4: return 10;
     default: return 0;
     }
+}
+
+int32_t FrameCapWait(int64_t frameStart, int32_t fpsLock, int64_t now)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(frameStart + ShortestPass(fpsLock) - now, 1, 1000));
 }
 
 void StartGameLoop(int64_t now)
@@ -200,7 +197,7 @@ void GameLoop()
                 if (end == PassEnd::Minimised)
                     WaitWithEvents(kMinimisedSleepMs);
                 else
-                    WaitForFrameCap();
+                    WaitWithEvents(FrameCapWait(Loop.FrameStart, FPSLock, GetTickCount()));
                 DoEvents();
             }
         }

@@ -36,6 +36,11 @@ enum class PassEnd {
 // 10 ms for 1 to 4, none for any other value.
 int32_t ShortestPass(int32_t fpsLock);
 
+// Milliseconds the pass that began at `frameStart` still waits at `now`: the
+// rest of its shortest length, and never less than 1, so that even without a
+// cap the loop yields the processor.
+int32_t FrameCapWait(int64_t frameStart, int32_t fpsLock, int64_t now);
+
 // The loop's start-up: focus on the view, the game font, the text colour, the
 // clocks, the title window hidden.
 void StartGameLoop(int64_t now);
