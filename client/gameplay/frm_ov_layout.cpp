@@ -127,9 +127,9 @@ void FrmOV::BuildPanels()
     picPlayerGuild = Box(this, "picPlayerGuild", menuLeft, menuTop, w, h, true);
     const char *guildNames[5] = {"cmdQuitGuild", "cmdInvite", "cmdPromote", "cmdDemote", "cmdDisgrace"};
     const char *guildCaptions[5] = {"Quit Guild", "Invite", "Promote", "Demote", "Disgrace"};
-    QPushButton **guildButtons[5] = {&cmdQuitGuild, &cmdInvite, &cmdPromote, &cmdDemote, &cmdDisgrace};
+    ColorButton **guildButtons[5] = {&cmdQuitGuild, &cmdInvite, &cmdPromote, &cmdDemote, &cmdDisgrace};
     for (int i = 0; i < 5; ++i) {
-        *guildButtons[i] = MakeControl<QPushButton>(picPlayerGuild, guildNames[i], 600, 720 + i * 480, 2400, 375,
+        *guildButtons[i] = MakeControl<ColorButton>(picPlayerGuild, guildNames[i], 600, 720 + i * 480, 2400, 375,
                                                     QString::fromLatin1(guildCaptions[i]));
         (*guildButtons[i])->setFlat(true);
     }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -151,9 +152,12 @@ TEST_F(SkinLoaderTest, EmptyExtensionsMeanGifAndAreNotWrittenBack)
     SetKey("Default", "GENERAL", "ButtonFormat", "");
     SetKey("Default", "MAIN", "FontColor", "");
     // The pictures under the default extension (their content tells their format).
-    QDir folder(QString::fromStdString(app.File("GUI/Default")));
-    for (const QString &png : folder.entryList({"*.png"}))
-        QFile::copy(folder.filePath(png), folder.filePath(QString(png).replace(".png", ".gif")));
+    QDirIterator pictures(QString::fromStdString(app.File("GUI/Default")), {"*.png"}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString png = pictures.next();
+        QFile::copy(png, QString(png).replace(".png", ".gif"));
+    }
     const std::string before = Skin("Default");
     Choose("Default");
     ov::LoadSkin();
