@@ -6,25 +6,6 @@
 #include <QStyleOptionFocusRect>
 
 namespace ov {
-namespace {
-
-// A raised edge, or a sunken one while pressed, in the face's own colour.
-void DrawFace(QPainter &p, const QRect &r, const QColor &face, bool down)
-{
-    p.fillRect(r, face);
-    const QColor light = face.lighter(160);
-    const QColor dark = face.darker(220);
-    const QColor topLeft = down ? dark : light;
-    const QColor bottomRight = down ? light : dark;
-    p.setPen(topLeft);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    p.setPen(bottomRight);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-}
-
-} // namespace
 
 ColorButton::ColorButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
 
@@ -37,22 +18,40 @@ void ColorButton::SetCaptionColor(const QColor &c)
 void ColorButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect();
-    DrawFace(p, r, palette().color(QPalette::Button), isDown());
+    DrawButtonFace(p, rect(), palette().color(QPalette::Button), isDown());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = r.adjusted(3, 3, -3, -3);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
-    const QString caption = text();
+    DrawButtonCaption(p, rect(), text(), font(),
+                      captionColor_ ? *captionColor_ : palette().color(QPalette::ButtonText), isDown() && hasFocus());
+}
+
+void DrawButtonFace(QPainter &p, const QRect &r, const QColor &face, bool down)
+{
+    p.fillRect(r, face);
+    const QColor light = face.lighter(160);
+    const QColor dark = face.darker(220);
+    p.setPen(down ? dark : light);
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(down ? light : dark);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+void DrawButtonCaption(QPainter &p, const QRect &r, const QString &caption, const QFont &font, const QColor &colour,
+                       bool pressedAndFocused)
+{
     if (caption.isEmpty())
         return;
-    const QFontMetrics fm(font());
-    const QPoint at = CaptionOrigin(r.width(), r.height(), fm.horizontalAdvance(caption), fm.height(),
-                                    isDown() && hasFocus());
-    p.setPen(captionColor_ ? *captionColor_ : palette().color(QPalette::ButtonText));
-    p.setFont(font());
+    const QFontMetrics fm(font);
+    const QPoint at =
+        r.topLeft() + CaptionOrigin(r.width(), r.height(), fm.horizontalAdvance(caption), fm.height(), pressedAndFocused);
+    p.setPen(colour);
+    p.setFont(font);
     // Drawn character for character: an ampersand stays an ampersand.
     p.drawText(at.x(), at.y() + fm.ascent(), caption);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QPainter>
 #include <QPoint>
 #include <QPushButton>
 
@@ -31,6 +33,12 @@ private:
 // Halves are dropped toward zero, so a caption wider than the button can start
 // left of it.
 QPoint CaptionOrigin(int width, int height, int textWidth, int textHeight, bool pressedAndFocused);
+
+// The two layers of a graphical button, face first: a raised (or, pressed, a
+// sunken) edge around the face colour, then the caption at CaptionOrigin.
+void DrawButtonFace(QPainter &p, const QRect &r, const QColor &face, bool down);
+void DrawButtonCaption(QPainter &p, const QRect &r, const QString &caption, const QFont &font, const QColor &colour,
+                       bool pressedAndFocused);
 
 // Gives a button's caption a colour. Answers false, changing nothing, for a
 // button that lies on no window.
