@@ -112,6 +112,19 @@ TEST_F(SkinLoaderTest, DrawnSkinsHoldEveryPictureTheyName)
                 EXPECT_FALSE(
                     QImage(QString::fromStdString(folder + "/Chat/" + tab + state + ".png")).isNull())
                     << name << " " << tab << state;
+        // The vital bars the vital messages load, a tenth fuller each.
+        for (const char *vital : {"hp", "mp"}) {
+            int lastWidth = -1;
+            for (int n = 1; n <= 10; ++n) {
+                const QImage bar(QString::fromStdString(folder + "/" + vital + "/" + std::to_string(n) + ".bmp"));
+                ASSERT_FALSE(bar.isNull()) << name << " " << vital << n;
+                int filled = 0;
+                while (filled < bar.width() && bar.pixel(filled, bar.height() / 2) != bar.pixel(bar.width() - 1, 0))
+                    ++filled;
+                EXPECT_GT(filled, lastWidth) << name << " " << vital << n;
+                lastWidth = filled;
+            }
+        }
     }
 }
 
