@@ -1,7 +1,9 @@
 // The game window as each drawn skin lays it out: every control inside the
 // window, no two controls of one row or column lying on each other, and a
 // picture of the window with each side panel for a person to look at (saved
-// beside the program folder, in screenshots/).
+// beside the program folder, in screenshots/). For pictures drawn by a real X
+// server: xvfb-run -a env QT_QPA_PLATFORM=xcb tests/test_skin --gtest_filter='MainWindowLook.*'
+#include "fresh_window.h"
 #include "support/app_folder.h"
 
 #include "core/game_life.h"
@@ -24,6 +26,9 @@ namespace {
 
 using ov::FrmOV;
 
+// The design is taken once, before any test of this program lays the window out.
+::testing::Environment *const kDesign = ::testing::AddGlobalTestEnvironment(new ovtest::GameWindowDesign);
+
 class MainWindowLook : public ::testing::Test {
 protected:
     void SetUp() override
@@ -43,6 +48,7 @@ protected:
     FrmOV *Load(const char *skin)
     {
         app.messages.clear();
+        ovtest::RestoreGameWindowDesign();
         ov::PutSetting("GUIFolder", skin);
         ov::LoadSkin();
         EXPECT_TRUE(app.messages.empty()) << skin << ": " << (app.messages.empty() ? "" : app.messages[0].prompt);

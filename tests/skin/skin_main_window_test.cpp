@@ -1,6 +1,7 @@
 // The main window's stretch of the skin loader: places, sizes, switches and
 // colours from a fixture skin, the step each missing or malformed key stops
 // at, and the pictures it needs.
+#include "fresh_window.h"
 #include "support/app_folder.h"
 
 #include "core/database.h"
@@ -43,6 +44,7 @@ protected:
         setenv("OV_UPDATE_SITE", "http://127.0.0.1:9/", 1);
         mkmedia::DrawSkins(QString::fromStdString(app.Path()));
         ov::PutSetting("GUIFolder", "Awake");
+        ovtest::RestoreGameWindowDesign();
     }
     std::string Ini() const { return app.File("GUI/Awake/skin.ini"); }
     void Set(const char *section, const std::string &key, const std::string &value)
@@ -54,19 +56,9 @@ protected:
     {
         return QImage(QString::fromStdString(app.File(std::string("GUI/Awake/") + name))).size();
     }
-    // The state the window is designed in, for the switches a load may have flipped.
-    static void DesignVisibility(FrmOV *ov)
-    {
-        for (QWidget *w : std::vector<QWidget *>{ov->lblPK, ov->lblPoints2})
-            w->setVisible(false);
-        for (QWidget *w : std::vector<QWidget *>{ov->lblSP, ov->lblSPPercent, ov->picHP, ov->picMP,
-                                                  ov->lblGameName, ov->tabAdminChat})
-            w->setVisible(true);
-    }
-    // Loads the skin; answers the messages shown.
+    // Loads the skin over the window as it is; answers the messages shown.
     std::vector<std::string> Load()
     {
-        DesignVisibility(ov::frmOV());
         app.messages.clear();
         ov::LoadSkin();
         std::vector<std::string> out;
@@ -194,6 +186,7 @@ TEST_F(MainWindowSkin, SwitchesShowAndHideAndTabsArePlaced)
     };
     FrmOV *ov = ov::frmOV();
     for (const Case &c : cases) {
+        ovtest::RestoreGameWindowDesign();
         Set("MAIN", "HideSP", c.hideSP);
         Set("MAIN", "HideHPPic", c.hideHPPic);
         Set("MAIN", "HideMPPic", "");
@@ -336,6 +329,7 @@ TEST_F(MainWindowSkin, AMissingKeyStopsAtItsStep)
 
     // The admin tab takes its top, then the load stops before it is hidden.
     FrmOV *ov = ov::frmOV();
+    ovtest::RestoreGameWindowDesign();
     Set("MAIN", "AdminChatTop", "399");
     Set("MAIN", "AdminChatLeft", "");
     EXPECT_EQ(Load(), Messages{"Skin Error (1094)"});
