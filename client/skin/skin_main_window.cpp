@@ -47,14 +47,14 @@ void SetPlace(QWidget *control, const char *topKey, const char *leftKey, int top
 void ApplyListWidth(FrmOV *ov)
 {
     const double w0 = GetWidth(ov->lstSpells, Scale::Twips);
+    // A label's new left edge, kept at single precision.
+    auto moved = [&](QWidget *label, double extra) {
+        return static_cast<float>(GetLeft(label, Scale::Twips) - (w0 - SkinNumber("MAIN", "ListboxWidth")) + extra);
+    };
     Step(725);
-    SetLeft(ov->lblSpellsCancel,
-            static_cast<float>(GetLeft(ov->lblSpellsCancel, Scale::Twips) - (w0 - SkinNumber("MAIN", "ListboxWidth")) + 75),
-            Scale::Twips);
+    SetLeft(ov->lblSpellsCancel, moved(ov->lblSpellsCancel, 75), Scale::Twips);
     Step(726);
-    SetLeft(ov->lblForget,
-            static_cast<float>(GetLeft(ov->lblForget, Scale::Twips) - (w0 - SkinNumber("MAIN", "ListboxWidth")) + 100),
-            Scale::Twips);
+    SetLeft(ov->lblForget, moved(ov->lblForget, 100), Scale::Twips);
     Step(727);
     SetWidth(ov->lstSpells, SkinPlace("MAIN", "ListboxWidth"), Scale::Twips);
     Step(728);

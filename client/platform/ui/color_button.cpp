@@ -48,8 +48,8 @@ void DrawButtonCaption(QPainter &p, const QRect &r, const QString &caption, cons
     if (caption.isEmpty())
         return;
     const QFontMetrics fm(font);
-    const QPoint at =
-        r.topLeft() + CaptionOrigin(r.width(), r.height(), fm.horizontalAdvance(caption), fm.height(), pressedAndFocused);
+    const QPoint at = r.topLeft() + CaptionOrigin(r.width(), r.height(), fm.horizontalAdvance(caption), fm.height(),
+                                                  pressedAndFocused);
     p.setPen(colour);
     p.setFont(font);
     // Drawn character for character: an ampersand stays an ampersand.
