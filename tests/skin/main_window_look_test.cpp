@@ -80,6 +80,8 @@ void FillLikeAGame(FrmOV *ov, const std::string &skinFolder)
     };
     for (const auto &[label, text] : texts)
         label->setText(QString::fromLatin1(text));
+    for (QListWidget *list : {ov->lstSpells, ov->lstInv, ov->lstPlayers})
+        list->clear();
     for (const char *s : {"Fireball", "Heal", "Frost Nova", "Haste"})
         ov->lstSpells->addItem(s);
     for (const char *s : {"Long Sword", "Bread x 4", "Leather Armour", "Health Potion x 2"})
