@@ -35,7 +35,9 @@ QTextEdit *ChatBox(QWidget *parent, const char *name)
 {
     auto *box = MakeControl<QTextEdit>(parent, name, 120, 6240, 7680, 2040);
     box->setReadOnly(true);
-    SetBackColor(box, Qt::black); // the chat's console colours are made for a dark box
+    // The chat's console colours are made for a dark box.
+    SetBackColor(box, Qt::black);
+    SetForeColor(box, Qt::white);
     return box;
 }
 
