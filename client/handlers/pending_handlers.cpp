@@ -47,12 +47,6 @@ void Data_InGame(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Staff statistics editor ----
-void Data_StatsEditor(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Server information and weather ----
 void Data_Server(const Fields &Parse)
 {
@@ -60,88 +54,6 @@ void Data_Server(const Fields &Parse)
 }
 
 void Data_Weather(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Vitals, experience, statistics, target and damage numbers ----
-void Data_PlayerHP(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerMP(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerSP(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SendExp(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_GetStats(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_Target(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_BlitPlayerDmg(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_BlitNPCDmg(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Player, NPC and inventory state ----
-void Data_PlayerData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_NpcMove(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_NpcHP(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_Spells(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerInv(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerInvU(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerWornEq(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerBankU(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -220,82 +132,6 @@ void Data_MapNpcData(const Fields &Parse)
 }
 
 void Data_MapDone(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Player and NPC state ----
-void Data_PlayerMove(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerDir(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerAttack(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerArrow(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_Emoticon(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerExp(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerStats(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_NpcDir(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerXY(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_NpcAttack(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SpellAnim(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SpawnNpc(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_NpcDead(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TargetPlayer(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerStun(const Fields &Parse)
 {
     CountPending(Parse);
 }
