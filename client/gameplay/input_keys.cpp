@@ -254,7 +254,7 @@ void Screenshot(const QImage &picture)
     if (picture.isNull())
         return;
     if (SaveScreenshot(picture).empty())
-        ReportError("frmOV", "Form_KeyUp", errFileAccess, "The screenshot could not be written");
+        ReportError("frmOV", "Form_KeyUp", errPermission, "The screenshot could not be written");
 }
 
 } // namespace

@@ -29,6 +29,8 @@ namespace {
 constexpr char kViewerSeparator = '\xA9';
 constexpr int kPrivateFlashes = 5;
 constexpr int32_t kUnloggedMapCode = 9;
+// A picture that cannot be loaded (the error log's "File not found").
+constexpr int32_t kFileNotFound = 53;
 
 // One chat channel of the main window.
 struct Channel {
@@ -86,7 +88,7 @@ void MarkUnread(const Channel &c)
     } catch (const std::exception &e) {
         static std::set<std::string> reported;
         if (reported.insert(c.name).second)
-            ReportError("modText", c.name, errFileAccess, e.what());
+            ReportError("modText", c.name, kFileNotFound, e.what());
     }
 }
 
