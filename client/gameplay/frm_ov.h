@@ -73,11 +73,13 @@ public:
     QComboBox *cmbPlayer;
     QLineEdit *txtSpriteNum, *txtMapNum;
 
+    // ---- The guild panel's texts and player box (inside picPlayerGuild) ----
+    ClickLabel *lblGuildName, *lblGuildStatus, *lblGuildLevel, *lblPlayerName;
+    QLineEdit *txtPlayerNameGuild;
+
     // ---- Side panels (twips inside) ----
     PictureForm *picPlayerGuild;
     QPushButton *cmdQuitGuild, *cmdInvite, *cmdPromote, *cmdDemote, *cmdDisgrace;
-    ClickLabel *lblGuildName, *lblGuildStatus, *lblGuildLevel, *lblPlayerName;
-    QLineEdit *txtPlayerNameGuild;
     PictureForm *picPlayerSpells;
     QListWidget *lstSpells;
     ClickLabel *lblCast, *lblForget, *lblUp, *lblDown, *lblSpellsCancel;
