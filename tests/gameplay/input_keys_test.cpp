@@ -423,3 +423,29 @@ TEST_F(Keys, KeyEventsReachTheWindowOnceAndKeepTheHeldKeys)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Keys, MashingEveryKeyLeavesAtMostOneDirectionAndAPlayableWindow)
+{
+    ChatLineClosed();
+    ov::PutSetting("VisInv", "0");
+    game.UseSkin("[MAIN]\r\nMainWidth=12000\r\n");
+    for (int round = 0; round < 3; ++round)
+        for (int key = 0; key < 256; ++key) {
+            if (key == ov::VirtualKeyOfF(11) || key == ov::VirtualKeyOfF(12))
+                continue; // screenshots have their own test
+            ov::KeyDown(key, round);
+            EXPECT_LE(int(ov::DirUp) + ov::DirDown + ov::DirLeft + ov::DirRight, 1) << key;
+            ov::KeyUp(key, round);
+        }
+    ov::frmPM()->hide();
+    ov::frmOptions()->hide();
+    ov::frmMenu()->hide();
+    // The flags still answer the keys.
+    ov::CheckInput(kUp);
+    EXPECT_TRUE(ov::DirUp);
+    EXPECT_FALSE(game.app.Exists("Errors.txt")) << game.app.Read("Errors.txt");
+}
+
+} // namespace

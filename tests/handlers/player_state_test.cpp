@@ -313,3 +313,20 @@ TEST_F(State, ARecordedStreamOfSeveralPackets)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(State, MovesForPlayersNotOnTheMapAreKeptQuietly)
+{
+    // A slot the client never saw, and a player on another map.
+    ASSERT_TRUE(game.Feed(Code(12), {"40", "3", "3", "1", "1"}));
+    ASSERT_TRUE(game.Feed(Code(176), PlayerData("41", "Far", "1", "1")));
+    ov::SetPlayerMap(41, 9);
+    ASSERT_TRUE(game.Feed(Code(12), {"41", "1", "2", "1", "2"}));
+    ASSERT_TRUE(game.Feed(Code(13), {"40", "0"}));
+    EXPECT_EQ(ov::GetPlayerY(40), 3);
+    EXPECT_EQ(ov::Player[41].Moving, 2);
+    EXPECT_FALSE(game.app.Exists("Errors.txt"));
+}
+
+} // namespace
