@@ -66,7 +66,7 @@ FrmOV::FrmOV()
     SetWidth(this, 12000, Scale::Twips);
     SetHeight(this, 9390, Scale::Twips);
     setWindowIcon(ProgramIcon());
-    picScreen = Box(this, "picScreen", 120, 120, 7665, 5760);
+    picScreen = Box(this, "picScreen", 165, 240, 7665, 5760); // (11, 16) pixels, 511 x 384
     BuildPanels();
     BuildShop();
     BuildToolbar();
