@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ov {
@@ -26,6 +27,27 @@ struct Label {
 // Module named in the reports of out-of-range indexes.
 inline constexpr std::string_view kTablesModule = "modTypes";
 
+// Where reads and writes outside a table go: a fresh record each time.
+template <typename T>
+T &ScratchRecord()
+{
+    static T scratch;
+    scratch = T{};
+    return scratch;
+}
+
+// The entry at index of entries numbered first..last, or nullptr (reported once).
+template <typename Entries>
+auto *CheckedEntry(Entries &entries, std::string_view name, int64_t index, int64_t first, int64_t last)
+{
+    using T = std::remove_reference_t<decltype(entries[0])>;
+    if (index < first || index > last) {
+        ReportOutOfRange(kTablesModule, name, index, first, last);
+        return static_cast<T *>(nullptr);
+    }
+    return &entries[static_cast<size_t>(index - first)];
+}
+
 // Entries First to Last of a fixed size, indexed as the game numbers them.
 template <typename T, int32_t First_, int32_t Last_, Label Name>
 struct Slots {
@@ -39,24 +61,14 @@ struct Slots {
     static constexpr bool Has(int64_t index) { return index >= First && index <= Last; }
 
     // The entry, or nullptr (reported once) when the index is outside.
-    T *Find(int64_t index)
-    {
-        if (!Has(index)) {
-            ReportOutOfRange(kTablesModule, Name.View(), index, First, Last);
-            return nullptr;
-        }
-        return &Entries[static_cast<size_t>(index - First)];
-    }
+    T *Find(int64_t index) { return CheckedEntry(Entries, Name.View(), index, First, Last); }
     const T *Find(int64_t index) const { return const_cast<Slots *>(this)->Find(index); }
 
     // The entry; outside the range a fresh scratch record (reported once).
     T &operator[](int64_t index)
     {
-        if (T *e = Find(index))
-            return *e;
-        static T scratch;
-        scratch = T{};
-        return scratch;
+        T *e = Find(index);
+        return e ? *e : ScratchRecord<T>();
     }
     const T &operator[](int64_t index) const { return const_cast<Slots &>(*this)[index]; }
 
@@ -90,11 +102,8 @@ struct Grid {
 
     T &operator()(int64_t x, int64_t y)
     {
-        if (T *c = Find(x, y))
-            return *c;
-        static T scratch;
-        scratch = T{};
-        return scratch;
+        T *c = Find(x, y);
+        return c ? *c : ScratchRecord<T>();
     }
     const T &operator()(int64_t x, int64_t y) const { return const_cast<Grid &>(*this)(x, y); }
 
@@ -129,23 +138,13 @@ struct Table {
         return true;
     }
 
-    T *Find(int64_t index)
-    {
-        if (!Has(index)) {
-            ReportOutOfRange(kTablesModule, Name.View(), index, First, Last);
-            return nullptr;
-        }
-        return &Entries[static_cast<size_t>(index - First)];
-    }
+    T *Find(int64_t index) { return CheckedEntry(Entries, Name.View(), index, First, Last); }
     const T *Find(int64_t index) const { return const_cast<Table *>(this)->Find(index); }
 
     T &operator[](int64_t index)
     {
-        if (T *e = Find(index))
-            return *e;
-        static T scratch;
-        scratch = T{};
-        return scratch;
+        T *e = Find(index);
+        return e ? *e : ScratchRecord<T>();
     }
     const T &operator[](int64_t index) const { return const_cast<Table &>(*this)[index]; }
 

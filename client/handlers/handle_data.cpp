@@ -32,7 +32,7 @@ RouteTable MakeRoutes()
     {140, {AlertMsg, 1, "Data_AlertMsg"}},
     // Login, characters and entering the game
     {3, {Data_Login, 1, "Data_Login"}},
-    {160, {Data_AllChars, 30, "Data_AllChars"}},
+    {160, {Data_AllChars, 0, "Data_AllChars"}}, // shows the slots it has fields for
     {161, {Data_NewCharClasses, 0, "Data_NewCharClasses"}},
     {162, {Data_ClassesData, 1, "Data_ClassesData"}},
     {164, {Data_InGame, 0, "Data_InGame"}},

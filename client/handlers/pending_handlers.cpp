@@ -12,52 +12,6 @@ void CountPending(const Fields &Parse)
     ++PendingCalls[code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0];
 }
 
-void Data_AlertMsg(const std::string &)
-{
-    ++PendingCalls[140];
-}
-
-void StopLoginResend()
-{
-}
-
-// ---- Login, characters and entering the game ----
-void Data_Login(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_AllChars(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_NewCharClasses(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_ClassesData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_InGame(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Server information and weather ----
-void Data_Server(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_Weather(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- System messages, chat, the player list and sound effects ----
 void Data_SendMessage(const Fields &Parse)
 {
@@ -229,11 +183,6 @@ void Data_TempTileState(const Fields &Parse)
 }
 
 void Data_EditMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_GameTime(const Fields &Parse)
 {
     CountPending(Parse);
 }

@@ -200,6 +200,7 @@ void FrmMenu::Form_Load()
         box->setStyleSheet("QTextEdit { background: transparent; }");
     }
     setWindowIcon(frmOV()->windowIcon());
+    ConnectEvents();
 }
 
 FrmMenu *frmMenu()

@@ -76,6 +76,7 @@ public:
     ClickLabel *lblStartTown;
 
 private:
+    void ConnectEvents(); // frm_menu_events.cpp
     void BuildCharacterList();
     void BuildNewCharacter();
 };

@@ -1,8 +1,10 @@
 // The connecting window and its status words.
 #include "menus/frm_send_get_data.h"
 
+#include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "menus/menu_state.h"
 #include "platform/events.h"
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
@@ -63,8 +65,14 @@ FrmSendGetData::FrmSendGetData()
     connect(lblStatus, &ClickLabel::mouseUp, this, [this](int button, int shift, int, int) {
         SkinEditRelease(lblStatus, Scale::Twips, "SendGetData", "Status", true, button, shift);
     });
-    // The resend of a pending login or new account belongs to the menu flow,
-    // which connects its handler to this timer.
+    // The timer runs only while a menu request waits for its answer.
+    connect(tmrResend, &QTimer::timeout, this, [] {
+        try {
+            tmrResend_Timer();
+        } catch (const std::exception &e) {
+            ReportError("frmSendGetData", "tmrResend_Timer", 5, e.what());
+        }
+    });
 }
 
 void FrmSendGetData::Form_Load()
@@ -72,7 +80,6 @@ void FrmSendGetData::Form_Load()
     lblEsc->setFont(QFont("Arial", 8));
     lblEsc->adjustSize();
     lblStatus->setFont(QFont("Arial", 12));
-    tmrResend->start();
 }
 
 void FrmSendGetData::keyPressEvent(QKeyEvent *e)

@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/ui/controls.h"
+#include "skin/skin_menu.h"
 #include "skin/skin_values.h"
 
 #include <cstdio>
@@ -168,8 +169,8 @@ void LoadMenuSkin()
 {
     try {
         Step(1277);
-        // The account menu window's keys (saved login, panels, character list)
-        // are applied here by the menu skin.
+        LoadMenuAccountSkin();
+        LoadMenuCharacterSkin();
     } catch (const std::exception &) {
         LoadMenuSkinFailed(SkinStep);
     }

@@ -71,6 +71,10 @@ void Parse(const std::string &text, ClientReport &r)
             ++r.ends;
         else if (f[0] == "MSGBOX" && f.size() >= 3)
             r.messages.push_back(f[1] + "|" + f[2]);
+        else if (f[0] == "VALUE" && f.size() >= 4)
+            r.values[f[1] + "/" + f[2]] = f[3];
+        else if (f[0] == "FAIL" && f.size() >= 3)
+            r.failures.push_back(f[1] + ": " + f[2]);
         else if (f[0] == "WINDOW" && f.size() >= 2)
             r.windows.push_back(f[1]);
         else if (f[0] == "CONTROL" && f.size() >= 9) {

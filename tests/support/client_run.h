@@ -21,6 +21,8 @@ struct ClientReport {
     std::vector<std::string> messages; // "title|prompt"
     std::vector<std::string> windows;  // names of the visible windows
     std::vector<ReportedControl> controls;
+    std::map<std::string, std::string> values; // "window/control" -> text, from a driving script
+    std::vector<std::string> failures;         // "line: reason" of a driving script
     int begins = 0, ends = 0; // processes started and ended (a restart makes two)
     bool finished = false;    // every process ended within the time limit
     int exitCode = -1;        // of the first process

@@ -340,9 +340,10 @@ void DrawMenuPanels(SkinWriter &s)
     {
         QImage img = MenuPanel(t, "Change Password");
         QPainter p(&img);
+        // The second box takes the new password, the third the present one.
         field(p, "Account:", 1650, 1480, 2880, 450);
-        field(p, "Password:", 1650, 2100, 2880, 450);
-        field(p, "New Password:", 1650, 2850, 2880, 450);
+        field(p, "New Password:", 1650, 2100, 2880, 450);
+        field(p, "Old Password:", 1650, 2850, 2880, 450);
         button(p, "Change", 720, 3540, 1455, 375);
         button(p, "Cancel", 3360, 3540, 1095, 375);
         s.Save("ChangePass", img);

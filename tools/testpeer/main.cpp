@@ -2,6 +2,7 @@
 // a client sends, and plays a transcript for each client that connects.
 #include "testpeer/peer.h"
 #include "testpeer/transcript.h"
+#include "testpeer/world.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +20,8 @@ void Usage()
     std::fprintf(stderr, "usage: testpeer [--port N] [--script FILE] [--world]\n"
                          "  --port N       port on 127.0.0.1 (default 7234)\n"
                          "  --script FILE  transcript to play for each client\n"
-                         "  --world        the local world (not built yet)\n");
+                         "  --world        answer as a small local world (accounts, characters,\n"
+                         "                 the road into the game); the script is not played\n");
 }
 
 void Say(const std::string &line)
@@ -81,18 +83,22 @@ int main(int argc, char **argv)
             return 2;
         }
     }
-    if (world)
-        Note("local world not built yet; logging packets only");
-
     ovpeer::Peer peer;
     if (!peer.Listen(quint16(port))) {
         std::fprintf(stderr, "testpeer: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
     Note("listening on 127.0.0.1:" + std::to_string(peer.Port()));
+    if (world)
+        Note("local world: log in as demo / demo, or create an account");
     // Each received packet is logged in transcript syntax, so a log can be
-    // turned into a transcript.
-    peer.OnPacket([](const ovpeer::Packet &p, ovpeer::Peer &) { Say("expect " + ovpeer::DescribePacket(p)); });
+    // turned into a transcript; the world, when asked for, answers it.
+    ovpeer::World localWorld;
+    peer.OnPacket([&](const ovpeer::Packet &p, ovpeer::Peer &pr) {
+        Say("expect " + ovpeer::DescribePacket(p));
+        if (world)
+            localWorld.Handle(p, pr);
+    });
 
     for (;;) {
         if (!peer.WaitForClient(INT_MAX))

@@ -2,6 +2,7 @@
 #include "core/ui/test_hook.h"
 
 #include "core/game_life.h"
+#include "core/ui/test_drive.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ namespace ov {
 namespace {
 
 std::string g_ReportFile;
+std::string g_DriveFile;
 
 std::string OneLine(std::string s)
 {
@@ -39,8 +41,12 @@ std::string Pid()
     return std::to_string(static_cast<long>(getpid()));
 }
 
-void ReportWindows()
+} // namespace
+
+void TestReportWindows()
 {
+    if (g_ReportFile.empty())
+        return;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w->objectName().isEmpty())
             continue;
@@ -61,7 +67,11 @@ void ReportWindows()
     }
 }
 
-} // namespace
+void TestReportLine(const std::string &line)
+{
+    if (!g_ReportFile.empty())
+        Write(line);
+}
 
 void InstallTestHook()
 {
@@ -69,6 +79,8 @@ void InstallTestHook()
     if (!file || !*file)
         return;
     g_ReportFile = file;
+    if (const char *drive = std::getenv("OV_TEST_DRIVE"))
+        g_DriveFile = drive;
     Write("BEGIN\t" + Pid());
     SetMsgBoxHandler([](const std::string &prompt, int buttons, const std::string &title) {
         Write("MSGBOX\t" + OneLine(title) + "\t" + OneLine(prompt));
@@ -82,8 +94,12 @@ void TestHookAfterStart()
 {
     if (g_ReportFile.empty())
         return;
+    if (!g_DriveFile.empty()) {
+        RunTestDrive(g_DriveFile);
+        return;
+    }
     QTimer::singleShot(0, [] {
-        ReportWindows();
+        TestReportWindows();
         GameDestroy();
     });
 }

@@ -1,0 +1,268 @@
+// The end-to-end tests' driving script.
+#include "core/ui/test_drive.h"
+
+#include "core/game_life.h"
+#include "core/ui/test_hook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace ov {
+namespace {
+
+struct Command {
+    int line = 0;
+    QStringList words; // the command and its arguments
+    QString rest;      // the text after the third word (for type)
+};
+
+struct Drive {
+    std::vector<Command> commands;
+    size_t next = 0;
+    bool busy = false;
+    QElapsedTimer waited; // since the current wait began
+    bool waiting = false;
+};
+
+Drive &TheDrive()
+{
+    static Drive drive;
+    return drive;
+}
+
+void Fail(const Command &c, const std::string &why)
+{
+    TestReportLine("FAIL\t" + std::to_string(c.line) + "\t" + why);
+    GameDestroy();
+}
+
+QWidget *FindWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+// "name" or "name[index]".
+QWidget *FindControl(QWidget *window, const QString &wanted)
+{
+    QString name = wanted;
+    int index = -1;
+    const qsizetype open = wanted.indexOf('[');
+    if (open > 0 && wanted.endsWith(']')) {
+        name = wanted.left(open);
+        index = wanted.mid(open + 1, wanted.size() - open - 2).toInt();
+    }
+    for (QWidget *c : window->findChildren<QWidget *>(name)) {
+        const QVariant i = c->property("index");
+        if (index < 0 ? !i.isValid() : (i.isValid() && i.toInt() == index))
+            return c;
+    }
+    return nullptr;
+}
+
+void Mouse(QWidget *target, QEvent::Type type)
+{
+    const QPointF local(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+void Key(QWidget *target, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+std::string RawValueOf(QWidget *c)
+{
+    if (auto *box = qobject_cast<QTextEdit *>(c))
+        return box->toPlainText().toStdString();
+    if (auto *button = qobject_cast<QAbstractButton *>(c); button && button->isCheckable())
+        return button->isChecked() ? "1" : "0";
+    if (auto *list = qobject_cast<QComboBox *>(c))
+        return list->currentText().toStdString();
+    if (auto *label = qobject_cast<QLabel *>(c))
+        return label->text().toStdString();
+    return {};
+}
+
+// Where keys and clicks go: a text box takes keys itself, its viewport the mouse.
+QWidget *MouseTarget(QWidget *c)
+{
+    if (auto *box = qobject_cast<QTextEdit *>(c))
+        return box->viewport();
+    return c;
+}
+
+std::string ValueOf(QWidget *c)
+{
+    std::string v = RawValueOf(c);
+    for (char &ch : v)
+        if (ch == '\t' || ch == '\r' || ch == '\n')
+            ch = ' ';
+    return v;
+}
+
+// Runs one command; false while it waits (it is tried again later).
+bool Run(const Command &c)
+{
+    const QString verb = c.words.value(0);
+    if (verb == "quit") {
+        GameDestroy();
+    }
+    if (verb == "report") {
+        TestReportWindows();
+        return true;
+    }
+    if (verb == "sleep") {
+        Drive &d = TheDrive();
+        if (!d.waiting) {
+            d.waiting = true;
+            d.waited.start();
+        }
+        return d.waited.elapsed() >= c.words.value(1).toInt();
+    }
+    QWidget *window = FindWindow(c.words.value(1));
+    if (verb == "wait") {
+        Drive &d = TheDrive();
+        if (!d.waiting) {
+            d.waiting = true;
+            d.waited.start();
+        }
+        bool ok = window && window->isVisible();
+        QString controlName = c.words.value(2);
+        int ms = 15000;
+        if (!controlName.isEmpty() && controlName.at(0).isDigit()) {
+            ms = controlName.toInt();
+            controlName.clear();
+        } else if (c.words.size() > 3) {
+            ms = c.words.value(3).toInt();
+        }
+        if (ok && !controlName.isEmpty()) {
+            QWidget *control = FindControl(window, controlName);
+            ok = control && control->isVisible();
+        }
+        if (!ok && d.waited.elapsed() > ms)
+            Fail(c, "timed out waiting for " + c.words.join(' ').toStdString());
+        return ok;
+    }
+    if (!window)
+        Fail(c, "no window " + c.words.value(1).toStdString());
+    QWidget *control = FindControl(window, c.words.value(2));
+    if (!control)
+        Fail(c, "no control " + c.words.value(2).toStdString());
+    if (verb == "click") {
+        Mouse(MouseTarget(control), QEvent::MouseButtonPress);
+        Mouse(MouseTarget(control), QEvent::MouseButtonRelease);
+    } else if (verb == "dblclick") {
+        QWidget *t = MouseTarget(control);
+        Mouse(t, QEvent::MouseButtonPress);
+        Mouse(t, QEvent::MouseButtonRelease);
+        Mouse(t, QEvent::MouseButtonDblClick);
+        Mouse(t, QEvent::MouseButtonRelease);
+    } else if (verb == "type") {
+        control->setFocus();
+        for (QChar ch : c.rest)
+            Key(control, 0, QString(ch));
+    } else if (verb == "key") {
+        const QString name = c.words.value(3);
+        const int key = name == "Return"      ? Qt::Key_Return
+                        : name == "Escape"    ? Qt::Key_Escape
+                        : name == "Backspace" ? Qt::Key_Backspace
+                        : name == "Tab"       ? Qt::Key_Tab
+                        : name == "F1"        ? Qt::Key_F1
+                                              : 0;
+        const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Backspace ? "\b" : "";
+        Key(control, key, text);
+    } else if (verb == "clear") {
+        if (auto *box = qobject_cast<QTextEdit *>(control))
+            box->clear();
+    } else if (verb == "check") {
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            button->setChecked(c.words.value(3) == "1");
+    } else if (verb == "value") {
+        TestReportLine("VALUE\t" + c.words.value(1).toStdString() + "\t" + c.words.value(2).toStdString() + "\t" +
+                       ValueOf(control));
+    } else {
+        Fail(c, "unknown command " + verb.toStdString());
+    }
+    return true;
+}
+
+// The text after the first n words and one blank (typed text keeps its blanks).
+QString AfterWords(const QString &text, int n)
+{
+    qsizetype i = 0;
+    for (int w = 0; w < n; ++w) {
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        while (i < text.size() && text[i] != ' ')
+            ++i;
+    }
+    return i < text.size() ? text.mid(i + 1) : QString();
+}
+
+void Tick()
+{
+    Drive &d = TheDrive();
+    // A command that lets events run (a click that connects) must not have
+    // the next one start inside it.
+    if (d.busy)
+        return;
+    if (d.next >= d.commands.size())
+        GameDestroy();
+    d.busy = true;
+    const bool done = Run(d.commands[d.next]);
+    d.busy = false;
+    if (done) {
+        d.waiting = false;
+        ++d.next;
+    }
+}
+
+} // namespace
+
+void RunTestDrive(const std::string &scriptFile)
+{
+    QFile f(QString::fromStdString(scriptFile));
+    if (!f.open(QIODevice::ReadOnly)) {
+        TestReportLine("FAIL\t0\tcannot read " + scriptFile);
+        GameDestroy();
+    }
+    Drive &d = TheDrive();
+    int line = 0;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        ++line;
+        const QString text = QString::fromUtf8(raw).trimmed();
+        if (text.isEmpty() || text.startsWith('#'))
+            continue;
+        Command c;
+        c.line = line;
+        c.words = text.split(' ', Qt::SkipEmptyParts);
+        c.rest = AfterWords(text, 3);
+        d.commands.push_back(c);
+    }
+    auto *timer = new QTimer(QApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [] { Tick(); });
+    timer->start(20);
+}
+
+} // namespace ov

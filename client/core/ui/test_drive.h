@@ -1,0 +1,29 @@
+// For the end-to-end tests only: a driving script that works the real windows
+// as a person would (clicks, typing, keys) and writes what it reads into the
+// test report. It runs only when OV_TEST_REPORT and OV_TEST_DRIVE are set.
+//
+// One command a line; controls are named by their object names, a control of
+// an array as name[index]; blank lines and lines starting with # are skipped:
+//   wait <window> [<control>] [ms]   until the window (and control) is visible
+//   click <window> <control>         a left-button press and release at its centre
+//   dblclick <window> <control>      a double click
+//   type <window> <control> <text>   one key press per character of the text
+//   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
+//   clear <window> <control>         empties a text box
+//   check <window> <control> <0|1>   sets a check box or option button
+//   value <window> <control>         writes VALUE with its text (a check box: 0 or 1)
+//   report                           writes the windows and controls
+//   sleep <ms>
+//   quit
+// A wait that times out or a control that cannot be found writes FAIL and ends
+// the program; so does the end of the script.
+#pragma once
+
+#include <string>
+
+namespace ov {
+
+// Starts the script; its steps run from the event loop, one after the other.
+void RunTestDrive(const std::string &scriptFile);
+
+} // namespace ov

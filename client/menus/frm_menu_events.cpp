@@ -1,0 +1,219 @@
+// The account menu window's events: each forwards to the panel functions of
+// menu_accounts and menu_chars. In GUI-edit mode a right-button drag of a
+// button, text box or label stores its place in skin.ini instead.
+#include "core/error_report.h"
+#include "menus/frm_menu.h"
+#include "menus/menu_accounts.h"
+#include "menus/menu_boxes.h"
+#include "menus/menu_chars.h"
+#include "menus/menu_state.h"
+#include "platform/ui/controls.h"
+#include "skin/skin_edit.h"
+#include "skin/skin_values.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <exception>
+#include <functional>
+
+namespace ov {
+namespace {
+
+constexpr const char *kSection = "Menu";
+
+// Runs an event's action under the window's failure guard.
+void Guarded(const char *procedure, const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const PropertyError &e) {
+        ReportError("frmMenu", procedure, e.number, e.what());
+    } catch (const std::exception &e) {
+        ReportError("frmMenu", procedure, 5, e.what());
+    }
+}
+
+// A button that acts on its release (any button, except the GUI-edit gesture).
+void ReleaseButton(FrmMenu *form, ImageBox *button, const char *prefix, std::function<void()> action)
+{
+    const std::string key = prefix;
+    const std::string procedure = button->objectName().toStdString() + "_MouseUp";
+    QObject::connect(button, &ImageBox::mouseDown, form, [button](int b, int, int, int) { SkinEditPress(button, b); });
+    QObject::connect(button, &ImageBox::mouseUp, form,
+                     [button, key, procedure, action](int b, int shift, int x, int y) {
+                         Guarded(procedure.c_str(), [&] {
+                             if (SkinEditRelease(button, Scale::Twips, kSection, key, true, b, shift))
+                                 return;
+                             // A press dragged off the button does nothing.
+                             if (button->rect().contains(x, y))
+                                 action();
+                         });
+                     });
+}
+
+// A button that answers a plain click and takes no part in GUI-edit mode.
+void ClickButton(FrmMenu *form, ImageBox *button, std::function<void()> action)
+{
+    const std::string procedure = button->objectName().toStdString() + "_Click";
+    QObject::connect(button, &ImageBox::mouseUp, form, [button, procedure, action](int b, int, int x, int y) {
+        if (b == vbLeftButton && button->rect().contains(x, y))
+            Guarded(procedure.c_str(), action);
+    });
+}
+
+// The GUI-edit gesture on a text box, whose mouse events reach its viewport.
+class PlaceFilter : public QObject {
+public:
+    PlaceFilter(QWidget *control, const char *prefix) : QObject(control), control_(control), prefix_(prefix) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        auto *e = static_cast<QMouseEvent *>(event);
+        const int button = ButtonCode(e->button());
+        if (button != vbRightButton || !GuiEditMode())
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            SkinEditPress(control_, button);
+        else
+            SkinEditRelease(control_, Scale::Twips, kSection, prefix_, false, button, ShiftCode(e->modifiers()));
+        return true;
+    }
+
+private:
+    QWidget *control_;
+    std::string prefix_;
+};
+
+void PlacedBox(QTextEdit *box, const char *prefix)
+{
+    box->viewport()->installEventFilter(new PlaceFilter(box, prefix));
+}
+
+void PlacedLabel(FrmMenu *form, ClickLabel *label, const char *prefix)
+{
+    const std::string key = prefix;
+    QObject::connect(label, &ClickLabel::mouseDown, form, [label](int b, int, int, int) { SkinEditPress(label, b); });
+    QObject::connect(label, &ClickLabel::mouseUp, form, [label, key](int b, int shift, int, int) {
+        SkinEditRelease(label, Scale::Twips, kSection, key, false, b, shift);
+    });
+}
+
+// Keys of a panel that has the keyboard focus: Enter and F1.
+class PanelKeys : public QObject {
+public:
+    PanelKeys(QWidget *panel, std::function<void()> onEnter, std::function<void()> onF1)
+        : QObject(panel), panel_(panel), onEnter_(std::move(onEnter)), onF1_(std::move(onF1))
+    {
+        panel->setFocusPolicy(Qt::ClickFocus);
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != panel_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        auto *e = static_cast<QKeyEvent *>(event);
+        if (event->type() == QEvent::KeyPress && onEnter_ && KeyCode(e) == 13 && panel_->isVisible())
+            Guarded((panel_->objectName().toStdString() + "_KeyPress").c_str(), onEnter_);
+        if (event->type() == QEvent::KeyRelease && onF1_ && e->key() == Qt::Key_F1)
+            Guarded((panel_->objectName().toStdString() + "_KeyUp").c_str(), onF1_);
+        return false;
+    }
+
+private:
+    QWidget *panel_;
+    std::function<void()> onEnter_, onF1_;
+};
+
+} // namespace
+
+void FrmMenu::ConnectEvents()
+{
+    // ---- Text boxes: one line each; the password boxes keep what is typed ----
+    for (QTextEdit *box : {txtLogin, txtPassword, txtNew, txtNewPass, txtName, txtPass, txtAccountPass,
+                           txtDeleteLogin, txtDeletePassword, txtIP, txtPort, txtCharName})
+        MakeSingleLine(box);
+    MakePasswordBox(txtPassword, &LoginPassword);
+    for (QTextEdit *box : {txtNewPass, txtPass, txtAccountPass, txtDeletePassword})
+        MakePasswordBox(box);
+    MakeSingleLine(txtLogin, [this] { txtPassword->setFocus(); });
+    MakeSingleLine(txtNew, [this] { txtNewPass->setFocus(); });
+    const std::pair<QTextEdit *, const char *> placedBoxes[] = {
+        {txtLogin, "Login"},       {txtPassword, "Pass"},        {txtNew, "New"},
+        {txtNewPass, "NewPass"},   {txtName, "Name"},            {txtPass, "ChangePass"},
+        {txtAccountPass, "PassConfirm"}, {txtDeleteLogin, "DeleteLogin"}, {txtDeletePassword, "DeletePass"},
+        {txtIP, "IP"},             {txtPort, "Port"},            {txtCharName, "CharName"},
+    };
+    for (const auto &[box, prefix] : placedBoxes)
+        PlacedBox(box, prefix);
+
+    // ---- Login panel ----
+    ReleaseButton(this, imgConnect, "Send", LoginClick);
+    ReleaseButton(this, imgLoginCancel, "Cancel", [this] { CancelPanel(picLogin); });
+    new PanelKeys(picLogin, LoginClick, {});
+    connect(lblRememberPass, &ClickLabel::mouseDown, this,
+            [this](int b, int, int, int) { SkinEditPress(lblRememberPass, b); });
+    connect(lblRememberPass, &ClickLabel::mouseUp, this, [this](int b, int shift, int, int) {
+        Guarded("lblRememberPass_MouseUp", [&] {
+            if (SkinEditRelease(lblRememberPass, Scale::Twips, kSection, "RememberPass", false, b, shift)) {
+                // The check box sits beside its label, as the skin places it.
+                SetLeft(chkSavePass, GetLeft(lblRememberPass, Scale::Twips) - 200, Scale::Twips);
+                SetTop(chkSavePass, GetTop(lblRememberPass, Scale::Twips) + 60, Scale::Twips);
+                return;
+            }
+            ToggleSavePassword();
+        });
+    });
+
+    // ---- Account panels ----
+    ReleaseButton(this, imgNew, "NewAccountSend", NewAccountClick);
+    ReleaseButton(this, imgNewCancel, "NewAccountCancel", [this] { CancelPanel(picNewAccount); });
+    ReleaseButton(this, imgChange, "ChangePassSend", ChangePasswordClick);
+    ReleaseButton(this, imgCancel, "ChangePassCancel", [this] { CancelPanel(picChangePass); });
+    ReleaseButton(this, imgDeleteAccount, "DeleteAccountSend", DeleteAccountClick);
+    ReleaseButton(this, imgDeleteAccountCancel, "DeleteAccountCancel", [this] { CancelPanel(picDeleteAccount); });
+
+    // ---- Server address and credits ----
+    ClickButton(this, imgChangeTcp, ChangeServerClick);
+    ClickButton(this, imgIPCancel, [this] { CancelPanel(picChangeIP); });
+    ReleaseButton(this, imgCreditCancel, "Credits", [this] { CancelPanel(picCredits); });
+    new PanelKeys(picCredits, {}, ShowExtendedCredits);
+
+    // ---- Character list ----
+    ReleaseButton(this, imgUseChar, "UseChar", UseCharacter);
+    ReleaseButton(this, imgNewChar, "NewChar", NewCharacter);
+    ReleaseButton(this, imgDelChar, "DelChar", DeleteCharacter);
+    ReleaseButton(this, imgCharCancel, "CharCancel", LeaveCharacterList);
+    new PanelKeys(picChars, UseCharacter, {});
+    ImageBox *const rows[3] = {imgChar1, imgChar2, imgChar3};
+    for (int32_t r = 1; r <= 3; ++r) {
+        ImageBox *area = rows[r - 1];
+        connect(area, &ImageBox::mouseUp, this, [area, r](int, int, int x, int y) {
+            if (area->rect().contains(x, y))
+                Guarded("imgChar_Click", [r] { SelectCharRow(r); });
+        });
+        connect(area, &ImageBox::doubleClicked, this,
+                [r] { Guarded("imgChar_DblClick", [r] { MakeDefaultCharacter(r); }); });
+    }
+    for (auto *labels : {&lblCharName, &lblCharacterClass, &lblCharacterStrength, &lblCharacterDefense,
+                         &lblCharacterSpeed, &lblCharacterMagi})
+        for (int32_t i = 0; i < 3; ++i)
+            connect((*labels)[static_cast<size_t>(i)], &ClickLabel::clicked, this,
+                    [i] { Guarded("lblCharName_Click", [i] { SelectCharRow(i + 1); }); });
+
+    // ---- New character ----
+    ReleaseButton(this, imgAddChar, "AddChar", CreateCharacter);
+    ReleaseButton(this, imgCreateCharCancel, "CreateCharCancel", LeaveCharacterCreation);
+    connect(cmbClass, &QComboBox::currentIndexChanged, this,
+            [] { Guarded("cmbClass_Click", cmbClass_Click); });
+    for (const auto &[label, prefix] : {std::pair{lblSTR, "STR"}, std::pair{lblDEF, "DEF"},
+                                        std::pair{lblSPEED, "SPEED"}, std::pair{lblMAGI, "MAGI"}})
+        PlacedLabel(this, label, prefix);
+}
+
+} // namespace ov

@@ -1,0 +1,177 @@
+// The real client against the peer program's local world (testpeer --world),
+// worked by a driving script: the server address, a new account, a wrong
+// password, the login, the three character rows, creating and deleting a
+// character, entering the game; then a second start with the remembered
+// account and password.
+#include "support/client_run.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The peer program with its world, on a free port of 127.0.0.1.
+class WorldPeer {
+public:
+    WorldPeer()
+    {
+        log_ = dir_.path() + "/peer.log";
+        process_.setStandardOutputFile(log_);
+        process_.setStandardErrorFile(dir_.path() + "/peer.err");
+        process_.start(QStringLiteral(OV_TESTPEER_EXE), {"--port", "0", "--world"});
+        QElapsedTimer clock;
+        clock.start();
+        while (port_ == 0 && clock.elapsed() < 20000) {
+            QFile f(log_);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray text = f.readAll();
+                const qsizetype at = text.indexOf("listening on 127.0.0.1:");
+                if (at >= 0) {
+                    const QByteArray rest = text.mid(at + 23);
+                    port_ = rest.left(rest.indexOf('\n')).trimmed().toInt();
+                }
+            }
+            QThread::msleep(20);
+        }
+    }
+    ~WorldPeer()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    int Port() const { return port_; }
+    std::string Log() const
+    {
+        QFile f(log_);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString log_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+bool Has(const std::vector<std::string> &v, const std::string &s)
+{
+    return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+std::map<std::string, std::string> Drive(const ovtest::ClientFolder &f, const std::string &script)
+{
+    f.Write("drive.txt", script);
+    return {{"OV_TEST_DRIVE", f.File("drive.txt")}};
+}
+
+TEST(MenuE2E, WalksFromTheTitleWindowIntoTheGameAndRemembersTheLogin)
+{
+    WorldPeer peer;
+    ASSERT_NE(peer.Port(), 0);
+    ovtest::ClientFolder f;
+
+    const std::string walk = "wait frmMainMenu\n"
+                             "click frmMainMenu imgChangeIP\n"
+                             "wait frmMenu picChangeIP\n"
+                             "clear frmMenu txtPort\n"
+                             "type frmMenu txtPort " + std::to_string(peer.Port()) + "\n"
+                             "click frmMenu imgChangeTcp\n"
+                             "wait frmMainMenu\n"
+                             "click frmMainMenu imgNewAccount\n"
+                             "wait frmMenu picNewAccount\n"
+                             "type frmMenu txtNew Tester\n"
+                             "type frmMenu txtNewPass secret\n"
+                             "click frmMenu imgNew\n"
+                             "wait frmMainMenu\n"
+                             "click frmMainMenu imgLogin\n"
+                             "wait frmMenu picLogin\n"
+                             "type frmMenu txtLogin Tester\n"
+                             "type frmMenu txtPassword wrong\n"
+                             "click frmMenu imgConnect\n"
+                             "wait frmMainMenu\n"
+                             "click frmMainMenu imgLogin\n"
+                             "wait frmMenu picLogin\n"
+                             "key frmMenu txtPassword Backspace\n"
+                             "key frmMenu txtPassword Backspace\n"
+                             "key frmMenu txtPassword Backspace\n"
+                             "key frmMenu txtPassword Backspace\n"
+                             "key frmMenu txtPassword Backspace\n"
+                             "type frmMenu txtPassword secret\n"
+                             "check frmMenu chkSavePass 1\n"
+                             "click frmMenu imgConnect\n"
+                             "wait frmMenu picChars\n"
+                             "value frmMenu lblCharName[0]\n"
+                             "value frmMenu lblCharName[1]\n"
+                             "value frmMenu lblCharName[2]\n"
+                             "click frmMenu imgChar2\n"
+                             "click frmMenu imgNewChar\n"
+                             "wait frmMenu picNewCharacter\n"
+                             "type frmMenu txtCharName Wren\n"
+                             "click frmMenu imgAddChar\n"
+                             "wait frmMenu picChars\n"
+                             "click frmMenu imgChar1\n"
+                             "click frmMenu imgNewChar\n"
+                             "wait frmMenu picNewCharacter\n"
+                             "clear frmMenu txtCharName\n"
+                             "type frmMenu txtCharName Tam\n"
+                             "click frmMenu imgAddChar\n"
+                             "wait frmMenu picChars\n"
+                             "value frmMenu lblCharacterClass[0]\n"
+                             "click frmMenu imgChar2\n"
+                             "click frmMenu imgDelChar\n"
+                             "wait frmMenu picChars\n"
+                             "value frmMenu lblCharName[0]\n"
+                             "value frmMenu lblCharName[1]\n"
+                             "click frmMenu imgChar1\n"
+                             "click frmMenu imgUseChar\n"
+                             "wait frmOV\n"
+                             "report\n"
+                             "quit\n";
+    const ovtest::ClientReport r = f.Run(Drive(f, walk), 90000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.front() << "\npeer log:\n" << peer.Log();
+    EXPECT_TRUE(Has(r.messages, "Ostravale|Your account has been created. You can log in now."));
+    EXPECT_TRUE(Has(r.messages, "Ostravale|Wrong password."));
+    EXPECT_TRUE(Has(r.messages, "Ostravale|Are you sure you wish to delete this character?"));
+    EXPECT_EQ(r.values.at("frmMenu/lblCharName[0]"), "Tam");
+    EXPECT_EQ(r.values.at("frmMenu/lblCharacterClass[0]"), "Warrior");
+    EXPECT_EQ(r.values.at("frmMenu/lblCharName[1]"), "Free Character Slot");
+    EXPECT_EQ(r.values.at("frmMenu/lblCharName[2]"), "Free Character Slot");
+    EXPECT_TRUE(r.HasWindow("frmOV"));
+    EXPECT_FALSE(r.HasWindow("frmMainMenu"));
+    // The peer saw the character chosen and sent the in-game message.
+    EXPECT_NE(peer.Log().find("expect \\x05 1"), std::string::npos);
+    const std::string data = f.Read("data.ini");
+    EXPECT_NE(data.find("Account=Tester"), std::string::npos);
+    EXPECT_NE(data.find("Port=" + std::to_string(peer.Port())), std::string::npos);
+    EXPECT_EQ(data.find("secret"), std::string::npos);
+
+    const std::string again = "wait frmMainMenu\n"
+                              "click frmMainMenu imgLogin\n"
+                              "wait frmMenu picLogin\n"
+                              "value frmMenu txtLogin\n"
+                              "value frmMenu txtPassword\n"
+                              "value frmMenu chkSavePass\n"
+                              "click frmMenu imgConnect\n"
+                              "wait frmMenu picChars\n"
+                              "value frmMenu lblCharName[0]\n"
+                              "quit\n";
+    const ovtest::ClientReport second = f.Run(Drive(f, again), 60000);
+    ASSERT_TRUE(second.finished);
+    EXPECT_TRUE(second.failures.empty()) << second.failures.front();
+    EXPECT_EQ(second.values.at("frmMenu/txtLogin"), "Tester");
+    EXPECT_EQ(second.values.at("frmMenu/txtPassword"), "******");
+    EXPECT_EQ(second.values.at("frmMenu/chkSavePass"), "1");
+    EXPECT_EQ(second.values.at("frmMenu/lblCharName[0]"), "Tam");
+}
+
+} // namespace
