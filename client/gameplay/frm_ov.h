@@ -3,6 +3,7 @@
 // names the skin loader and the game code use.
 #pragma once
 
+#include "platform/ui/color_button.h"
 #include "platform/ui/controls.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ public:
 
     // ---- Side panels (twips inside) ----
     PictureForm *picPlayerGuild;
-    QPushButton *cmdQuitGuild, *cmdInvite, *cmdPromote, *cmdDemote, *cmdDisgrace;
+    ColorButton *cmdQuitGuild, *cmdInvite, *cmdPromote, *cmdDemote, *cmdDisgrace;
     PictureForm *picPlayerSpells;
     QListWidget *lstSpells;
     ClickLabel *lblCast, *lblForget, *lblUp, *lblDown, *lblSpellsCancel;

@@ -37,6 +37,9 @@ QTextEdit *ChatBox(QWidget *parent, const char *name)
 {
     auto *box = MakeControl<QTextEdit>(parent, name, 120, 6240, 7680, 2040);
     box->setReadOnly(true);
+    // The chat's console colours are made for a dark box.
+    SetBackColor(box, Qt::black);
+    SetForeColor(box, Qt::white);
     return box;
 }
 
@@ -163,9 +166,9 @@ void FrmOV::BuildPanels()
     picPlayerGuild = Box(this, "picPlayerGuild", menuLeft, menuTop, w, h, true);
     const char *guildNames[5] = {"cmdQuitGuild", "cmdInvite", "cmdPromote", "cmdDemote", "cmdDisgrace"};
     const char *guildCaptions[5] = {"Quit Guild", "Invite", "Promote", "Demote", "Disgrace"};
-    QPushButton **guildButtons[5] = {&cmdQuitGuild, &cmdInvite, &cmdPromote, &cmdDemote, &cmdDisgrace};
+    ColorButton **guildButtons[5] = {&cmdQuitGuild, &cmdInvite, &cmdPromote, &cmdDemote, &cmdDisgrace};
     for (int i = 0; i < 5; ++i) {
-        *guildButtons[i] = MakeControl<QPushButton>(picPlayerGuild, guildNames[i], 600, 720 + i * 480, 2400, 375,
+        *guildButtons[i] = MakeControl<ColorButton>(picPlayerGuild, guildNames[i], 600, 720 + i * 480, 2400, 375,
                                                     QString::fromLatin1(guildCaptions[i]));
         (*guildButtons[i])->setFlat(true);
     }

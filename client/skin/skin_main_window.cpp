@@ -1,22 +1,159 @@
-// LoadSkin's main-window stretch. Its first picture marks the end of the
-// critical steps: up to it nothing of the skin is usable.
+// LoadSkin's main-window stretch and its first stage: the panels' pictures and
+// places, the window's background and size, the game view, the shop window and
+// the spell panel's list width. The first picture marks the end of the critical
+// steps: up to it nothing of the skin is usable.
+#include "skin/skin_main_window.h"
+
 #include "gameplay/frm_ov.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
 namespace ov {
+namespace {
+
+// The main window's Height and Width are its outer size. Its inside is what a
+// fixed single frame leaves: 3 pixels on each side and a 19-pixel caption, as
+// on the desktop the skins are drawn for; the window manager draws its own.
+constexpr int kFrameSide = 3;
+constexpr int kFrameCaption = 19;
+
+void SetOuterHeight(QWidget *window, double twips)
+{
+    SetHeight(window, twips - (2 * kFrameSide + kFrameCaption) * 15.0, Scale::Twips);
+}
+
+void SetOuterWidth(QWidget *window, double twips)
+{
+    SetWidth(window, twips - 2 * kFrameSide * 15.0, Scale::Twips);
+}
+
+// A side panel takes its picture's size from now on.
+void AutoSizeOn(PictureForm *panel)
+{
+    panel->autoSize = true;
+    panel->resize(panel->Picture().size());
+}
+
+void SetPlace(QWidget *control, const char *topKey, const char *leftKey, int topStep)
+{
+    Step(topStep);
+    SetTop(control, SkinPlace("MAIN", topKey), Scale::Pixels);
+    Step(topStep + 1);
+    SetLeft(control, SkinPlace("MAIN", leftKey), Scale::Pixels);
+}
+
+// The spell panel and the list inventory follow the skin's list width W; the
+// labels under the spell list move by the change of width, in twips.
+void ApplyListWidth(FrmOV *ov)
+{
+    const double w0 = GetWidth(ov->lstSpells, Scale::Twips);
+    // A label's new left edge, kept at single precision.
+    auto moved = [&](QWidget *label, double extra) {
+        return static_cast<float>(GetLeft(label, Scale::Twips) - (w0 - SkinNumber("MAIN", "ListboxWidth")) + extra);
+    };
+    Step(725);
+    SetLeft(ov->lblSpellsCancel, moved(ov->lblSpellsCancel, 75), Scale::Twips);
+    Step(726);
+    SetLeft(ov->lblForget, moved(ov->lblForget, 100), Scale::Twips);
+    Step(727);
+    SetWidth(ov->lstSpells, SkinPlace("MAIN", "ListboxWidth"), Scale::Twips);
+    Step(728);
+    SetWidth(ov->lstInv, SkinPlace("MAIN", "ListboxWidth"), Scale::Twips);
+    // "Up" keeps its left edge; "Up" and "Down" share the list's width less a gap.
+    SetWidth(ov->lblDown, (GetWidth(ov->lstSpells, Scale::Twips) - 75) / 2, Scale::Twips);
+    SetWidth(ov->lblUp, GetWidth(ov->lblDown, Scale::Twips), Scale::Twips);
+    SetLeft(ov->lblDown, GetLeft(ov->lblUp, Scale::Twips) + GetWidth(ov->lblUp, Scale::Twips) + 75, Scale::Twips);
+}
+
+} // namespace
+
+void PlaceKeyGroup(QWidget *control, std::string_view section, const std::string &prefix, int guardStep,
+                   Scale scale, GroupKeys keys, bool sameStep)
+{
+    Step(guardStep);
+    if (!SkinHas(section, prefix + "Top"))
+        return;
+    int step = guardStep;
+    auto next = [&] { Step(sameStep ? guardStep : ++step); };
+    next();
+    SetTop(control, SkinPlace(section, prefix + "Top"), scale);
+    next();
+    SetLeft(control, SkinPlace(section, prefix + "Left"), scale);
+    if (keys == GroupKeys::PlaceOnly)
+        return;
+    next();
+    SetHeight(control, SkinPlace(section, prefix + "Height"), scale);
+    next();
+    SetWidth(control, SkinPlace(section, prefix + "Width"), scale);
+}
 
 void LoadMainWindowSkin()
 {
+    LoadMainPanelsSkin();
+    LoadToolbarSkin();
+    LoadPanelControlsSkin();
+    LoadListColoursAndChatSkin();
+}
+
+void LoadMainPanelsSkin()
+{
     Step(699);
     FrmOV *ov = frmOV();
-    Step(700);
-    ov->picPlayerGuild->SetPicture(SkinPicture("\\MainBg"));
-    Step(701);
-    ov->picPlayerGuild->autoSize = true;
-    ov->picPlayerGuild->resize(ov->picPlayerGuild->Picture().size());
-    // The main window's panels, toolbar, labels, colours and chat boxes
-    // (steps 702 to 1218) are laid out here by the main window's skin stages.
+    struct Panel {
+        PictureForm *panel;
+        const char *picture;
+        int step;
+    };
+    // The guild, spell and list inventory panels share one picture.
+    const Panel panels[] = {
+        {ov->picPlayerGuild, "\\MainBg", 700}, {ov->picPlayerSpells, "\\MainBg", 702},
+        {ov->picOldInv, "\\MainBg", 704},      {ov->picPlayerStats, "\\Stats", 706},
+        {ov->picOnline, "\\Online", 708},      {ov->picEquipment, "\\Equip", 710},
+    };
+    for (const Panel &p : panels) {
+        Step(p.step);
+        p.panel->SetPicture(SkinPicture(p.picture));
+        Step(p.step + 1);
+        AutoSizeOn(p.panel);
+    }
+    Step(712);
+    ov->picNpcConvo->SetPicture(SkinPicture("\\NpcChat"));
+    Step(713);
+    ov->picInv->SetPicture(SkinPicture("\\Inv"));
+
+    // Without a place of its own the grid inventory stays where it was built.
+    Step(714);
+    if (SkinHas("MAIN", "InventoryLeft")) {
+        Step(715);
+        SetLeft(ov->picInv, SkinPlace("MAIN", "InventoryLeft"), Scale::Pixels);
+    }
+
+    Step(719);
+    ov->SetPicture(SkinPicture("\\Main"));
+    Step(720);
+    SetOuterHeight(ov, SkinPlace("MAIN", "MainHeight"));
+    Step(721);
+    SetOuterWidth(ov, SkinPlace("MAIN", "MainWidth"));
+    Step(722);
+    ov->picTradeWindow->SetPicture(SkinPicture("\\Trade"));
+    Step(723);
+    ov->imgFix->SetPicture(SkinPicture("\\Fix"));
+
+    ApplyListWidth(ov);
+
+    SetPlace(ov->picScreen, "ScreenTop", "ScreenLeft", 730);
+    SetPlace(ov->picMapEditor, "MapEditorTop", "MapEditorLeft", 732);
+    // The shop window and the NPC conversation share one place.
+    SetPlace(ov->picTradeWindow, "TradeTop", "TradeLeft", 734);
+    SetPlace(ov->picNpcConvo, "TradeTop", "TradeLeft", 736);
+    SetPlace(ov->picBook, "BookTop", "BookLeft", 738);
+    // Two groups of side panels, each group at one place.
+    SetPlace(ov->picOnline, "OnlineStatsEquipTop", "OnlineStatsEquipLeft", 741);
+    SetPlace(ov->picEquipment, "OnlineStatsEquipTop", "OnlineStatsEquipLeft", 746);
+    SetPlace(ov->picPlayerSpells, "MenuTop", "MenuLeft", 752);
+    SetPlace(ov->picPlayerStats, "OnlineStatsEquipTop", "OnlineStatsEquipLeft", 757);
+    SetPlace(ov->picOldInv, "MenuTop", "MenuLeft", 762);
+    SetPlace(ov->picPlayerGuild, "MenuTop", "MenuLeft", 767);
 }
 
 } // namespace ov

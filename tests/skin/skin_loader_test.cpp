@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 
@@ -111,6 +112,19 @@ TEST_F(SkinLoaderTest, DrawnSkinsHoldEveryPictureTheyName)
                 EXPECT_FALSE(
                     QImage(QString::fromStdString(folder + "/Chat/" + tab + state + ".png")).isNull())
                     << name << " " << tab << state;
+        // The vital bars the vital messages load, a tenth fuller each.
+        for (const char *vital : {"hp", "mp"}) {
+            int lastWidth = -1;
+            for (int n = 1; n <= 10; ++n) {
+                const QImage bar(QString::fromStdString(folder + "/" + vital + "/" + std::to_string(n) + ".bmp"));
+                ASSERT_FALSE(bar.isNull()) << name << " " << vital << n;
+                int filled = 0;
+                while (filled < bar.width() && bar.pixel(filled, bar.height() / 2) != bar.pixel(bar.width() - 1, 0))
+                    ++filled;
+                EXPECT_GT(filled, lastWidth) << name << " " << vital << n;
+                lastWidth = filled;
+            }
+        }
     }
 }
 
@@ -151,9 +165,12 @@ TEST_F(SkinLoaderTest, EmptyExtensionsMeanGifAndAreNotWrittenBack)
     SetKey("Default", "GENERAL", "ButtonFormat", "");
     SetKey("Default", "MAIN", "FontColor", "");
     // The pictures under the default extension (their content tells their format).
-    QDir folder(QString::fromStdString(app.File("GUI/Default")));
-    for (const QString &png : folder.entryList({"*.png"}))
-        QFile::copy(folder.filePath(png), folder.filePath(QString(png).replace(".png", ".gif")));
+    QDirIterator pictures(QString::fromStdString(app.File("GUI/Default")), {"*.png"}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext()) {
+        const QString png = pictures.next();
+        QFile::copy(png, QString(png).replace(".png", ".gif"));
+    }
     const std::string before = Skin("Default");
     Choose("Default");
     ov::LoadSkin();
