@@ -172,9 +172,10 @@ void FrmOV::BuildPanels()
                                                     QString::fromLatin1(guildCaptions[i]));
         (*guildButtons[i])->setFlat(true);
     }
-    lblGuildName = Label(picPlayerGuild, "lblGuildName", 240, 120, 3120, 240);
-    lblGuildStatus = Label(picPlayerGuild, "lblGuildStatus", 240, 360, 3120, 240);
-    lblGuildLevel = Label(picPlayerGuild, "lblGuildLevel", 240, 600, 3120, 240);
+    // Three lines above the buttons.
+    lblGuildName = Label(picPlayerGuild, "lblGuildName", 240, 105, 3120, 195);
+    lblGuildStatus = Label(picPlayerGuild, "lblGuildStatus", 240, 315, 3120, 195);
+    lblGuildLevel = Label(picPlayerGuild, "lblGuildLevel", 240, 510, 3120, 195);
     lblPlayerName = Label(picPlayerGuild, "lblPlayerName", 240, 3120, 1200, 240, "Player:");
     txtPlayerNameGuild = MakeControl<QLineEdit>(picPlayerGuild, "txtPlayerNameGuild", 1440, 3090, 1920, 300);
     lblPlayerName->hide();
