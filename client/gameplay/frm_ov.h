@@ -6,13 +6,18 @@
 #include "platform/ui/color_button.h"
 #include "platform/ui/controls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
 
 namespace ov {
 
@@ -20,7 +25,25 @@ class FrmOV : public PictureForm {
     Q_OBJECT
 public:
     FrmOV();
+
+    // ---- Events (their logic lives in the gameplay modules) ----
     void Form_Load();
+    void Form_Resize();
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyUp(int keyCode, int shift);
+    void Form_KeyPress(int keyAscii);
+    void picScreen_GotFocus();
+    void picScreen_MouseDown(int button, int shift, float x, float y);
+    void picScreen_MouseMove(int button, int shift, float x, float y);
+    void Socket_DataArrival(int64_t bytesTotal);
+    void tmrRequest_Timer();
+    void Logout_Click();
+    void NotLogout_Click();
+
+    // ---- Window state ----
+    int32_t DragSlot = -1;     // inventory or bank slot where a drag began; -1 none
+    int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
+    bool ShiftHeld = false;    // set by the tile picker, cleared by every key release
 
     // ---- The view and the pop-ups over it ----
     PictureForm *picScreen;
@@ -37,7 +60,23 @@ public:
     std::array<ClickLabel *, 5> lblYourMsg;
     QTimer *tmrBlt;
     PictureForm *picLogout;
+    ClickLabel *SureLeave, *Logout, *NotLogout;
     ClickLabel *lblEdited;
+    PictureForm *ScreenShot; // holds a screenshot on its way to the file; never shown
+    QTimer *tmrRequest;      // asks once for statistics and spells when the window is first shown
+
+    // ---- The map editor's palette (its behaviour comes with the editor) ----
+    QRadioButton *optView; // "Tile Info"
+    QCheckBox *chkEyeDropper;
+
+    // ---- The staff panel's frames read by the keys and the player handler ----
+    QGroupBox *fraPlayerName, *fraSpriteNum, *fraMapNum;
+    QComboBox *cmbPlayer;
+    QLineEdit *txtSpriteNum, *txtMapNum;
+
+    // ---- The guild panel's texts and player box (inside picPlayerGuild) ----
+    ClickLabel *lblGuildName, *lblGuildStatus, *lblGuildLevel, *lblPlayerName;
+    QLineEdit *txtPlayerNameGuild;
 
     // ---- Side panels (twips inside) ----
     PictureForm *picPlayerGuild;
@@ -75,8 +114,15 @@ public:
     QLineEdit *txtMSG;
     ImageBox *tabDefaultChat, *tabMapChat, *tabGlobalChat, *tabGuildChat, *tabAdminChat;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void BuildPopups();
+    void BuildStaffFrames();
+    void ConnectEvents();
     void BuildPanels();
     void BuildShop();
     void BuildToolbar();

@@ -2,6 +2,8 @@
 // them at start-up and the game code gives them their behaviour.
 #include "gameplay/frm_ov.h"
 
+#include "core/ui/chat_output.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -67,12 +69,14 @@ FrmOV::FrmOV()
     SetWidth(this, 12000, Scale::Twips);
     SetHeight(this, 9390, Scale::Twips);
     setWindowIcon(ProgramIcon());
-    picScreen = Box(this, "picScreen", 120, 120, 7665, 5760);
+    picScreen = Box(this, "picScreen", 165, 240, 7665, 5760); // (11, 16) pixels, 511 x 384
     BuildPanels();
     BuildShop();
     BuildToolbar();
     BuildChat();
     BuildPopups();
+    BuildStaffFrames();
+    ConnectEvents();
 }
 
 void FrmOV::BuildPopups()
@@ -121,7 +125,39 @@ void FrmOV::BuildPopups()
     tmrBlt->setInterval(1);
 
     picLogout = Box(this, "picLogout", 2400, 2400, 3000, 1200, true);
+    SureLeave = Label(picLogout, "SureLeave", 120, 180, 2760, 255, "Are you sure you want to leave?");
+    SureLeave->setAlignment(Qt::AlignCenter);
+    Logout = Label(picLogout, "Logout", 600, 720, 600, 255, "Yes");
+    NotLogout = Label(picLogout, "NotLogout", 1800, 720, 600, 255, "No");
+    for (ClickLabel *l : {Logout, NotLogout}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setCursor(Qt::PointingHandCursor);
+    }
     lblEdited = Label(this, "lblEdited", 120, 5895, 7680, 240);
+
+    ScreenShot = Box(this, "ScreenShot", 0, 0, 480, 480, true);
+    tmrRequest = new QTimer(this);
+    tmrRequest->setObjectName("tmrRequest");
+    tmrRequest->setInterval(1000);
+
+    optView = MakeControl<QRadioButton>(picMapEditor, "optView", 120, 7560, 1800, 255, QStringLiteral("Tile Info"));
+    chkEyeDropper =
+        MakeControl<QCheckBox>(picMapEditor, "chkEyeDropper", 120, 7920, 1800, 255, QStringLiteral("Eye Dropper"));
+}
+
+void FrmOV::BuildStaffFrames()
+{
+    auto frame = [this](const char *name, const char *caption, double top) {
+        auto *f = MakeControl<QGroupBox>(this, name, 8520, top, 1575, 735, QString::fromLatin1(caption));
+        f->hide();
+        return f;
+    };
+    fraPlayerName = frame("fraPlayerName", "PlayerName", 240);
+    cmbPlayer = MakeControl<QComboBox>(fraPlayerName, "cmbPlayer", 120, 240, 1335, 360);
+    fraSpriteNum = frame("fraSpriteNum", "Sprite Number", 960);
+    txtSpriteNum = MakeControl<QLineEdit>(fraSpriteNum, "txtSpriteNum", 120, 240, 1335, 360);
+    fraMapNum = frame("fraMapNum", "Map Number", 1680);
+    txtMapNum = MakeControl<QLineEdit>(fraMapNum, "txtMapNum", 120, 240, 1335, 360);
 }
 
 void FrmOV::BuildPanels()
@@ -136,6 +172,14 @@ void FrmOV::BuildPanels()
                                                     QString::fromLatin1(guildCaptions[i]));
         (*guildButtons[i])->setFlat(true);
     }
+    // Three lines above the buttons.
+    lblGuildName = Label(picPlayerGuild, "lblGuildName", 240, 105, 3120, 195);
+    lblGuildStatus = Label(picPlayerGuild, "lblGuildStatus", 240, 315, 3120, 195);
+    lblGuildLevel = Label(picPlayerGuild, "lblGuildLevel", 240, 510, 3120, 195);
+    lblPlayerName = Label(picPlayerGuild, "lblPlayerName", 240, 3120, 1200, 240, "Player:");
+    txtPlayerNameGuild = MakeControl<QLineEdit>(picPlayerGuild, "txtPlayerNameGuild", 1440, 3090, 1920, 300);
+    lblPlayerName->hide();
+    txtPlayerNameGuild->hide();
 
     picPlayerSpells = Box(this, "picPlayerSpells", menuLeft, menuTop, w, h, true);
     lstSpells = MakeControl<QListWidget>(picPlayerSpells, "lstSpells", 240, 240, 3120, 2640);
@@ -251,12 +295,10 @@ void FrmOV::BuildChat()
     for (QTextEdit *box : {txtAdminChat, txtGlobalChat, txtGuildChat, txtMapChat, txtPMChat})
         box->hide();
     txtMSG = MakeControl<QLineEdit>(this, "txtMSG", 120, 8400, 7680, 300);
-}
-
-void FrmOV::Form_Load()
-{
-    // The game window's own start (its timers, keys and the editor's picker)
-    // comes with the game shell.
+    // Enabled by the options (WASD off) or by Enter (WASD on).
+    txtMSG->setEnabled(false);
+    for (QTextEdit *box : {txtChat, txtAdminChat, txtGlobalChat, txtGuildChat, txtMapChat, txtPMChat})
+        box->document()->setMaximumBlockCount(kChatBoxLines);
 }
 
 FrmOV *frmOV()

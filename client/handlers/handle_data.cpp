@@ -38,7 +38,7 @@ RouteTable MakeRoutes()
     {164, {Data_InGame, 0, "Data_InGame"}},
 
     // Staff statistics editor
-    {19, {Data_StatsEditor, 0, "Data_StatsEditor"}},
+    {19, {Data_StatsEditor, 16, "Data_StatsEditor"}},
 
     // Server information and weather
     {218, {Data_Server, 22, "Data_Server"}},
@@ -49,8 +49,8 @@ RouteTable MakeRoutes()
     {173, {Data_PlayerMP, 2, "Data_PlayerMP"}},
     {18, {Data_PlayerSP, 2, "Data_PlayerSP"}},
     {144, {Data_SendExp, 4, "Data_SendExp"}},
-    {17, {Data_GetStats, 0, "Data_GetStats"}},
-    {149, {Data_Target, 0, "Data_Target"}},
+    {17, {Data_GetStats, 11, "Data_GetStats"}},
+    {149, {Data_Target, 4, "Data_Target"}},
     {142, {Data_BlitPlayerDmg, 2, "Data_BlitPlayerDmg"}},
     {143, {Data_BlitNPCDmg, 3, "Data_BlitNPCDmg"}},
 
@@ -60,9 +60,9 @@ RouteTable MakeRoutes()
     {205, {Data_NpcHP, 28, "Data_NpcHP"}},
     {120, {Data_Spells, 40, "Data_Spells"}},
     {165, {Data_PlayerInv, 300, "Data_PlayerInv"}},
-    {166, {Data_PlayerInvU, 0, "Data_PlayerInvU"}},
+    {166, {Data_PlayerInvU, 4, "Data_PlayerInvU"}},
     {167, {Data_PlayerWornEq, 10, "Data_PlayerWornEq"}},
-    {220, {Data_PlayerBankU, 0, "Data_PlayerBankU"}},
+    {220, {Data_PlayerBankU, 4, "Data_PlayerBankU"}},
 
     // System messages, chat, the player list and sound effects
     {153, {Data_SendMessage, 1, "Data_SendMessage"}},

@@ -26,6 +26,7 @@ constexpr const char *kModule = "modClientTCP";
 std::unique_ptr<Socket> g_Socket;
 PacketDispatcher g_Dispatch;
 std::function<void(std::string_view)> g_SendTap;
+std::function<void(int64_t)> g_DataArrival;
 
 // The receive buffer: bytes before g_Head are taken; no END lies in
 // [g_Head, g_NoEndBefore), so a partial packet is not searched again on every arrival.
@@ -37,7 +38,12 @@ Socket &TheSocket()
 {
     if (!g_Socket) {
         g_Socket = std::make_unique<Socket>();
-        g_Socket->OnDataArrival([](int64_t bytesTotal) { IncomingData(bytesTotal); });
+        g_Socket->OnDataArrival([](int64_t bytesTotal) {
+            if (g_DataArrival)
+                g_DataArrival(bytesTotal);
+            else
+                IncomingData(bytesTotal);
+        });
     }
     return *g_Socket;
 }
@@ -151,6 +157,11 @@ void SendData(std::string_view packet)
         return;
     TheSocket().SendData(packet);
     DoEvents();
+}
+
+void SetDataArrivalHandler(std::function<void(int64_t bytesTotal)> handler)
+{
+    g_DataArrival = std::move(handler);
 }
 
 void SetSendTap(std::function<void(std::string_view packet)> tap)

@@ -43,6 +43,10 @@ void CloseConnection();
 // Reads what has arrived on the socket and handles every complete packet.
 void IncomingData(int64_t bytesTotal);
 
+// The socket's data-arrival event goes to this handler (the game window's);
+// without one it goes straight to IncomingData.
+void SetDataArrivalHandler(std::function<void(int64_t bytesTotal)> handler);
+
 // What IncomingData does with the bytes it read: appends them to the receive
 // buffer, then takes each complete packet out of the buffer before handing it
 // to the dispatcher, so that a nested call (a handler that lets events run)

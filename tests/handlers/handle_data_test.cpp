@@ -2,6 +2,7 @@
 // that need only the connection.
 #include "handlers/handle_data.h"
 #include "handlers/handlers.h"
+#include "core/tables.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "support/app_folder.h"
@@ -56,24 +57,26 @@ TEST(HandleData, FailuresAreLoggedUnderTheProcedureOrTheDispatcher)
 TEST(HandleData, BadPacketsChangeNothingAndLaterOnesAreHandled)
 {
     ovtest::AppFolder app;
+    ov::Player[7] = ov::PlayerRec{};
     const auto before = ov::PendingCalls;
     ov::HandleData("\x07\xFF" "1");              // a code only the client sends
     ov::HandleData("\x9A");                      // never assigned
-    ov::HandleData("\x0C\x0C\xFF" "1");          // two characters
+    ov::HandleData("\x0C\x0C\xFF" "7");          // two characters
     ov::HandleData("PLAYERSTUN\xFF" "1");        // wrong case
     ov::HandleData("\xFF" "1");                  // empty code
     EXPECT_EQ(ov::PendingCalls, before);
+    EXPECT_EQ(ov::Player[7], ov::PlayerRec{});
     EXPECT_FALSE(app.Exists("Errors.txt"));
 
-    ov::HandleData("\x0C\xFF" "1\xFF" "2");      // a move needs five fields
-    EXPECT_EQ(ov::PendingCalls[12], before[12]);
+    ov::HandleData("\x0C\xFF" "7\xFF" "2");      // a move needs five fields
+    EXPECT_EQ(ov::Player[7], ov::PlayerRec{});
     EXPECT_NE(app.Read("Errors.txt").find("Procedure: Data_PlayerMove\r\nError #9"), std::string::npos);
 
-    ov::HandleData("\x0C\xFF" "1\xFF" "2\xFF" "x\xFF" "0\xFF" "1\xFF" "extra");
-    ov::HandleData("playerstun\xFF" "1500");
-    ov::HandleData("\xA3");
-    EXPECT_EQ(ov::PendingCalls[12], before[12] + 1);
-    EXPECT_EQ(ov::PendingCalls[0], before[0] + 1);
+    ov::HandleData("\x0C\xFF" "7\xFF" "2\xFF" "x\xFF" "4\xFF" "1\xFF" "extra");
+    EXPECT_EQ(ov::Player[7].X, 2);
+    EXPECT_EQ(ov::Player[7].Y, 0);
+    EXPECT_EQ(ov::Player[7].Moving, 1);
+    ov::Player[7] = ov::PlayerRec{};
 }
 
 TEST(HandleData, TradePromptAnswersWithTheBareTradeRequest)
@@ -93,10 +96,15 @@ TEST(HandleData, IsTheReceiveLoopsDispatcherOnceInstalled)
     ovtest::AppFolder app;
     ov::TcpInit();
     ov::InstallPacketHandlers();
-    const auto before = ov::PendingCalls;
-    ov::ReceiveBytes("\xB9\xED\xAF\xFF" "1\xFF" "2\xFF" "3\xFF" "4\xFF" "5\xFF" "6\xFF" "7\xFF" "8\xED");
-    EXPECT_EQ(ov::PendingCalls[185], before[185] + 1);
-    EXPECT_EQ(ov::PendingCalls[175], before[175] + 1);
+    ov::MyIndex = 3;
+    ov::Player[3] = ov::PlayerRec{};
+    ov::ReceiveBytes("\xB2\xFF" "9\xFF" "2\xED\xAF\xFF" "1\xFF" "2\xFF" "3\xFF" "4\xFF" "5\xFF" "6\xFF" "7\xFF" "8\xED");
+    EXPECT_EQ(ov::Player[3].STR, 1);
+    EXPECT_EQ(ov::Player[3].BuffMAGI, 8);
+    EXPECT_EQ(ov::MapNpc[9].Dir, 2);
+    ov::MapNpc[9] = ov::MapNpcRec{};
+    ov::Player[3] = ov::PlayerRec{};
+    ov::MyIndex = 0;
     ov::SetPacketDispatcher({});
 }
 

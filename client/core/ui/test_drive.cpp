@@ -2,6 +2,8 @@
 #include "core/ui/test_drive.h"
 
 #include "core/game_life.h"
+#include "core/player_accessors.h"
+#include "core/tables.h"
 #include "core/ui/test_hook.h"
 
 #include <QAbstractButton>
@@ -91,6 +93,53 @@ void Key(QWidget *target, int key, const QString &text)
     QApplication::sendEvent(target, &release);
 }
 
+// A held key by name: arrows, letters, digits, Shift, Control, Space, End,
+// Insert, Return, Escape, F1 to F12; and the text it types (none for most).
+int KeyByName(const QString &name, QString &text)
+{
+    struct Named {
+        const char *name;
+        int key;
+    };
+    static const Named named[] = {
+        {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},     {"Left", Qt::Key_Left},
+        {"Right", Qt::Key_Right},   {"Shift", Qt::Key_Shift},   {"Control", Qt::Key_Control},
+        {"Space", Qt::Key_Space},   {"End", Qt::Key_End},       {"Insert", Qt::Key_Insert},
+        {"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"Backspace", Qt::Key_Backspace},
+    };
+    text.clear();
+    for (const Named &n : named)
+        if (name == QLatin1String(n.name)) {
+            text = n.key == Qt::Key_Space ? " " : n.key == Qt::Key_Return ? "\r" : "";
+            return n.key;
+        }
+    if (name.size() == 1 && name[0].isLetterOrNumber()) {
+        text = name.toLower();
+        return name[0].isDigit() ? Qt::Key_0 + (name[0].unicode() - '0') : Qt::Key_A + (name.toUpper()[0].unicode() - 'A');
+    }
+    if (name.startsWith('F') && name.mid(1).toInt() >= 1 && name.mid(1).toInt() <= 12)
+        return Qt::Key_F1 + name.mid(1).toInt() - 1;
+    return 0;
+}
+
+// A key goes where the keyboard is: the control with the focus in the window,
+// else the window itself.
+QWidget *KeyTarget(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    return focus && focus->window() == window ? focus : window;
+}
+
+// One player's place and step as the client keeps them.
+std::string PlayerLine(int slot)
+{
+    const PlayerRec &p = Player[slot];
+    return GetPlayerName(slot) + " x=" + std::to_string(GetPlayerX(slot)) + " y=" + std::to_string(GetPlayerY(slot)) +
+           " dir=" + std::to_string(GetPlayerDir(slot)) + " map=" + std::to_string(GetPlayerMap(slot)) +
+           " moving=" + std::to_string(p.Moving) + " xoffset=" + std::to_string(p.XOffset) +
+           " yoffset=" + std::to_string(p.YOffset);
+}
+
 std::string RawValueOf(QWidget *c)
 {
     if (auto *box = qobject_cast<QTextEdit *>(c))
@@ -140,7 +189,28 @@ bool Run(const Command &c)
         }
         return d.waited.elapsed() >= c.words.value(1).toInt();
     }
+    if (verb == "player") {
+        // player <slot|me> [tag]: the player as the client keeps it.
+        const QString who = c.words.value(1);
+        const int slot = who == "me" ? MyIndex : who.toInt();
+        TestReportLine("VALUE\tplayer\t" + who.toStdString() + (c.words.size() > 2 ? ":" + c.words.value(2).toStdString() : "") +
+                       "\t" + PlayerLine(slot));
+        return true;
+    }
     QWidget *window = FindWindow(c.words.value(1));
+    if (verb == "press" || verb == "release") {
+        // press|release <window> <key>: one key goes down (repeating as held
+        // keys do when pressed again) or up, where the keyboard is.
+        if (!window)
+            Fail(c, "no window " + c.words.value(1).toStdString());
+        QString text;
+        const int key = KeyByName(c.words.value(2), text);
+        if (key == 0)
+            Fail(c, "unknown key " + c.words.value(2).toStdString());
+        QKeyEvent e(verb == "press" ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(KeyTarget(window), &e);
+        return true;
+    }
     if (verb == "wait") {
         Drive &d = TheDrive();
         if (!d.waiting) {

@@ -12,6 +12,10 @@
 //   clear <window> <control>         empties a text box
 //   check <window> <control> <0|1>   sets a check box or option button
 //   value <window> <control>         writes VALUE with its text (a check box: 0 or 1)
+//   press <window> <key>             a key goes down where the keyboard is in the window
+//   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
+//                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
+//   player <slot|me> [tag]           writes VALUE player <slot>[:tag] with its place and step
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit

@@ -1,0 +1,75 @@
+// The staff statistics window's controls.
+#include "admin/frm_player_stats.h"
+
+#include "core/globals.h"
+#include "platform/win1252.h"
+
+namespace ov {
+namespace {
+
+FrmPlayerStats *g_Form = nullptr;
+
+QLineEdit *Box(QWidget *parent, const char *name, int row, int column = 0)
+{
+    return MakeControl<QLineEdit>(parent, name, 1560 + column * 2880, 600 + row * 420, 1320, 315);
+}
+
+ClickLabel *Caption(QWidget *parent, const char *text, int row, int column = 0)
+{
+    auto *l = MakeControl<ClickLabel>(parent, "", 240 + column * 2880, 630 + row * 420, 1260, 255,
+                                      QString::fromLatin1(text));
+    l->setObjectName(QString());
+    return l;
+}
+
+} // namespace
+
+FrmPlayerStats::FrmPlayerStats()
+{
+    setObjectName("frmPlayerStats");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(FromAnsi(GameName + " (Player Stats)"));
+    SetWidth(this, 6000, Scale::Twips);
+    SetHeight(this, 4560, Scale::Twips);
+    lblName = MakeControl<ClickLabel>(this, "lblName", 240, 120, 5400, 315, QStringLiteral("Stats for"));
+    struct Row {
+        QLineEdit **box;
+        const char *name, *caption;
+    };
+    const Row rows[] = {
+        {&txtName, "txtName", "Name"},          {&txtLevel, "txtLevel", "Level"},
+        {&txtExp, "txtExp", "Experience"},      {&txtPK, "txtPK", "PK"},
+        {&txtSTR, "txtSTR", "Strength"},        {&txtDEF, "txtDEF", "Defense"},
+        {&txtSPEED, "txtSPEED", "Speed"},       {&txtMAGI, "txtMAGI", "Magic"},
+        {&txtPOINTS, "txtPOINTS", "Points"},    {&txtGuild, "txtGuild", "Guild"},
+        {&txtGuildAccess, "txtGuildAccess", "Guild rank"},
+        {&txtGuildAcronym, "txtGuildAcronym", "Guild tag"},
+        {&txtPass, "txtPass", "Password"},      {&txtSerial, "txtSerial", "Serial"},
+    };
+    int i = 0;
+    for (const Row &r : rows) {
+        const int row = i % 7, column = i / 7;
+        Caption(this, r.caption, row, column);
+        *r.box = Box(this, r.name, row, column);
+        ++i;
+    }
+    // Kept for the save request only: masked, and not editable or copyable.
+    txtPass->setEchoMode(QLineEdit::Password);
+    txtPass->setEnabled(false);
+    lblIP = MakeControl<ClickLabel>(this, "lblIP", 240, 3600, 2700, 255);
+    cmbClass = MakeControl<QComboBox>(this, "cmbClass", 3120, 3600, 2520, 315);
+}
+
+FrmPlayerStats *frmPlayerStats()
+{
+    if (!g_Form)
+        g_Form = new FrmPlayerStats;
+    return g_Form;
+}
+
+bool frmPlayerStatsLoaded()
+{
+    return g_Form != nullptr;
+}
+
+} // namespace ov

@@ -1,0 +1,28 @@
+// The staff window for one player's statistics. The statistics message fills
+// it; its search and save buttons come with the administration tools. The
+// password box holds the account password for the save request and never
+// shows it.
+#pragma once
+
+#include "platform/ui/controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace ov {
+
+class FrmPlayerStats : public PictureForm {
+    Q_OBJECT
+public:
+    FrmPlayerStats();
+
+    ClickLabel *lblName, *lblIP;
+    QLineEdit *txtName, *txtLevel, *txtExp, *txtPK, *txtSTR, *txtDEF, *txtSPEED, *txtMAGI, *txtPOINTS, *txtGuild,
+        *txtGuildAccess, *txtPass, *txtSerial, *txtGuildAcronym;
+    QComboBox *cmbClass;
+};
+
+FrmPlayerStats *frmPlayerStats();
+bool frmPlayerStatsLoaded();
+
+} // namespace ov

@@ -1,0 +1,251 @@
+// The chat writers: main box, channel boxes, chat viewer and private window.
+#include "core/ui/chat_output.h"
+
+#include "admin/frm_chat_viewer.h"
+#include "core/chat_log.h"
+#include "core/console_colors.h"
+#include "core/error_report.h"
+#include "gameplay/frm_ov.h"
+#include "menus/frm_options.h"
+#include "net/requests_player.h"
+#include "panels/frm_pm.h"
+#include "platform/numbers.h"
+#include "platform/ui/window_utils.h"
+#include "platform/win1252.h"
+#include "skin/skin_values.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <stdexcept>
+
+namespace ov {
+namespace {
+
+constexpr char kViewerSeparator = '\xA9';
+constexpr int kPrivateFlashes = 5;
+constexpr int32_t kUnloggedMapCode = 9;
+// A picture that cannot be loaded (the error log's "File not found").
+constexpr int32_t kFileNotFound = 53;
+
+// One chat channel of the main window.
+struct Channel {
+    const char *name;                 // for the error log
+    QTextEdit *FrmOV::*box;
+    ImageBox *FrmOV::*tab;
+    const char *unreadPicture;        // under the skin folder, without extension
+    const char *log;
+};
+
+const Channel kAdmin{"AddAdminText", &FrmOV::txtAdminChat, &FrmOV::tabAdminChat, "\\Chat\\Admin_u", "admin.txt"};
+const Channel kGlobal{"AddGlobalText", &FrmOV::txtGlobalChat, &FrmOV::tabGlobalChat, "\\Chat\\Global_u",
+                      "global.txt"};
+const Channel kGuild{"AddGuildText", &FrmOV::txtGuildChat, &FrmOV::tabGuildChat, "\\Chat\\Guild_u", "guild.txt"};
+const Channel kMap{"AddMapText", &FrmOV::txtMapChat, &FrmOV::tabMapChat, "\\Chat\\Map_u", "map.txt"};
+
+uint32_t ColourValue(const QColor &c)
+{
+    return RGB(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()), static_cast<uint32_t>(c.blue()));
+}
+
+QColor ColourOfValue(uint32_t v)
+{
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+// Inserts the line at the end of the box, in the colour when one is given.
+void Insert(QTextEdit *box, std::string_view line, const std::optional<QColor> &colour)
+{
+    QTextDocument *doc = box->document();
+    if (doc->maximumBlockCount() != kChatBoxLines)
+        doc->setMaximumBlockCount(kChatBoxLines);
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    if (colour) {
+        QTextCharFormat format = cursor.charFormat();
+        format.setForeground(*colour);
+        cursor.insertText(FromAnsi(line), format);
+    } else {
+        cursor.insertText(FromAnsi(line));
+    }
+    // Show the newest line.
+    cursor.movePosition(QTextCursor::End);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+}
+
+// Marks a channel's tab unread. A picture that cannot be loaded costs the
+// tab its mark, never the line: it is reported once per tab.
+void MarkUnread(const Channel &c)
+{
+    FrmOV *ov = frmOV();
+    try {
+        (ov->*c.tab)->SetPicture(SkinButtonPicture(c.unreadPicture));
+    } catch (const std::exception &e) {
+        static std::set<std::string> reported;
+        if (reported.insert(c.name).second)
+            ReportError("modText", c.name, kFileNotFound, e.what());
+    }
+}
+
+void AddChannelText(const Channel &c, std::string_view text, int32_t code, bool log)
+{
+    FrmOV *ov = frmOV();
+    if ((ov->*c.box)->isHidden() && ov->txtChat->isHidden())
+        MarkUnread(c);
+    if (code < 0)
+        return;
+    AppendChatLine(ov->*c.box, ChatLine(text), code);
+    if (log)
+        WriteChatLog(text, c.log);
+}
+
+bool IsTicked(const QCheckBox *box)
+{
+    return CheckValue(box) == 1;
+}
+
+std::string_view FirstWord(std::string_view text)
+{
+    const size_t blank = text.find(' ');
+    return blank == std::string_view::npos ? text : text.substr(0, blank);
+}
+
+std::string Lower(std::string_view s)
+{
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+} // namespace
+
+std::optional<QColor> ChatColour(int32_t code)
+{
+    if (auto v = ConsoleColor(code))
+        return ColourOfValue(*v);
+    if (code == 16)
+        return QColor(160, 82, 45);
+    if (code == 17)
+        return QColor(255, 140, 0);
+    return std::nullopt;
+}
+
+std::string ChatLine(std::string_view text)
+{
+    std::string line = "\r\n";
+    if (IsTicked(frmOptions()->chkTimestamps))
+        line += "[" + LongTimeText(QTime::currentTime()) + "] ";
+    line += text;
+    return line;
+}
+
+void AppendChatLine(QTextEdit *box, std::string_view line, int32_t code)
+{
+    if (code < 0)
+        return;
+    Insert(box, line, ChatColour(code));
+}
+
+void AppendChatLine(QTextEdit *box, std::string_view line, const QColor &colour)
+{
+    Insert(box, line, colour);
+}
+
+void AddText(std::string_view text, int32_t code)
+{
+    try {
+        AppendChatLine(frmOV()->txtChat, ChatLine(text), code);
+    } catch (const std::exception &e) {
+        ReportError("modText", "AddText", 51, e.what());
+    }
+}
+
+void AddAdminText(std::string_view text, int32_t code)
+{
+    frmOV()->tabAdminChat->show();
+    AddChannelText(kAdmin, text, code, true);
+}
+
+void AddGlobalText(std::string_view text, int32_t code)
+{
+    AddChannelText(kGlobal, text, code, true);
+}
+
+void AddGuildText(std::string_view text, int32_t code)
+{
+    AddChannelText(kGuild, text, code, true);
+}
+
+void AddMapText(std::string_view text, int32_t code)
+{
+    AddChannelText(kMap, text, code, code != kUnloggedMapCode);
+}
+
+void AddViewerText(std::string_view text, int32_t code)
+{
+    FrmChatViewer *viewer = frmChatViewer();
+    if (viewer->chkPause->isChecked()) {
+        const std::optional<QColor> colour = ChatColour(code);
+        if (!colour)
+            return;
+        std::string entry(text);
+        entry += kViewerSeparator;
+        entry += std::to_string(ColourValue(*colour));
+        viewer->lstChat->addItem(FromAnsi(entry));
+        return;
+    }
+    AppendChatLine(viewer->txtChat, "\r\n" + std::string(text), code);
+}
+
+void ReplayViewerQueue()
+{
+    FrmChatViewer *viewer = frmChatViewer();
+    for (int i = 0; i < viewer->lstChat->count(); ++i) {
+        const std::string entry = ToAnsi(viewer->lstChat->item(i)->text());
+        const size_t sep = entry.find(kViewerSeparator);
+        const std::string line = entry.substr(0, sep);
+        const std::string value = sep == std::string::npos ? std::string() : entry.substr(sep + 1);
+        const auto v = LenientTo<uint32_t>(value);
+        AppendChatLine(viewer->txtChat, "\r\n" + line, ColourOfValue(v ? *v : 0));
+    }
+    viewer->lstChat->clear();
+}
+
+void AddPrivateText(std::string_view text, int32_t)
+{
+    const std::string line = "\r\n[" + LongTimeText(QTime::currentTime()) + "] " + std::string(text);
+    const QColor colour = SkinColour(SkinGet("GENERAL", "ListForeground"));
+    FrmPM *pm = frmPM();
+    AppendChatLine(pm->txtMSG, line, colour);
+    const std::string_view first = FirstWord(text);
+    if (pm->isHidden()) {
+        pm->show();
+        const QString name = FromAnsi(first);
+        for (int i = 0; i < pm->cmbPlayerTo->count(); ++i)
+            if (pm->cmbPlayerTo->itemText(i) == name)
+                pm->cmbPlayerTo->setCurrentIndex(i);
+    }
+    if (Lower(first) != "you")
+        FlashTaskbar(pm, kPrivateFlashes);
+    WriteChatLog(text, "private.txt");
+}
+
+void WriteChatLog(std::string_view text, std::string_view file)
+{
+    if (!IsTicked(frmOptions()->chkLogChat))
+        return;
+    if (!AppendChatLog(text, file))
+        throw std::runtime_error("Path/File access error: " + std::string(file));
+}
+
+void InstallChatOutput()
+{
+    SetChatRefusalOutput([](const std::string &text, int colour) { AddText(text, colour); });
+}
+
+} // namespace ov

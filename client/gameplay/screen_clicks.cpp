@@ -1,0 +1,84 @@
+// ScreenMouseDown, ScreenMouseMove and PlayerSearch.
+#include "gameplay/screen_clicks.h"
+
+#include "core/error_report.h"
+#include "core/globals.h"
+#include "core/input_flags.h"
+#include "core/player_accessors.h"
+#include "core/tables.h"
+#include "gameplay/frm_ov.h"
+#include "gameplay/pending_calls.h"
+#include "menus/frm_options.h"
+#include "net/packet_codes.h"
+#include "net/requests_staff.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace ov {
+namespace {
+
+constexpr int kWarpToRight = 4;
+
+// The tile of a view pixel, rounded towards minus infinity and kept within a
+// 16-bit number (a view never reaches its ends).
+int16_t TileOf(float pixel)
+{
+    const double tile = std::floor(static_cast<double>(pixel) / PIC_X);
+    return static_cast<int16_t>(std::clamp(tile, -32768.0, 32767.0));
+}
+
+bool MayWarpByClick()
+{
+    const int32_t access = GetPlayerAccess(MyIndex);
+    const UserGroupRec *group = UserGroup.Find(access);
+    return group && group->Right[kWarpToRight] != 0;
+}
+
+} // namespace
+
+void PlayerSearch(int button, int shift, float x, float y)
+{
+    try {
+        const int16_t tx = TileOf(x), ty = TileOf(y);
+        if (TileGrid::Has(tx, ty))
+            SendPacket(PacketCode::SearchTile, {tx, ty, "0"});
+        if (button == vbRightButton && MayWarpByClick() && !InEditor)
+            SendWarpToTile(GetPlayerMap(MyIndex), tx, ty);
+    } catch (const std::exception &e) {
+        ReportError("modGameLogic", "PlayerSearch", 51, e.what());
+    }
+}
+
+void ScreenMouseDown(int button, int shift, float x, float y)
+{
+    FrmOV *ov = frmOV();
+    if (!InEditor)
+        PlayerSearch(button, shift, x, y);
+    else if (ov->optView->isChecked())
+        ShowView(button, shift, x, y);
+    else if (CheckValue(ov->chkEyeDropper) == 1)
+        FindTile(button, shift, x, y);
+    else
+        EditorMouseDown(button, shift, x, y);
+}
+
+void ScreenMouseMove(int button, int shift, float x, float y)
+{
+    // Tile Info keeps its value after the editor closes, and freezes the
+    // tile under the mouse then too.
+    if (frmOV()->optView->isChecked())
+        return;
+    if ((button == vbLeftButton || button == vbRightButton) && InEditor)
+        EditorMouseDown(button, shift, x, y);
+    if (InEditor) {
+        EditorCursorX = TileOf(x) * PIC_X;
+        EditorCursorY = TileOf(y) * PIC_Y;
+    }
+    MouseTileX = TileOf(x);
+    MouseTileY = TileOf(y);
+}
+
+} // namespace ov

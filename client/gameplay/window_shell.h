@@ -1,0 +1,33 @@
+// The game window's own rules: the chat boxes' height on a resize, the first
+// requests once the window is shown, the socket's data arrival, and the
+// settings of its load.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ov {
+
+// The chat boxes' height for the window's inner height h (pixels) and the
+// skin's ChatboxHeight c: c grows with a taller window; a shorter window
+// shrinks it while it stays above 0; otherwise nothing (no value).
+std::optional<double> ChatBoxHeightFor(double h, double c);
+
+// Gives the five chat boxes their height for the window's present size. A
+// ChatboxHeight that is missing or no number fails (the boxes keep theirs).
+void ApplyChatBoxHeight();
+
+// The request timer's tick: once the window is shown, asks for the
+// statistics and the spells and stops the timer for good.
+void RequestTimerTick();
+
+// The socket's data arrival: read and handle it while connected; otherwise
+// leave it unread.
+void DataArrival(int64_t bytesTotal);
+
+// The window's load: normal or maximised by data.ini Maximize, no drag
+// pending, the editor's selection on the first tile, the target cleared;
+// the chat output, the trade-window closer and the data arrival installed.
+void LoadGameWindow();
+
+} // namespace ov

@@ -1,0 +1,137 @@
+// The own belongings from the server: Spells, PlayerInv, PlayerInvU,
+// PlayerBankU and PlayerWornEq. The list inventory is rebuilt while it shows;
+// the grid and the equipment panel are redrawn by the frame loop.
+#include "handlers/handlers.h"
+
+#include "core/player_accessors.h"
+#include "core/tables.h"
+#include "gameplay/frm_ov.h"
+#include "gameplay/pending_calls.h"
+#include "handlers/slot_check.h"
+#include "handlers/spell_list.h"
+#include "platform/win1252.h"
+
+#include <array>
+
+namespace ov {
+
+int32_t MovedSpellIndex = 0;
+
+namespace {
+
+bool OwnSlotKnown(const char *procedure)
+{
+    return InRange(procedure, "own player slot", MyIndex, 1, MAX_PLAYERS);
+}
+
+void RefreshListInventory()
+{
+    if (!frmOV()->picOldInv->isHidden())
+        UpdateInventory();
+}
+
+// One slot's item, amount and durability, as three fields from `first`.
+struct SlotFields {
+    int32_t num, value, dur;
+};
+
+SlotFields ReadSlot(const Fields &Parse, size_t first)
+{
+    return {Parse.Number<int32_t>(first), Parse.Number<int32_t>(first + 1), Parse.Number<int32_t>(first + 2)};
+}
+
+} // namespace
+
+void Data_Spells(const Fields &Parse)
+{
+    std::array<int32_t, MAX_PLAYER_SPELLS> numbers{};
+    for (size_t k = 0; k < numbers.size(); ++k)
+        numbers[k] = Parse.Number<int32_t>(k + 1);
+    if (!OwnSlotKnown("Data_Spells"))
+        return;
+    for (int32_t n : numbers)
+        if (n != 0 && !InRange("Data_Spells", "spell", n, Spell.First, Spell.Last))
+            return;
+    QListWidget *list = frmOV()->lstSpells;
+    list->clear();
+    PlayerRec &me = Player[MyIndex];
+    for (int32_t k = 1; k <= MAX_PLAYER_SPELLS; ++k) {
+        const int32_t n = numbers[static_cast<size_t>(k - 1)];
+        me.Spell[k] = n;
+        std::string line = std::to_string(k) + ": ";
+        if (n == 0) {
+            line += "<free spells slot>";
+        } else {
+            const SpellRec &s = Spell[n];
+            line += s.Name.Trimmed() + " (" + std::to_string(s.Data1) + "-" + std::to_string(s.MPUsed) + ")";
+        }
+        list->addItem(FromAnsi(line));
+    }
+    if (MovedSpellIndex > 0 && MovedSpellIndex < list->count()) {
+        list->setCurrentRow(MovedSpellIndex);
+        MovedSpellIndex = 0;
+    } else {
+        list->setCurrentRow(0);
+    }
+}
+
+void Data_PlayerInv(const Fields &Parse)
+{
+    std::array<SlotFields, MAX_INV> entries{};
+    for (size_t k = 0; k < entries.size(); ++k)
+        entries[k] = ReadSlot(Parse, 3 * k + 1);
+    if (!OwnSlotKnown("Data_PlayerInv"))
+        return;
+    for (int32_t k = 1; k <= MAX_INV; ++k) {
+        const SlotFields &s = entries[static_cast<size_t>(k - 1)];
+        SetPlayerInvItemNum(MyIndex, k, s.num);
+        SetPlayerInvItemValue(MyIndex, k, s.value);
+        SetPlayerInvItemDur(MyIndex, k, s.dur);
+    }
+    RefreshListInventory();
+}
+
+void Data_PlayerInvU(const Fields &Parse)
+{
+    const int16_t slot = Parse.Number<int16_t>(1);
+    const SlotFields s = ReadSlot(Parse, 2);
+    if (!OwnSlotKnown("Data_PlayerInvU") || !InRange("Data_PlayerInvU", "inventory slot", slot, 1, MAX_INV))
+        return;
+    SetPlayerInvItemNum(MyIndex, slot, s.num);
+    SetPlayerInvItemValue(MyIndex, slot, s.value);
+    SetPlayerInvItemDur(MyIndex, slot, s.dur);
+    RefreshListInventory();
+}
+
+void Data_PlayerBankU(const Fields &Parse)
+{
+    const int16_t slot = Parse.Number<int16_t>(1);
+    const SlotFields s = ReadSlot(Parse, 2);
+    if (!OwnSlotKnown("Data_PlayerBankU") || !InRange("Data_PlayerBankU", "bank slot", slot, 1, MAX_BANK))
+        return;
+    SetPlayerBankItemNum(MyIndex, slot, s.num);
+    SetPlayerBankItemValue(MyIndex, slot, s.value);
+    SetPlayerBankItemDur(MyIndex, slot, s.dur);
+}
+
+void Data_PlayerWornEq(const Fields &Parse)
+{
+    std::array<int32_t, 10> v{};
+    for (size_t n = 0; n < v.size(); ++n)
+        v[n] = Parse.Number<int32_t>(n + 1);
+    if (!OwnSlotKnown("Data_PlayerWornEq"))
+        return;
+    SetPlayerArmor(MyIndex, v[0]);
+    SetPlayerWeapon(MyIndex, v[1]);
+    SetPlayerHelmet(MyIndex, v[2]);
+    SetPlayerShield(MyIndex, v[3]);
+    SetPlayerArmorDur(MyIndex, v[4]);
+    SetPlayerWeaponDur(MyIndex, v[5]);
+    SetPlayerHelmetDur(MyIndex, v[6]);
+    SetPlayerShieldDur(MyIndex, v[7]);
+    SetPlayerEquip4(MyIndex, v[8]);
+    SetPlayerEquip5(MyIndex, v[9]);
+    RefreshListInventory();
+}
+
+} // namespace ov

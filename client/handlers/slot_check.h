@@ -1,0 +1,23 @@
+// Numbers from the server that choose a table entry, a tile or a list place
+// are checked before a handler uses them: a number outside its range is
+// reported once per handler and the packet is left alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+// Whether value lies in first..last; outside it the first such packet of this
+// handler and kind ("player slot", "tile x") is reported to the error log.
+bool InRange(std::string_view procedure, std::string_view what, int64_t value, int64_t first, int64_t last);
+
+// A number as a label shows it: whole numbers without decimals, others with
+// as many as they need.
+std::string PlainNumber(double value);
+
+// Lets every kind be reported again (tests).
+void ForgetSlotReports();
+
+} // namespace ov

@@ -1,0 +1,211 @@
+// The game window's shell: the chat boxes' height, the load, the first
+// requests, the mouse on the view, the leave dialog and the data arrival.
+#include "core/database.h"
+#include "core/globals.h"
+#include "core/input_flags.h"
+#include "core/player_accessors.h"
+#include "core/tables.h"
+#include "gameplay/frm_ov.h"
+#include "gameplay/screen_clicks.h"
+#include "gameplay/window_shell.h"
+#include "net/connection.h"
+#include "support/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::string Describe(const ovpeer::Packet &p)
+{
+    std::string s = std::to_string(static_cast<unsigned char>(p.code[0]));
+    for (const std::string &f : p.fields)
+        s += " " + f;
+    return s;
+}
+
+Strings Codes(const ovtest::GameSession &game)
+{
+    Strings out;
+    for (const ovpeer::Packet &p : game.Requests())
+        out.push_back(Describe(p));
+    return out;
+}
+
+TEST(ChatBoxHeight, FollowsTheWindowAboveAndBelowItsDesignHeight)
+{
+    struct Case {
+        double h, c;
+        std::optional<double> height;
+    };
+    const Case cases[] = {
+        {700, 170, 244}, {600, 170, 155}, {626, 170, 181}, {627, 170, 171}, {450, 170, std::nullopt},
+        {457, 170, 12}, {456, 170, std::nullopt}, {457.5, 170, 12.5}, {626, 0, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ov::ChatBoxHeightFor(c.h, c.c), c.height) << c.h << " " << c.c;
+}
+
+TEST(GameWindow, ResizeGivesFiveBoxesTheHeightAndLeavesThePrivateBox)
+{
+    ovtest::GameSession game;
+    game.UseSkin("[MAIN]\r\nChatboxHeight=170\r\n");
+    ov::FrmOV *ov = ov::frmOV();
+    const int pm = ov->txtPMChat->height();
+    ov->resize(800, 700);
+    ov->Form_Resize();
+    for (QWidget *box : {ov->txtChat, ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat})
+        EXPECT_EQ(box->height(), 244) << box->objectName().toStdString();
+    EXPECT_EQ(ov->txtPMChat->height(), pm);
+
+    // A skin without the key is reported and the boxes keep their height.
+    game.UseSkin("[MAIN]\r\n");
+    ov->resize(800, 600);
+    ov->Form_Resize();
+    EXPECT_EQ(ov->txtChat->height(), 244);
+    EXPECT_NE(game.app.Read("Errors.txt").find("Form_Resize"), std::string::npos);
+}
+
+TEST(GameWindow, LoadClearsTheTargetAndDragAndFollowsMaximize)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    for (const char *setting : {"0", "2", "x"}) {
+        ov::PutSetting("Maximize", setting);
+        ov->DragSlot = 7;
+        ov->lblTarget->setText("Rat");
+        ov->lblTarget2->setText("1/2");
+        ov->Form_Load();
+        EXPECT_EQ(ov->DragSlot, -1);
+        EXPECT_TRUE(ov->lblTarget->text().isEmpty());
+        EXPECT_TRUE(ov->lblTarget2->text().isEmpty());
+        EXPECT_EQ(bool(ov->windowState() & Qt::WindowMaximized), std::string(setting) == "2") << setting;
+    }
+    ov->setWindowState(Qt::WindowNoState);
+}
+
+TEST(GameWindow, TheRequestTimerAsksOnceTheWindowIsShown)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    ov->hide();
+    ov->tmrRequest->start();
+    ov->tmrRequest_Timer();
+    EXPECT_TRUE(game.sent.empty());
+    EXPECT_TRUE(ov->tmrRequest->isActive()); // keeps trying
+    ov->show();
+    ov->tmrRequest_Timer();
+    EXPECT_EQ(game.sent, (Strings{"\x11\xED", "\x78\xED"}));
+    EXPECT_FALSE(ov->tmrRequest->isActive());
+    ov->hide();
+}
+
+TEST(GameWindow, ClicksOnTheViewSearchTheTileAndStaffWarp)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    ov->picScreen_MouseDown(1, 0, 40, 70);
+    EXPECT_EQ(Codes(game), (Strings{"116 1 2 0"}));
+
+    // Outside the map: no search; a right click without the right: no warp.
+    game.ClearSent();
+    ov->picScreen_MouseDown(2, 0, 520, 70);
+    ov->picScreen_MouseDown(1, 0, -3, 5);
+    EXPECT_TRUE(game.sent.empty());
+
+    ov::SetPlayerAccess(1, 2);
+    ov::UserGroup[2].Right[4] = 1;
+    ov::SetPlayerMap(1, 9);
+    ov->picScreen_MouseDown(2, 0, 40, 70);
+    ov->picScreen_MouseDown(2, 0, 600, 70); // the warp has no range test
+    EXPECT_EQ(Codes(game), (Strings{"116 1 2 0", "133 9 1 2", "133 9 18 2"}));
+
+    // In the editor the view's clicks are the editor's.
+    game.ClearSent();
+    ov::InEditor = true;
+    ov->picScreen_MouseDown(2, 0, 40, 70);
+    EXPECT_TRUE(game.sent.empty());
+    ov::UserGroup[2] = ov::UserGroupRec{};
+}
+
+TEST(GameWindow, MouseMovesKeepTheTileUnderTheMouse)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    ov->optView->setChecked(false);
+    ov->picScreen_MouseMove(0, 0, 511, 383);
+    EXPECT_EQ(ov::MouseTileX, 15);
+    EXPECT_EQ(ov::MouseTileY, 11);
+    ov->picScreen_MouseMove(0, 0, -1, 40);
+    EXPECT_EQ(ov::MouseTileX, -1); // rounded down
+    EXPECT_EQ(ov::MouseTileY, 1);
+
+    ov::InEditor = true;
+    ov->picScreen_MouseMove(0, 0, 100, 70);
+    EXPECT_EQ(ov::EditorCursorX, 96);
+    EXPECT_EQ(ov::EditorCursorY, 64);
+
+    // Tile Info freezes both, also after the editor is left.
+    ov->optView->setChecked(true);
+    ov::InEditor = false;
+    ov->picScreen_MouseMove(0, 0, 300, 300);
+    EXPECT_EQ(ov::MouseTileX, 3);
+    EXPECT_EQ(ov::EditorCursorX, 96);
+    ov->optView->setChecked(false);
+}
+
+TEST(GameWindow, RealMouseEventsReachTheView)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    ov->show();
+    QMouseEvent move(QEvent::MouseMove, QPointF(70, 40), QPointF(70, 40), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(ov->picScreen, &move);
+    EXPECT_EQ(ov::MouseTileX, 2);
+    EXPECT_EQ(ov::MouseTileY, 1);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(70, 40), QPointF(70, 40), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(ov->picScreen, &press);
+    EXPECT_EQ(Codes(game), (Strings{"116 2 1 0"}));
+    ov->hide();
+}
+
+TEST(GameWindow, TheLeaveDialogAndTheCloseBox)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    EXPECT_EQ(ov->SureLeave->text(), "Are you sure you want to leave?");
+    ov->show();
+    QCloseEvent close;
+    QApplication::sendEvent(ov, &close);
+    EXPECT_FALSE(close.isAccepted());
+    EXPECT_TRUE(ov->isVisible());
+    EXPECT_FALSE(ov->picLogout->isHidden());
+    ov->NotLogout_Click();
+    EXPECT_TRUE(ov->picLogout->isHidden());
+    EXPECT_TRUE(game.sent.empty());
+    ov->hide();
+}
+
+TEST(GameWindow, DataArrivingWhileDisconnectedIsLeftUnread)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    EXPECT_TRUE(game.Feed("\xB0", {"4", "Ann", "1", "1", "2", "3", "1", "0", "0", "", "0", "", "10", "10"}));
+    EXPECT_EQ(ov::GetPlayerName(4), "Ann");
+    ov::CloseConnection();
+    ov->Socket_DataArrival(10);
+    EXPECT_FALSE(game.app.Exists("Errors.txt"));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The in-game test session.
+#include "support/game_session.h"
+
+#include "core/damage_numbers.h"
+#include "core/database.h"
+#include "core/globals.h"
+#include "core/input_flags.h"
+#include "core/player_accessors.h"
+#include "core/range_report.h"
+#include "core/tables.h"
+#include "gameplay/frm_ov.h"
+#include "handlers/handle_data.h"
+#include "handlers/slot_check.h"
+#include "menus/frm_options.h"
+#include "net/connection.h"
+#include "net/requests_player.h"
+#include "platform/events.h"
+#include "platform/key_state.h"
+#include "platform/tick.h"
+#include "skin/skin_values.h"
+
+#include <gtest/gtest.h>
+
+namespace ovtest {
+
+void ResetGameState()
+{
+    for (ov::PlayerRec &p : ov::Player)
+        p = ov::PlayerRec{};
+    for (ov::MapNpcRec &n : ov::MapNpc)
+        n = ov::MapNpcRec{};
+    for (ov::PlayerDamageRec &d : ov::PlayerDamage)
+        d = ov::PlayerDamageRec{};
+    for (ov::NpcDamageRec &d : ov::NpcDamage)
+        d = ov::NpcDamageRec{};
+    ov::Map = ov::MapRec{};
+    ov::TempTile.Fill(0);
+    ov::ClearInputFlags();
+    ov::ClearKeyStates();
+    ov::MyText.clear();
+    ov::GettingMap = false;
+    ov::InEditor = false;
+    ov::MyIndex = 1;
+    ov::SetPlayerName(1, "Me");
+    ov::SetPlayerMap(1, 1);
+    ov::SetPlayerX(1, 5);
+    ov::SetPlayerY(1, 5);
+    ov::ForgetRangeReports();
+    ov::ForgetSlotReports();
+    ov::LastSaid.clear();
+    ov::FrmOptions *o = ov::frmOptions();
+    for (QCheckBox *box : {o->chkWASD, o->chkDisableAutorun, o->chkTimestamps, o->chkLogChat})
+        box->setCheckState(Qt::Unchecked);
+    ov::FrmOV *ov = ov::frmOV();
+    ov->txtMSG->setEnabled(true);
+    ov->txtMSG->clear();
+}
+
+GameSession::GameSession()
+{
+    ov::SetTickSource([this] { return now; });
+    EXPECT_TRUE(peer.Listen());
+    ov::PutSetting("IP", "127.0.0.1");
+    ov::PutSetting("Port", std::to_string(peer.Port()));
+    ov::TcpInit();
+    ov::frmOV(); // its load installs the data arrival, the chat output and the keys
+    ov::InstallPacketHandlers();
+    ov::SetPacketDispatcher([this](std::string_view p) {
+        ov::HandleData(p);
+        ++handled_;
+    });
+    EXPECT_TRUE(ov::ConnectToServer());
+    EXPECT_TRUE(peer.WaitForClient());
+    ov::SetSendTap([this](std::string_view p) { sent.emplace_back(p); });
+    ResetGameState();
+}
+
+GameSession::~GameSession()
+{
+    ov::SetSendTap({});
+    ov::CloseConnection();
+    ov::SetPacketDispatcher({});
+    ov::SetTickSource({});
+    ResetGameState();
+    ov::MyIndex = 0;
+}
+
+bool GameSession::Feed(const std::string &bytes, int packets)
+{
+    const int target = handled_ + packets;
+    peer.SendRaw(bytes);
+    return ov::WaitUntil([&] { return handled_ >= target; }, 3000);
+}
+
+bool GameSession::Feed(std::string_view code, const std::vector<std::string> &fields)
+{
+    return Feed(ovpeer::Frame(code, fields), 1);
+}
+
+std::vector<ovpeer::Packet> GameSession::Requests() const
+{
+    std::vector<ovpeer::Packet> out;
+    for (const std::string &s : sent)
+        out.push_back(ovpeer::Cut(std::string_view(s).substr(0, s.empty() ? 0 : s.size() - 1)));
+    return out;
+}
+
+void GameSession::UseSkin(const std::string &skinIni)
+{
+    app.Write("GUI/Test/skin.ini", skinIni);
+    ov::GUIFolder = "Test";
+}
+
+} // namespace ovtest
