@@ -13,6 +13,9 @@
 #include "platform/events.h"
 #include "support/game_session.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_play_attach.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +138,28 @@ TEST_F(WorldPlay, OtherPlayersTurnAndSwingAndAStruckNpcStrikesBack)
     ASSERT_TRUE(Until([&] { return ov::GetPlayerHP(1) == play.hp && play.hp < 60; }));
     EXPECT_EQ(ov::MapNpc[2].Attacking, 1);
     EXPECT_EQ(ov::NpcDamage[1].PlayerSlot, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WorldPlayAttach, GreenHollowIsItsOwnNeighbourAndItsItemsAndNpcsArePlayed)
+{
+    const std::vector<std::string> f = ovpeer::WrappedMapFields();
+    ASSERT_EQ(f.size(), ovpeer::WorldMapFields().size());
+    for (size_t i = 4; i < 8; ++i)
+        EXPECT_EQ(f[i], "1") << i; // up, down, left, right
+    ovpeer::WorldState map = ovpeer::MakeWorld(1, "Me", 0);
+    ovpeer::PlayState play = ovpeer::MakePlay(map);
+    ASSERT_EQ(play.foes.size(), map.npcs.size());
+    EXPECT_EQ(play.foes[0].name, "Villager");
+    EXPECT_TRUE(std::any_of(play.items.begin(), play.items.end(),
+                            [](const ovpeer::PlayItem &i) { return i.num == 1 && i.x == 7 && i.y == 8; }));
+    EXPECT_EQ(play.npcAt(map.npcs[0].x, map.npcs[0].y), map.npcs[0].slot);
+    play.defeated(map.npcs[0].slot);
+    EXPECT_EQ(play.foes.size(), map.npcs.size() + 1);
+    EXPECT_EQ(play.me().x, ovpeer::kWorldStartX);
 }
 
 } // namespace

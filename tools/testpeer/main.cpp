@@ -4,6 +4,7 @@
 #include "testpeer/transcript.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
+#include "testpeer/world_play_attach.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -96,9 +97,12 @@ int main(int argc, char **argv)
     // turned into a transcript; the world, when asked for, answers it.
     ovpeer::World localWorld;
     ovpeer::WorldState green;
+    ovpeer::PlayState play;
     if (world) {
         ovpeer::AttachWorldMap(localWorld, green);
+        ovpeer::AttachWorldPlay(localWorld, green, play);
         ovpeer::StartWorldWalks(peer, green);
+        ovpeer::StartPlaySteps(peer, play);
     }
     peer.OnPacket([&](const ovpeer::Packet &p, ovpeer::Peer &pr) {
         Say("expect " + ovpeer::DescribePacket(p));

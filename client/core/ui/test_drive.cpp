@@ -137,7 +137,33 @@ std::string PlayerLine(int slot)
     return GetPlayerName(slot) + " x=" + std::to_string(GetPlayerX(slot)) + " y=" + std::to_string(GetPlayerY(slot)) +
            " dir=" + std::to_string(GetPlayerDir(slot)) + " map=" + std::to_string(GetPlayerMap(slot)) +
            " moving=" + std::to_string(p.Moving) + " xoffset=" + std::to_string(p.XOffset) +
-           " yoffset=" + std::to_string(p.YOffset);
+           " yoffset=" + std::to_string(p.YOffset) + " attacking=" + std::to_string(p.Attacking) +
+           " inv1=" + std::to_string(GetPlayerInvItemNum(slot, 1));
+}
+
+int PlayerSlot(const QString &who)
+{
+    return who == "me" ? MyIndex : who.toInt();
+}
+
+// Whether the player's line holds " key=value" (the value whole).
+bool PlayerHas(int slot, const QString &keyValue)
+{
+    const std::string line = PlayerLine(slot) + " ";
+    return line.find(" " + keyValue.toStdString() + " ") != std::string::npos;
+}
+
+// Starts or goes on with a wait; true once `done` holds, a failure after ms.
+bool WaitFor(const Command &c, bool done, int ms)
+{
+    Drive &d = TheDrive();
+    if (!d.waiting) {
+        d.waiting = true;
+        d.waited.start();
+    }
+    if (!done && d.waited.elapsed() > ms)
+        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString());
+    return done;
 }
 
 std::string RawValueOf(QWidget *c)
@@ -170,6 +196,8 @@ std::string ValueOf(QWidget *c)
     return v;
 }
 
+QString AfterWords(const QString &text, int n);
+
 // Runs one command; false while it waits (it is tried again later).
 bool Run(const Command &c)
 {
@@ -192,10 +220,21 @@ bool Run(const Command &c)
     if (verb == "player") {
         // player <slot|me> [tag]: the player as the client keeps it.
         const QString who = c.words.value(1);
-        const int slot = who == "me" ? MyIndex : who.toInt();
+        const int slot = PlayerSlot(who);
         TestReportLine("VALUE\tplayer\t" + who.toStdString() + (c.words.size() > 2 ? ":" + c.words.value(2).toStdString() : "") +
                        "\t" + PlayerLine(slot));
         return true;
+    }
+    if (verb == "until" && c.words.value(1) == "player") {
+        // until player <slot|me> <key>=<value> [ms]
+        const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : 15000;
+        return WaitFor(c, PlayerHas(PlayerSlot(c.words.value(2)), c.words.value(3)), ms);
+    }
+    if (verb == "until" && c.words.value(1) == "value") {
+        // until value <window> <control> <text>
+        QWidget *w = FindWindow(c.words.value(2));
+        QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
+        return WaitFor(c, control && ValueOf(control) == AfterWords(c.rest, 1).toStdString(), 15000);
     }
     QWidget *window = FindWindow(c.words.value(1));
     if (verb == "press" || verb == "release") {

@@ -16,6 +16,8 @@
 //   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
 //                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
 //   player <slot|me> [tag]           writes VALUE player <slot>[:tag] with its place and step
+//   until player <slot|me> <key>=<value> [ms]   until that field of the player has the value
+//   until value <window> <control> <text>       until the control's value is the text
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit
