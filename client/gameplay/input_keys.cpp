@@ -323,24 +323,6 @@ void KeyUp(int keyCode, int shift)
     ov->ShiftHeld = false;
 }
 
-void ReleaseHeldKeys()
-{
-    struct Pair {
-        bool &flag;
-        int arrow;
-        char letter;
-    };
-    for (const Pair &p : {Pair{DirUp, vbKeyUp, 'W'}, Pair{DirDown, vbKeyDown, 'S'}, Pair{DirLeft, vbKeyLeft, 'A'},
-                          Pair{DirRight, vbKeyRight, 'D'}})
-        if (p.flag && !IsKeyDown(p.arrow) && !IsKeyDown(VirtualKeyOfLetter(p.letter)))
-            p.flag = false;
-    if (!IsKeyDown(vbKeyControl))
-        ControlDown = false;
-    // With autorun a released Shift keeps running.
-    if (!IsKeyDown(vbKeyShift) && ShiftDown && Ticked(frmOptions()->chkDisableAutorun))
-        ShiftDown = false;
-}
-
 int NextScreenshotNumber()
 {
     int n = 0;

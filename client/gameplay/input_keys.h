@@ -24,11 +24,6 @@ void CheckInput(int keyCode);
 // standing player clockwise; every release ends the tile picker's Shift.
 void KeyUp(int keyCode, int shift);
 
-// The frame loop's key-release poll: clears each held-key flag whose keys are
-// all up (the letter counts whatever the WASD option); Shift's release ends
-// running only when autorun is disabled.
-void ReleaseHeldKeys();
-
 // The first free screenshot number from 0 (Screenshots/<n>.bmp).
 int NextScreenshotNumber();
 // Saves the picture as the next screenshot; answers the file written, empty

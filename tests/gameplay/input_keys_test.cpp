@@ -1,6 +1,6 @@
 // The game window's keyboard: held-key flags, the letter hotkeys under the
-// chat line's state, pick-up and signs, turning with End, screenshots, the
-// frame loop's release poll, and real key events through the window.
+// chat line's state, pick-up and signs, turning with End, screenshots,
+// and real key events through the window.
 #include "core/database.h"
 #include "core/globals.h"
 #include "core/input_flags.h"
@@ -343,28 +343,6 @@ TEST_F(Keys, ScreenshotsTakeTheFirstFreeNumber)
     ov::KeyUp(ov::VirtualKeyOfF(12), 0);
     const QImage view(QString::fromStdString(game.app.File("Screenshots/3.bmp")));
     EXPECT_EQ(view.size(), QSize(511, 384));
-}
-
-TEST_F(Keys, TheReleasePollLetsGoOfReleasedKeysOnly)
-{
-    ov::SetKeyDown(kUp, true);
-    ov::SetKeyDown(Letter('W'), true);
-    ov::DirUp = true;
-    ov::SetKeyDown(kUp, false);
-    ov::ReleaseHeldKeys();
-    EXPECT_TRUE(ov::DirUp); // W still held
-    ov::SetKeyDown(Letter('W'), false);
-    ov::ReleaseHeldKeys();
-    EXPECT_FALSE(ov::DirUp);
-
-    ov::ControlDown = true;
-    ov::ShiftDown = true;
-    ov::ReleaseHeldKeys();
-    EXPECT_FALSE(ov::ControlDown);
-    EXPECT_TRUE(ov::ShiftDown); // autorun keeps running
-    ov::frmOptions()->chkDisableAutorun->setCheckState(Qt::Checked);
-    ov::ReleaseHeldKeys();
-    EXPECT_FALSE(ov::ShiftDown);
 }
 
 TEST_F(Keys, QtKeysAsVirtualKeys)

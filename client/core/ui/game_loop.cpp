@@ -11,6 +11,7 @@
 #include "core/ui/game_init.h"
 #include "core/ui/panel_refresh.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/movement.h"
 #include "menus/frm_main_menu.h"
 #include "menus/frm_options.h"
 #include "net/connection.h"
@@ -164,7 +165,8 @@ PassEnd GameLoopPass(int64_t now)
     }
     ComposeFrame(now);
     PresentFrame();
-    // wired at merge: CheckMovement(); CheckAttack();
+    CheckMovement();
+    CheckAttack();
     SlideSprites(now);
     if (Due(MapAnimTimer, kMapAnimMs, now)) {
         MapAnim = MapAnim == 0 ? 1 : 0;
