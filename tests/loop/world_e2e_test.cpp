@@ -1,6 +1,7 @@
 // The real client under a virtual X display, against the peer's world in this
 // process: it logs in, enters the game, receives Green Hollow (map 1) into its
-// cache and draws it; a screenshot of the display shows the map and its NPCs.
+// cache and draws it; a screenshot of the display shows the map, the players
+// and the NPCs.
 // A second start with the same map revision takes the map from the cache.
 #include "support/client_run.h"
 #include "testpeer/world.h"
@@ -17,6 +18,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -148,6 +150,7 @@ std::string LogIn(int port, int sleepMs)
            "click frmMenu imgChar1\n"
            "click frmMenu imgUseChar\n"
            "wait frmOV picScreen 30000\n"
+           "value frmOV lblGameName\n"
            "sleep " + std::to_string(sleepMs) + "\n"
            "quit\n";
 }
@@ -177,6 +180,41 @@ protected:
         return folder.Run(env, 120000);
     }
 
+    // Who stands where when the map is done, facing which way, drawn with
+    // which sprite. Standing, one facing up or left shows the second walking
+    // phase; an NPC is drawn with its record's sprite, or with sprite 0 while
+    // no record arrived.
+    struct Standing {
+        std::string name;
+        std::vector<int> sprites;
+        int x, y, dir, step;
+    };
+    std::vector<Standing> Everyone() const
+    {
+        std::vector<Standing> all;
+        auto add = [&all](const ovpeer::WorldActor &a, std::vector<int> sprites) {
+            all.push_back({a.name, std::move(sprites), a.x, a.y, a.dir, a.dir == 0 || a.dir == 2 ? 1 : 0});
+        };
+        add(green.me, {green.me.sprite});
+        for (const ovpeer::WorldActor &p : green.players)
+            add(p, {p.sprite});
+        for (const ovpeer::WorldActor &n : green.npcs)
+            add(n, {n.sprite, 0});
+        return all;
+    }
+    bool ShowsEveryone(const QImage &shot) const
+    {
+        const std::optional<QPoint> o = MapOrigin(shot);
+        if (!o)
+            return false;
+        for (const Standing &s : Everyone())
+            if (std::none_of(s.sprites.begin(), s.sprites.end(), [&](int sprite) {
+                    return FrameShown(shot, o->x() + s.x * 32, o->y() + s.y * 32 - 4, Frame(sprite, s.dir, s.step));
+                }))
+                return false;
+        return true;
+    }
+
     ovpeer::Peer peer;
     ovpeer::World road;
     ovpeer::WorldState green;
@@ -199,23 +237,24 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
         QFile::copy(from, to);
     }
 
-    // The screen is taken a while after the map has been answered for.
+    // Once the game window is up and the map has been answered for, the screen
+    // is taken every second until it shows everyone (a slow machine needs
+    // more frames); the last picture is the one checked.
     const QString shotFile = QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../world_screenshot.png";
     QImage shot;
-    QElapsedTimer sinceMap;
+    bool complete = false;
     QTimer camera;
     QObject::connect(&camera, &QTimer::timeout, [&] {
-        if (!shot.isNull() || NeedMapAnswers().empty())
+        const bool inGame = folder.Read("test-report.txt").find("VALUE\tfrmOV") != std::string::npos;
+        if (complete || !inGame || NeedMapAnswers().empty())
             return;
-        if (!sinceMap.isValid())
-            sinceMap.start();
-        else if (sinceMap.elapsed() > 3000)
-            shot = display.Capture(shotFile);
+        shot = display.Capture(shotFile);
+        complete = ShowsEveryone(shot);
     });
-    camera.start(100);
+    camera.start(1000);
 
     const ovtest::ClientReport first =
-        Run(LogIn(peer.Port(), 8000), {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
+        Run(LogIn(peer.Port(), 12000), {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
     camera.stop();
     ASSERT_TRUE(first.finished);
     ASSERT_TRUE(first.failures.empty()) << first.failures.front();
@@ -227,21 +266,12 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
     const std::optional<QPoint> origin = MapOrigin(shot);
     ASSERT_TRUE(origin) << "the map is not on the screen; see " << shotFile.toStdString();
     const QPoint o = *origin;
-    // The grass of the bottom-left corner and the lily on the pond.
+    // The grass of the bottom-left corner.
     EXPECT_TRUE(BlockIs(shot, o.x(), o.y() + 11 * 32, Tile(0)));
-    // The NPCs on their tiles, each 4 pixels above it: the villager (down),
-    // the slime (left, standing in its second phase) and the guard (right).
-    struct Standing {
-        int npc, x, y, dir, step;
-    };
-    for (const Standing &s : {Standing{0, 8, 7, 1, 0}, Standing{1, 12, 10, 2, 1}, Standing{2, 4, 6, 3, 0}}) {
-        const ovpeer::WorldActor &npc = green.npcs[static_cast<size_t>(s.npc)];
-        const int x = o.x() + s.x * 32, y = o.y() + s.y * 32 - 4;
-        // Drawn with its record's sprite, or with sprite 0 while no record arrived.
-        EXPECT_TRUE(FrameShown(shot, x, y, Frame(npc.sprite, s.dir, s.step)) ||
-                    FrameShown(shot, x, y, Frame(0, s.dir, s.step)))
-            << npc.name << " is not on (" << s.x << ", " << s.y << ")";
-    }
+    for (const Standing &s : Everyone())
+        EXPECT_TRUE(std::any_of(s.sprites.begin(), s.sprites.end(), [&](int sprite) {
+            return FrameShown(shot, o.x() + s.x * 32, o.y() + s.y * 32 - 4, Frame(sprite, s.dir, s.step));
+        })) << s.name << " is not on (" << s.x << ", " << s.y << "); see " << shotFile.toStdString();
 
     // Same revision: the map comes from the cache, nothing is asked for.
     peer.ConsumeAll();
