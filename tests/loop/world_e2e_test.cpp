@@ -132,25 +132,7 @@ std::optional<QPoint> MapOrigin(const QImage &shot)
 
 std::string LogIn(int port, int sleepMs)
 {
-    return "wait frmMainMenu\n"
-           "click frmMainMenu imgChangeIP\n"
-           "wait frmMenu picChangeIP\n"
-           "clear frmMenu txtPort\n"
-           "type frmMenu txtPort " + std::to_string(port) + "\n"
-           "click frmMenu imgChangeTcp\n"
-           "wait frmMainMenu\n"
-           "click frmMainMenu imgLogin\n"
-           "wait frmMenu picLogin\n"
-           "clear frmMenu txtLogin\n"
-           "type frmMenu txtLogin demo\n"
-           "clear frmMenu txtPassword\n"
-           "type frmMenu txtPassword demo\n"
-           "click frmMenu imgConnect\n"
-           "wait frmMenu picChars\n"
-           "click frmMenu imgChar1\n"
-           "click frmMenu imgUseChar\n"
-           "wait frmOV picScreen 30000\n"
-           "value frmOV lblGameName\n"
+    return ovtest::EnterGameScript(port) + "value frmOV lblGameName\n"
            "sleep " + std::to_string(sleepMs) + "\n"
            "quit\n";
 }

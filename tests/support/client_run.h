@@ -55,4 +55,8 @@ private:
 // The required graphics files, as small pictures.
 void WriteRequiredGraphics(const std::string &programFolder);
 
+// The driving script that takes the real client from the title window, through the
+// server address and the demo account's login, into the game on character 1.
+std::string EnterGameScript(int port);
+
 } // namespace ovtest
