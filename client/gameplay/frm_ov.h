@@ -68,6 +68,7 @@ public:
     // ---- The map editor's palette (its behaviour comes with the editor) ----
     QRadioButton *optView; // "Tile Info"
     QCheckBox *chkEyeDropper;
+    QRadioButton *optItem; // the "Item" attribute; enabled by "/map" for access level 3 and up
 
     // ---- The staff panel's frames read by the keys and the player handler ----
     QGroupBox *fraPlayerName, *fraSpriteNum, *fraMapNum;

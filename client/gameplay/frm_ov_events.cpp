@@ -4,6 +4,7 @@
 
 #include "core/error_report.h"
 #include "core/game_life.h"
+#include "gameplay/chat_line.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/pending_calls.h"
 #include "gameplay/screen_clicks.h"

@@ -3,7 +3,7 @@
 
 namespace ov {
 
-void HandleKeypresses(int)
+void ResetWeather()
 {
 }
 

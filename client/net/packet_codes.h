@@ -316,6 +316,10 @@ const PacketCodeInfo *FindPacketCode(int number);
 // which only an unused record text holds.
 std::string CleanText(std::string_view text);
 
+// A line typed into a one-line box (chat, names): as CleanText, and without
+// control characters, which no such text can carry.
+std::string CleanLine(std::string_view text);
+
 // Blanks removed at both ends.
 std::string_view TrimSpaces(std::string_view text);
 

@@ -1,0 +1,41 @@
+// The notes window's controls.
+#include "panels/frm_note.h"
+
+#include "core/globals.h"
+#include "platform/win1252.h"
+
+namespace ov {
+namespace {
+
+FrmNote *g_Form = nullptr;
+
+} // namespace
+
+FrmNote::FrmNote()
+{
+    setObjectName("frmNote");
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(FromAnsi(GameName + " (Note)"));
+    SetWidth(this, 5400, Scale::Twips);
+    SetHeight(this, 4800, Scale::Twips);
+    lstNotes = MakeControl<QListWidget>(this, "lstNotes", 120, 360, 5040, 3360);
+    lstNotes->setSortingEnabled(true);
+    picAddNote = MakeControl<PictureForm>(this, "picAddNote", 0, 0, 5400, 4800);
+    picAddNote->hide();
+    cmdDelete = MakeControl<QPushButton>(picAddNote, "cmdDelete", 4680, 3960, 480, 375, QStringLiteral("X"));
+    cmdDelete->hide();
+}
+
+FrmNote *frmNote()
+{
+    if (!g_Form)
+        g_Form = new FrmNote;
+    return g_Form;
+}
+
+bool frmNoteLoaded()
+{
+    return g_Form != nullptr;
+}
+
+} // namespace ov
