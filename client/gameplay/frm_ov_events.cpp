@@ -64,6 +64,7 @@ void FrmOV::ConnectEvents()
     connect(tmrRequest, &QTimer::timeout, this, [this] { tmrRequest_Timer(); });
     connect(Logout, &ClickLabel::clicked, this, [this] { Logout_Click(); });
     connect(NotLogout, &ClickLabel::clicked, this, [this] { NotLogout_Click(); });
+    ConnectChatEvents();
 }
 
 void FrmOV::Form_Load()
@@ -140,6 +141,7 @@ bool FrmOV::eventFilter(QObject *watched, QEvent *event)
                                 static_cast<float>(at.y()));
         }
     }
+    FilterChatEvent(watched, event);
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return PictureForm::eventFilter(watched, event);
 

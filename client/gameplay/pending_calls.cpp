@@ -7,6 +7,10 @@ void ResetWeather()
 {
 }
 
+void EditChatBoxWidth()
+{
+}
+
 void UseSpellHotkey(int)
 {
 }

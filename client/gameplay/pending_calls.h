@@ -1,6 +1,6 @@
 // Routines of the game window that other parts of the client fill in later:
-// the weather reset, the spell keys, the inventory list, the staff panel and the
-// map editor's clicks. Until then each is a placeholder that does nothing;
+// the weather reset, the chat boxes' width in layout mode, the spell keys,
+// the inventory list, the staff panel and the map editor's clicks. Until then each is a placeholder that does nothing;
 // whoever writes one moves it out of pending_calls.cpp into its own module.
 #pragma once
 
@@ -8,6 +8,9 @@ namespace ov {
 
 // Starts the weather afresh: the wind and every particle.
 void ResetWeather();
+
+// Layout mode: asks for the chat boxes' width and keeps it in the skin.
+void EditChatBoxWidth();
 
 // Casts the spell on spell key n (2 to 9).
 void UseSpellHotkey(int key);
