@@ -11,6 +11,10 @@ void EditChatBoxWidth()
 {
 }
 
+void RefreshItemInfoName(int32_t)
+{
+}
+
 void UseSpellHotkey(int)
 {
 }

@@ -1,8 +1,11 @@
 // Routines of the game window that other parts of the client fill in later:
 // the weather reset, the chat boxes' width in layout mode, the spell keys,
-// the inventory list, the staff panel and the map editor's clicks. Until then each is a placeholder that does nothing;
+// the item information's name, the inventory list, the staff panel and the
+// map editor's clicks. Until then each is a placeholder that does nothing;
 // whoever writes one moves it out of pending_calls.cpp into its own module.
 #pragma once
+
+#include <cstdint>
 
 namespace ov {
 
@@ -11,6 +14,10 @@ void ResetWeather();
 
 // Layout mode: asks for the chat boxes' width and keeps it in the skin.
 void EditChatBoxWidth();
+
+// While the item information window is shown: its name label anew from the
+// own inventory slot (amount and item name).
+void RefreshItemInfoName(int32_t slot);
 
 // Casts the spell on spell key n (2 to 9).
 void UseSpellHotkey(int key);

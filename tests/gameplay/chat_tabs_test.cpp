@@ -128,6 +128,7 @@ TEST_F(ChatTabs, TheBoxesPassTheFocusToTheOpenChatLine)
     ov::FrmOV *ov = ov::frmOV();
     ov->show();
     ov->activateWindow();
+    QApplication::setActiveWindow(ov); // the offscreen platform activates a window on its first showing only
     ov->txtMSG->setEnabled(true);
     ov->txtChat->setFocus();
     QApplication::processEvents();
