@@ -187,30 +187,28 @@ QImage SlimeFrame(QRgb body, int dir, int step)
     return dir == kRight ? f.mirrored(true, false) : f;
 }
 
-// The classes' people; a woman differs by her hair colour too, so the two
+// The classes' people. A woman differs by her hair colour too, so the two
 // are told apart at a glance.
-Person Warrior(bool woman)
-{
-    return {qRgb(232, 190, 150), woman ? qRgb(170, 80, 40) : qRgb(70, 50, 30), qRgb(150, 96, 50), qRgb(90, 70, 50),
-            qRgb(50, 40, 30), Headgear::Helmet, Weapon::Sword, qRgb(176, 182, 196), woman};
-}
+struct ClassLook {
+    QRgb skin, manHair, womanHair, shirt, trousers, boots;
+    Headgear headgear;
+    Weapon weapon;
+    QRgb gear;
+};
+constexpr ClassLook kWarrior = {qRgb(232, 190, 150), qRgb(70, 50, 30), qRgb(170, 80, 40), qRgb(150, 96, 50),
+                                qRgb(90, 70, 50), qRgb(50, 40, 30), Headgear::Helmet, Weapon::Sword,
+                                qRgb(176, 182, 196)};
+constexpr ClassLook kRanger = {qRgb(226, 182, 142), qRgb(120, 80, 40), qRgb(230, 190, 90), qRgb(70, 120, 50),
+                               qRgb(110, 90, 56), qRgb(80, 56, 30), Headgear::Hood, Weapon::Bow, qRgb(50, 100, 44)};
+constexpr ClassLook kMage = {qRgb(240, 204, 170), qRgb(150, 150, 160), qRgb(40, 30, 60), qRgb(50, 70, 170),
+                             qRgb(40, 56, 140), qRgb(40, 36, 70), Headgear::Hat, Weapon::Staff, qRgb(40, 50, 130)};
+constexpr ClassLook kCleric = {qRgb(236, 196, 160), qRgb(90, 60, 40), qRgb(120, 60, 40), qRgb(232, 228, 210),
+                               qRgb(200, 170, 70), qRgb(120, 90, 50), Headgear::Hood, Weapon::Staff,
+                               qRgb(210, 180, 80)};
 
-Person Ranger(bool woman)
+Person Dressed(const ClassLook &k, bool woman)
 {
-    return {qRgb(226, 182, 142), woman ? qRgb(230, 190, 90) : qRgb(120, 80, 40), qRgb(70, 120, 50), qRgb(110, 90, 56),
-            qRgb(80, 56, 30), Headgear::Hood, Weapon::Bow, qRgb(50, 100, 44), woman};
-}
-
-Person Mage(bool woman)
-{
-    return {qRgb(240, 204, 170), woman ? qRgb(40, 30, 60) : qRgb(150, 150, 160), qRgb(50, 70, 170), qRgb(40, 56, 140),
-            qRgb(40, 36, 70), Headgear::Hat, Weapon::Staff, qRgb(40, 50, 130), woman};
-}
-
-Person Cleric(bool woman)
-{
-    return {qRgb(236, 196, 160), woman ? qRgb(120, 60, 40) : qRgb(90, 60, 40), qRgb(232, 228, 210), qRgb(200, 170, 70),
-            qRgb(120, 90, 50), Headgear::Hood, Weapon::Staff, qRgb(210, 180, 80), woman};
+    return {k.skin, woman ? k.womanHair : k.manHair, k.shirt, k.trousers, k.boots, k.headgear, k.weapon, k.gear, woman};
 }
 
 struct SpriteDef {
@@ -251,17 +249,17 @@ const std::vector<SpriteDef> &Sprites()
         // 9 blue slime
         {true, {}, qRgb(70, 130, 220)},
         // 10, 11 warrior: steel helmet, sword, a leather tunic
-        {false, Warrior(false), 0},
-        {false, Warrior(true), 0},
+        {false, Dressed(kWarrior, false), 0},
+        {false, Dressed(kWarrior, true), 0},
         // 12, 13 ranger: green hood, bow
-        {false, Ranger(false), 0},
-        {false, Ranger(true), 0},
+        {false, Dressed(kRanger, false), 0},
+        {false, Dressed(kRanger, true), 0},
         // 14, 15 mage: blue robe and pointed hat, staff
-        {false, Mage(false), 0},
-        {false, Mage(true), 0},
+        {false, Dressed(kMage, false), 0},
+        {false, Dressed(kMage, true), 0},
         // 16, 17 cleric: white and gold robe, hood, staff
-        {false, Cleric(false), 0},
-        {false, Cleric(true), 0},
+        {false, Dressed(kCleric, false), 0},
+        {false, Dressed(kCleric, true), 0},
     };
     return list;
 }
