@@ -22,6 +22,7 @@
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/win1252.h"
+#include "render/weather.h"
 
 #include <algorithm>
 #include <cctype>

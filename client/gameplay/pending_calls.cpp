@@ -3,10 +3,6 @@
 
 namespace ov {
 
-void ResetWeather()
-{
-}
-
 void EditChatBoxWidth()
 {
 }

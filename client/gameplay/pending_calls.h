@@ -1,5 +1,5 @@
 // Routines of the game window that other parts of the client fill in later:
-// the weather reset, the chat boxes' width in layout mode, the spell keys,
+// the chat boxes' width in layout mode, the spell keys,
 // the item information's name, the inventory list, the staff panel and the
 // map editor's clicks. Until then each is a placeholder that does nothing;
 // whoever writes one moves it out of pending_calls.cpp into its own module.
@@ -8,9 +8,6 @@
 #include <cstdint>
 
 namespace ov {
-
-// Starts the weather afresh: the wind and every particle.
-void ResetWeather();
 
 // Layout mode: asks for the chat boxes' width and keeps it in the skin.
 void EditChatBoxWidth();

@@ -17,7 +17,6 @@
 #include "render/play_sound.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace ov {
@@ -38,30 +37,6 @@ void ChatLine(const Fields &Parse, ChannelWriter channel)
     if (channel)
         channel(text, colour);
     AddText(text, colour);
-}
-
-// ---- The sound message (until the sound layer names its effects itself) ----
-
-// Letters, digits, "_" and "-", ending ".wav": a file directly in sfx/.
-bool PlainSoundName(std::string_view name)
-{
-    constexpr std::string_view kEnding = ".wav";
-    if (name.size() <= kEnding.size() || LowerAscii(name.substr(name.size() - kEnding.size())) != kEnding)
-        return false;
-    const std::string_view base = name.substr(0, name.size() - kEnding.size());
-    return std::all_of(base.begin(), base.end(), [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
-}
-
-std::string EffectFile(int32_t number, int64_t variant)
-{
-    static const char *const kPlain[] = {"", "pain", "heal", "blocked", "key", "sword", "critical", "missed", "drink", "", "warp"};
-    if (number < 1 || number > 10)
-        return {};
-    if (variant > 0 && (number == 5 || number == 6 || number == 9)) {
-        const char *kind = number == 5 ? "attack" : number == 6 ? "critical" : "magic";
-        return std::string("sfx/") + kind + "/" + kind + std::to_string(variant) + ".wav";
-    }
-    return *kPlain[number] ? std::string("sfx/") + kPlain[number] + ".wav" : std::string();
 }
 
 } // namespace
@@ -175,21 +150,20 @@ void Data_PlaySound(const Fields &Parse)
     if (LenientOr<int32_t>(GetSetting("SFX"), 0) != 1)
         return;
     const std::string_view named = Parse.Text(1);
-    if (!StrictValue(named)) {
-        if (PlainSoundName(named))
-            PlaySound("sfx/" + std::string(named));
+    std::string file;
+    if (StrictValue(named)) {
+        const auto number = RoundToFit<int32_t>(Val(named));
+        const double variant = Parse.Count() >= 2 ? Parse.Value(2) : 0;
+        if (number)
+            file = SoundEffectFile(*number, variant);
         else
-            ReportOnce(kProcedure, "name", errPacketTypeMismatch, "A sound name that is no plain file name; nothing played");
-        return;
+            ReportOnce(kProcedure, "number", errOverflow, "A sound number out of range; nothing played");
+    } else {
+        file = ServerSoundFile(named);
+        if (file.empty())
+            ReportOnce(kProcedure, "name", errPacketTypeMismatch,
+                       "A sound name that is no plain file name; nothing played");
     }
-    const auto number = RoundToFit<int32_t>(Val(named));
-    const double variant = Parse.Count() >= 2 ? Parse.Value(2) : 0;
-    const auto whole = RoundToFit<int32_t>(variant);
-    if (!number || (variant > 0 && (!whole || *whole != variant))) {
-        ReportOnce(kProcedure, "number", errOverflow, "A sound number or variant out of range; nothing played");
-        return;
-    }
-    const std::string file = EffectFile(*number, variant > 0 ? *whole : 0);
     if (!file.empty())
         PlaySound(file);
 }
