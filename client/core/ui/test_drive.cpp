@@ -5,6 +5,7 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "core/ui/test_hook.h"
+#include "platform/ui/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTextEdit>
@@ -170,6 +172,10 @@ std::string RawValueOf(QWidget *c)
 {
     if (auto *box = qobject_cast<QTextEdit *>(c))
         return box->toPlainText().toStdString();
+    if (auto *line = qobject_cast<QLineEdit *>(c))
+        return line->text().toStdString();
+    if (auto *image = qobject_cast<ImageBox *>(c))
+        return "picture " + PictureDigest(image->Picture());
     if (auto *button = qobject_cast<QAbstractButton *>(c); button && button->isCheckable())
         return button->isChecked() ? "1" : "0";
     if (auto *list = qobject_cast<QComboBox *>(c))
@@ -235,6 +241,13 @@ bool Run(const Command &c)
         QWidget *w = FindWindow(c.words.value(2));
         QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
         return WaitFor(c, control && ValueOf(control) == AfterWords(c.rest, 1).toStdString(), 15000);
+    }
+    if (verb == "until" && c.words.value(1) == "contains") {
+        // until contains <window> <control> <text>
+        QWidget *w = FindWindow(c.words.value(2));
+        QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
+        const std::string part = AfterWords(c.rest, 1).toStdString();
+        return WaitFor(c, control && ValueOf(control).find(part) != std::string::npos, 30000);
     }
     QWidget *window = FindWindow(c.words.value(1));
     if (verb == "press" || verb == "release") {

@@ -11,13 +11,15 @@
 //   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
 //   clear <window> <control>         empties a text box
 //   check <window> <control> <0|1>   sets a check box or option button
-//   value <window> <control>         writes VALUE with its text (a check box: 0 or 1)
+//   value <window> <control>         writes VALUE with its text (a check box: 0 or 1; a
+//                                    picture: "picture " and PictureDigest)
 //   press <window> <key>             a key goes down where the keyboard is in the window
 //   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
 //                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
 //   player <slot|me> [tag]           writes VALUE player <slot>[:tag] with its place and step
 //   until player <slot|me> <key>=<value> [ms]   until that field of the player has the value
 //   until value <window> <control> <text>       until the control's value is the text
+//   until contains <window> <control> <text>    until the control's value holds the text
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit

@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -227,6 +228,19 @@ void ShapeBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(borderColor);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace ov
+
+namespace ov {
+
+std::string PictureDigest(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+    return hash.result().toHex().left(16).toStdString();
 }
 
 } // namespace ov
