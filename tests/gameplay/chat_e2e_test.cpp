@@ -37,7 +37,8 @@ protected:
     // What a tab shows, as the driving script reports it.
     std::string TabPicture(const std::string &name) const
     {
-        return "picture " + ov::PictureDigest(QPixmap(QString::fromStdString(folder.File("GUI/Default/Chat/" + name + ".png"))));
+        const std::string file = folder.File("GUI/Default/Chat/" + name + ".png");
+        return "picture " + ov::PictureDigest(QPixmap(QString::fromStdString(file)));
     }
     std::string Value(const ovtest::ClientReport &r, const std::string &key) const
     {
