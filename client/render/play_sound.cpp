@@ -3,7 +3,7 @@
 
 #include "core/database.h"
 #include "core/globals.h"
-#include "menus/frm_options.h"
+#include "core/render_options.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sound.h"
@@ -35,7 +35,7 @@ void PlaySound(const std::string &file)
     if (!SoundEnabled || !StaysInProgramFolder(name) || !FileExist(name))
         return;
     const std::string path = AppFile(name);
-    const int volume = frmOptions()->scrlVolume->value();
+    const int volume = RenderOptions.Volume;
     if (EndsWith(name, ".mid") || EndsWith(name, ".midi")) {
         if (SoundPlayMusic(path, 0))
             SoundSetMusicVolume(volume);
