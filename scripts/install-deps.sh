@@ -11,7 +11,7 @@ pkgs=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()
