@@ -10,7 +10,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "menus/frm_options.h"

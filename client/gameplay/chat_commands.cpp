@@ -7,7 +7,7 @@
 #include "admin/frm_rename.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "editors/frm_search.h"
 #include "gameplay/chat_command_actions.h"
 #include "gameplay/frm_ov.h"

@@ -8,7 +8,7 @@
 #include "core/player_accessors.h"
 #include "core/settings.h"
 #include "core/tables.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/chat_commands.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/input_keys.h"

@@ -8,7 +8,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "handlers/slot_check.h"
 #include "net/packet_codes.h"
 #include "panels/online_list.h"

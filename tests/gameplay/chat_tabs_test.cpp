@@ -1,7 +1,7 @@
 // The chat tabs: which box shows, which picture each tab has (normal,
 // selected, unread), the clear gesture, the boxes' focus and the chat line's
 // click, through the window's own events.
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/chat_tabs.h"
 #include "gameplay/frm_ov.h"
 #include "skin/skin_values.h"

@@ -2,6 +2,7 @@
 #include "testpeer/world_local.h"
 
 #include "testpeer/world_chat.h"
+#include "testpeer/world_effects.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
 
@@ -15,6 +16,7 @@ void AttachLocalWorld(World &w)
     AttachWorldChat(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
+    AttachWorldEffects(w, map);
 }
 
 } // namespace ovpeer
