@@ -10,6 +10,7 @@
 #include "net/requests_player.h"
 #include "panels/frm_pm.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
@@ -18,8 +19,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -113,13 +112,6 @@ std::string_view FirstWord(std::string_view text)
 {
     const size_t blank = text.find(' ');
     return blank == std::string_view::npos ? text : text.substr(0, blank);
-}
-
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
 }
 
 } // namespace
@@ -230,7 +222,7 @@ void AddPrivateText(std::string_view text, int32_t)
             if (pm->cmbPlayerTo->itemText(i) == name)
                 pm->cmbPlayerTo->setCurrentIndex(i);
     }
-    if (Lower(first) != "you")
+    if (LowerAscii(first) != "you")
         FlashTaskbar(pm, kPrivateFlashes);
     WriteChatLog(text, "private.txt");
 }

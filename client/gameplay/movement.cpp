@@ -10,6 +10,7 @@
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "platform/text.h"
 
 #include <exception>
 #include <string>
@@ -210,7 +211,7 @@ void CheckMapGetItem()
     if (!Player.Has(MyIndex))
         return;
     PlayerRec &me = Player[MyIndex];
-    if (TicksSince(me.MapGetTimer) > kPickUpGapMs && TrimSpaces(MyText).empty()) {
+    if (TicksSince(me.MapGetTimer) > kPickUpGapMs && TrimView(MyText).empty()) {
         me.MapGetTimer = TickStamp();
         SendPacket(PacketCode::MapGetItem);
     }

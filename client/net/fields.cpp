@@ -15,37 +15,6 @@
 namespace ov {
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ';
-}
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
-        ++b;
-    while (e > b && IsBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 #ifdef __SSE2__
 // One high bit in each byte lane of the word that holds SEP (little-endian).
 uint64_t SeparatorLanes(uint64_t word)
@@ -142,7 +111,7 @@ std::string_view Fields::Text(size_t n) const
 
 std::string_view Fields::Trimmed(size_t n) const
 {
-    return TrimBlanks(Text(n));
+    return TrimView(Text(n));
 }
 
 ReadNumber Fields::StrictRead(size_t n) const
@@ -160,23 +129,15 @@ void Fields::Overflow(size_t n) const
 
 bool Fields::Flag(size_t n) const
 {
-    const std::string_view t = TrimBlanks(Text(n));
-    if (EqualNoCase(t, "true"))
+    const std::string_view t = TrimView(Text(n));
+    if (SameAnyCase(t, "true"))
         return true;
-    if (EqualNoCase(t, "false"))
+    if (SameAnyCase(t, "false"))
         return false;
     auto v = ov::StrictValue(t);
     if (!v)
         throw PacketFailure(errPacketTypeMismatch, "Type mismatch (field " + std::to_string(n) + ")");
     return *v != 0.0;
-}
-
-bool HasLetters(std::string_view text)
-{
-    for (char c : TrimBlanks(text))
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return true;
-    return false;
 }
 
 // ---- Dispatch ----

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <array>
 #include <cstdint>
@@ -103,9 +104,6 @@ private:
     Span *spans_ = inline_;
     size_t count_ = 1;
 };
-
-// Whether the text, blanks at both ends removed, holds an ASCII letter.
-bool HasLetters(std::string_view text);
 
 // ---- Dispatch: a table from code to handler, the fewest fields the handler
 // reads, and the procedure name its failures are reported under ----
