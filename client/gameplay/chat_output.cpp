@@ -5,6 +5,7 @@
 #include "core/chat_log.h"
 #include "core/console_colors.h"
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_options.h"
 #include "net/requests_player.h"
@@ -103,11 +104,6 @@ void AddChannelText(const Channel &c, std::string_view text, int32_t code, bool 
         WriteChatLog(text, c.log);
 }
 
-bool IsTicked(const QCheckBox *box)
-{
-    return CheckValue(box) == 1;
-}
-
 std::string_view FirstWord(std::string_view text)
 {
     const size_t blank = text.find(' ');
@@ -150,11 +146,7 @@ void AppendChatLine(QTextEdit *box, std::string_view line, const QColor &colour)
 
 void AddText(std::string_view text, int32_t code)
 {
-    try {
-        AppendChatLine(frmOV()->txtChat, ChatLine(text), code);
-    } catch (const std::exception &e) {
-        ReportError("modText", "AddText", 51, e.what());
-    }
+    Guard("modText", "AddText", [&] { AppendChatLine(frmOV()->txtChat, ChatLine(text), code); });
 }
 
 void AddAdminText(std::string_view text, int32_t code)

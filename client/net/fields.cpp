@@ -2,11 +2,11 @@
 #include "net/fields.h"
 
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "net/packet_codes.h"
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -142,12 +142,6 @@ bool Fields::Flag(size_t n) const
 
 // ---- Dispatch ----
 
-namespace {
-
-constexpr int32_t kInternalError = 51;
-
-} // namespace
-
 const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code)
 {
     for (const auto &[word, route] : table.byWord)
@@ -169,15 +163,7 @@ void Dispatch(const RouteTable &table, std::string_view packet)
                         std::to_string(route->minFields) + " needed)");
         return;
     }
-    try {
-        route->handler(parse);
-    } catch (const PacketFailure &f) {
-        ReportError(kHandlerModule, procedure, f.number, f.what());
-    } catch (const std::exception &e) {
-        ReportError(kHandlerModule, procedure, kInternalError, e.what());
-    } catch (...) {
-        ReportError(kHandlerModule, procedure, kInternalError, "Unknown failure");
-    }
+    Guard(kHandlerModule, procedure, [&] { route->handler(parse); });
 }
 
 } // namespace ov

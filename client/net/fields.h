@@ -4,12 +4,12 @@
 // a handler waits never changes the fields that handler reads.
 #pragma once
 
+#include "platform/failure.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,12 +20,8 @@ namespace ov {
 // A failure while reading a packet: a field past the end, a text that is not a
 // number where one must be, a number too large for its destination. The
 // dispatcher reports it with its number and ends that packet's handling.
-struct PacketFailure : std::runtime_error {
-    PacketFailure(int32_t number, const std::string &description)
-        : std::runtime_error(description), number(number)
-    {
-    }
-    int32_t number;
+struct PacketFailure : NumberedFailure {
+    using NumberedFailure::NumberedFailure;
 };
 
 // Failure numbers, as the error log has always shown them.

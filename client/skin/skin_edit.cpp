@@ -62,4 +62,12 @@ bool SkinEditRelease(QWidget *control, Scale scale, const std::string &section, 
     return true;
 }
 
+ButtonGesture SkinButtonGesture(QWidget *control, const std::string &section, const std::string &prefix)
+{
+    return {[control](int button) { SkinEditPress(control, button); },
+            [control, section, prefix](int button, int shift) {
+                return SkinEditRelease(control, Scale::Twips, section, prefix, true, button, shift);
+            }};
+}
+
 } // namespace ov

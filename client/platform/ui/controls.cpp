@@ -35,12 +35,19 @@ int Size(double v, Scale s)
 
 int ButtonCode(Qt::MouseButton button)
 {
-    switch (button) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
-    }
+    return ButtonMask(button);
+}
+
+int ButtonMask(Qt::MouseButtons buttons)
+{
+    int mask = 0;
+    if (buttons & Qt::LeftButton)
+        mask |= vbLeftButton;
+    if (buttons & Qt::RightButton)
+        mask |= vbRightButton;
+    if (buttons & Qt::MiddleButton)
+        mask |= vbMiddleButton;
+    return mask;
 }
 
 int ShiftCode(Qt::KeyboardModifiers m)
