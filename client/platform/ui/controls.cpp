@@ -31,6 +31,20 @@ int Size(double v, Scale s)
     return ToPixels(v, s);
 }
 
+// The old codes of the Qt flags that are set.
+struct FlagCode {
+    int flag;
+    int code;
+};
+int CodesOf(int flags, std::initializer_list<FlagCode> table)
+{
+    int codes = 0;
+    for (const FlagCode &t : table)
+        if (flags & t.flag)
+            codes |= t.code;
+    return codes;
+}
+
 } // namespace
 
 int ButtonCode(Qt::MouseButton button)
@@ -40,26 +54,16 @@ int ButtonCode(Qt::MouseButton button)
 
 int ButtonMask(Qt::MouseButtons buttons)
 {
-    int mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= vbLeftButton;
-    if (buttons & Qt::RightButton)
-        mask |= vbRightButton;
-    if (buttons & Qt::MiddleButton)
-        mask |= vbMiddleButton;
-    return mask;
+    return CodesOf(buttons.toInt(), {{Qt::LeftButton, vbLeftButton},
+                                     {Qt::RightButton, vbRightButton},
+                                     {Qt::MiddleButton, vbMiddleButton}});
 }
 
 int ShiftCode(Qt::KeyboardModifiers m)
 {
-    int s = 0;
-    if (m & Qt::ShiftModifier)
-        s |= vbShiftMask;
-    if (m & Qt::ControlModifier)
-        s |= vbCtrlMask;
-    if (m & Qt::AltModifier)
-        s |= vbAltMask;
-    return s;
+    return CodesOf(m.toInt(), {{Qt::ShiftModifier, vbShiftMask},
+                               {Qt::ControlModifier, vbCtrlMask},
+                               {Qt::AltModifier, vbAltMask}});
 }
 
 double GetLeft(const QWidget *w, Scale s) { return FromPixels(w->x(), s); }
