@@ -5,8 +5,8 @@
 
 #include "admin/frm_manage.h"
 #include "core/database.h"
-#include "core/player_accessors.h"
 #include "core/play_state.h"
+#include "core/player_accessors.h"
 #include "core/settings.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
@@ -21,6 +21,7 @@
 #include "panels/frm_note.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 #include "render/weather.h"
 
@@ -46,7 +47,7 @@ constexpr int kMaxDigits = 9; // so that a whole number always fits 32 bits
 
 std::string Trimmed(std::string_view s)
 {
-    return std::string(TrimSpaces(s));
+    return std::string(TrimView(s));
 }
 
 // The line cut at every blank; two blanks in a row give an empty word.
@@ -100,7 +101,7 @@ CommandOutcome OpenManage(const CommandLine &c, QRadioButton *FrmManage::*option
 // A text that is sent only when it holds more than blanks (sent as typed).
 CommandOutcome SendNonBlank(const CommandLine &c, void (*send)(std::string_view))
 {
-    if (!TrimSpaces(c.Rest()).empty())
+    if (!TrimView(c.Rest()).empty())
         send(c.Rest());
     return CommandOutcome::Done;
 }
@@ -125,7 +126,7 @@ CommandOutcome SendUpTo(const CommandLine &c, int32_t top, const char *refusal, 
 
 std::optional<int32_t> WholeNumber(std::string_view text)
 {
-    const std::string_view t = TrimSpaces(text);
+    const std::string_view t = TrimView(text);
     if (t.empty() || t.size() > kMaxDigits ||
         !std::all_of(t.begin(), t.end(), [](unsigned char ch) { return std::isdigit(ch) != 0; }))
         return std::nullopt;
@@ -331,12 +332,12 @@ CommandOutcome ServerMotd(const CommandLine &c)
 CommandOutcome SetAccess(const CommandLine &c)
 {
     // "/setaccess <level> <name>": a whole level 0 to 9, then a name with a letter.
-    const std::string_view rest = TrimSpaces(c.Rest());
+    const std::string_view rest = TrimView(c.Rest());
     const size_t blank = rest.find(' ');
     if (blank == std::string_view::npos)
         return CommandOutcome::Usage;
     const auto level = WholeNumber(rest.substr(0, blank));
-    const std::string_view name = TrimSpaces(rest.substr(blank + 1));
+    const std::string_view name = TrimView(rest.substr(blank + 1));
     if (!level || *level > kMaxAccess || !HasLetters(name))
         return CommandOutcome::Usage;
     SendSetAccess(name, *level);

@@ -7,13 +7,14 @@
 #include "admin/frm_rename.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "gameplay/chat_output.h"
 #include "editors/frm_search.h"
 #include "gameplay/chat_command_actions.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
 #include "net/requests_staff.h"
+#include "platform/text.h"
 
 #include <array>
 
@@ -90,7 +91,7 @@ CommandOutcome WithRest(const CommandLine &c)
 template <void (*Send)(std::string_view)>
 CommandOutcome WithName(const CommandLine &c)
 {
-    if (TrimSpaces(c.Rest()).empty())
+    if (TrimView(c.Rest()).empty())
         return CommandOutcome::Usage;
     Send(c.Rest());
     return CommandOutcome::Done;
@@ -99,7 +100,7 @@ CommandOutcome WithName(const CommandLine &c)
 template <uint8_t Flag>
 CommandOutcome Voice(const CommandLine &c)
 {
-    if (TrimSpaces(c.Rest()).empty())
+    if (TrimView(c.Rest()).empty())
         return CommandOutcome::Usage;
     SendSetVoice(c.Rest(), Flag);
     return CommandOutcome::Done;

@@ -8,8 +8,8 @@
 #include "core/player_accessors.h"
 #include "core/settings.h"
 #include "core/tables.h"
-#include "gameplay/chat_output.h"
 #include "gameplay/chat_commands.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/input_keys.h"
 #include "menus/frm_options.h"
@@ -18,6 +18,7 @@
 #include "panels/frm_pm.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ constexpr int32_t kAnyCharacterLevel = 5;
 
 bool Blank(std::string_view s)
 {
-    return TrimSpaces(s).empty();
+    return TrimView(s).empty();
 }
 
 bool Shown(const QWidget *box)
@@ -134,15 +135,15 @@ bool EmoteWord(std::string_view line)
 {
     if (!FileExist("emotes.ini"))
         return false;
-    const std::string said = LowerAscii(TrimSpaces(line));
+    const std::string said = LowerAscii(TrimView(line));
     const int32_t rows = std::clamp<int32_t>(EmoteCount, 0, MAX_EMOTES);
     for (int32_t i = 1; i <= rows; ++i) {
         const EmoteRec &emote = Emotes[static_cast<size_t>(i)];
-        const std::string word = LowerAscii(TrimSpaces(emote.Trigger));
+        const std::string word = LowerAscii(TrimView(emote.Trigger));
         if (word.empty() || word != said)
             continue;
         ClearChatLine();
-        SendSayMsg(TrimSpaces(line));
+        SendSayMsg(TrimView(line));
         SendPacket(PacketCode::Emoticon, {emote.Emote});
         LastSaid.clear();
         return true;
@@ -185,7 +186,7 @@ bool Speech(std::string_view line)
 {
     if (Blank(line))
         return true;
-    if (TrimSpaces(line) == TrimSpaces(LastSaid) && First(line) != '/')
+    if (TrimView(line) == TrimView(LastSaid) && First(line) != '/')
         AddText("Please refrain from repeating yourself.", kRefusalColour);
     else
         SendSayMsg(line);

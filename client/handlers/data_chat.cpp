@@ -14,6 +14,7 @@
 #include "panels/online_list.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "render/play_sound.h"
 
 #include <algorithm>
@@ -118,7 +119,7 @@ void Data_SpeechBubble(const Fields &Parse)
     const std::string said(Parse.Trimmed(1));
     const std::string lower = LowerAscii(said);
     for (int32_t i = 1; i <= std::clamp<int32_t>(EmoteCount, 0, MAX_EMOTES); ++i)
-        if (LowerAscii(TrimSpaces(Emotes[static_cast<size_t>(i)].Trigger)) == lower)
+        if (LowerAscii(TrimView(Emotes[static_cast<size_t>(i)].Trigger)) == lower)
             return;
     const int32_t player = Parse.Number<int32_t>(2);
     if (!InRange(kBlock, "player slot", player, 1, MAX_PLAYERS))

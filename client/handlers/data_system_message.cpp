@@ -11,6 +11,7 @@
 #include "handlers/slot_check.h"
 #include "net/packet_codes.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <optional>
 #include <string>
@@ -115,7 +116,7 @@ std::optional<std::string> PlayerName(const Fields &Parse, size_t n)
     const int32_t i = Parse.Strict<int32_t>(n);
     if (!InRange(kProcedure, "player slot", i, 1, MAX_PLAYERS))
         return std::nullopt;
-    return std::string(TrimSpaces(GetPlayerName(i)));
+    return std::string(TrimView(GetPlayerName(i)));
 }
 
 std::optional<std::string> WithArticle(std::optional<std::string> name, bool capital)

@@ -17,10 +17,6 @@ bool InRange(std::string_view procedure, std::string_view what, int64_t value, i
 // handler and kind.
 void ReportOnce(std::string_view procedure, std::string_view what, int32_t number, const std::string &description);
 
-// A number as a label shows it: whole numbers without decimals, others with
-// as many as they need.
-std::string PlainNumber(double value);
-
 // Lets every kind be reported again (tests).
 void ForgetSlotReports();
 

@@ -320,9 +320,6 @@ std::string CleanText(std::string_view text);
 // control characters, which no such text can carry.
 std::string CleanLine(std::string_view text);
 
-// Blanks removed at both ends.
-std::string_view TrimSpaces(std::string_view text);
-
 // One field's text.
 struct Field {
     Field(std::string_view text) : text(CleanText(text)) {}
