@@ -2,12 +2,13 @@
 #include "admin/frm_create_guild.h"
 
 #include "core/globals.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmCreateGuild *g_Form = nullptr;
+FormSlot<FrmCreateGuild> g_Form;
 
 } // namespace
 
@@ -20,16 +21,7 @@ FrmCreateGuild::FrmCreateGuild()
     SetHeight(this, 3000, Scale::Twips);
 }
 
-FrmCreateGuild *frmCreateGuild()
-{
-    if (!g_Form)
-        g_Form = new FrmCreateGuild;
-    return g_Form;
-}
-
-bool frmCreateGuildLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmCreateGuild *frmCreateGuild() { return g_Form.Get(); }
+bool frmCreateGuildLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

@@ -2,12 +2,13 @@
 #include "admin/frm_manage.h"
 
 #include "core/globals.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmManage *g_Form = nullptr;
+FormSlot<FrmManage> g_Form;
 
 } // namespace
 
@@ -27,16 +28,7 @@ FrmManage::FrmManage()
     cmdManage = MakeControl<QPushButton>(this, "cmdManage", 1440, 1800, 1320, 375, QStringLiteral("Manage"));
 }
 
-FrmManage *frmManage()
-{
-    if (!g_Form)
-        g_Form = new FrmManage;
-    return g_Form;
-}
-
-bool frmManageLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmManage *frmManage() { return g_Form.Get(); }
+bool frmManageLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

@@ -2,12 +2,13 @@
 #include "admin/frm_rename.h"
 
 #include "core/globals.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmRename *g_Form = nullptr;
+FormSlot<FrmRename> g_Form;
 
 } // namespace
 
@@ -20,16 +21,7 @@ FrmRename::FrmRename()
     SetHeight(this, 3000, Scale::Twips);
 }
 
-FrmRename *frmRename()
-{
-    if (!g_Form)
-        g_Form = new FrmRename;
-    return g_Form;
-}
-
-bool frmRenameLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmRename *frmRename() { return g_Form.Get(); }
+bool frmRenameLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

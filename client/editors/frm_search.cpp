@@ -2,12 +2,13 @@
 #include "editors/frm_search.h"
 
 #include "core/globals.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmSearch *g_Form = nullptr;
+FormSlot<FrmSearch> g_Form;
 
 } // namespace
 
@@ -20,16 +21,7 @@ FrmSearch::FrmSearch()
     SetHeight(this, 5400, Scale::Twips);
 }
 
-FrmSearch *frmSearch()
-{
-    if (!g_Form)
-        g_Form = new FrmSearch;
-    return g_Form;
-}
-
-bool frmSearchLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmSearch *frmSearch() { return g_Form.Get(); }
+bool frmSearchLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

@@ -3,7 +3,7 @@
 #include "gameplay/chat_line.h"
 
 #include "core/database.h"
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/settings.h"
@@ -19,10 +19,10 @@
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/control_values.h"
 #include "platform/win1252.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace ov {
 namespace {
@@ -199,11 +199,6 @@ constexpr Stage kChain[] = {
     PlayerAndGuildCommands, StaffPrefixes, StaffCommands, Speech,
 };
 
-bool Ticked(const QCheckBox *box)
-{
-    return CheckValue(box) == 1;
-}
-
 } // namespace
 
 void RunChatChain(std::string_view typed)
@@ -226,11 +221,11 @@ void HandleKeypresses(int keyAscii)
 {
     if (keyAscii != kEnter)
         return;
-    try {
+    Guard("modGameLogic", "HandleKeypresses", [] {
         FrmOV *ov = frmOV();
         // The line as it stands at this Enter, with what was typed since the last frame.
         MyText = ToAnsi(ov->txtMSG->text());
-        const bool wasd = Ticked(frmOptions()->chkWASD);
+        const bool wasd = IsTicked(frmOptions()->chkWASD);
         if (ov->txtMSG->isEnabled()) {
             if (wasd)
                 ov->txtMSG->setEnabled(false);
@@ -245,9 +240,7 @@ void HandleKeypresses(int keyAscii)
         if (ov->txtMSG->isEnabled() && !wasd && PickUpAndReadSign())
             return;
         RunChatChain(MyText);
-    } catch (const std::exception &e) {
-        ReportError("modGameLogic", "HandleKeypresses", 51, e.what());
-    }
+    });
 }
 
 } // namespace ov

@@ -1,21 +1,17 @@
 // ChooseChatTab, HideChatBoxes, the clear gesture and the chat line's click.
 #include "gameplay/chat_tabs.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "platform/ui/controls.h"
 #include "skin/skin_values.h"
 
 #include <array>
-#include <exception>
-#include <set>
 #include <string>
 
 namespace ov {
 namespace {
-
-constexpr int32_t kFileNotFound = 53;
 
 struct TabInfo {
     ChatTab tab;
@@ -32,15 +28,12 @@ constexpr std::array<TabInfo, 5> kTabs = {{
     {ChatTab::Admin, "Admin", &FrmOV::tabAdminChat, &FrmOV::txtAdminChat},
 }};
 
+// A picture that cannot be loaded is reported; the other tabs still get theirs.
 void SetTabPicture(const TabInfo &t, const char *suffix)
 {
-    try {
+    Guard("frmOV", "ChooseChatTab", [&] {
         (frmOV()->*t.control)->SetPicture(SkinButtonPicture(std::string("\\Chat\\") + t.stem + suffix));
-    } catch (const std::exception &e) {
-        static std::set<std::string> reported;
-        if (reported.insert(std::string(t.stem) + suffix).second)
-            ReportError("frmOV", "ChooseChatTab", kFileNotFound, e.what());
-    }
+    });
 }
 
 } // namespace

@@ -14,7 +14,7 @@ void HideChatBoxes();
 
 // A click on a tab: its box alone is shown, it gets its selected picture and
 // every other tab its normal one (which also takes their unread marks away).
-// A picture that cannot be loaded is reported once per tab; the switch stands.
+// A picture that cannot be loaded is reported; the switch stands.
 void ChooseChatTab(ChatTab tab);
 
 // A press on the main chat box: the right button while the tile picker's

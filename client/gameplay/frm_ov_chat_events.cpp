@@ -2,27 +2,13 @@
 // clear gesture, and the click that opens the chat line.
 #include "gameplay/frm_ov.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "gameplay/chat_tabs.h"
+#include "platform/ui/control_values.h"
 
 #include <QMouseEvent>
 
-#include <exception>
-
 namespace ov {
-namespace {
-
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const std::exception &e) {
-        ReportError("frmOV", procedure, 51, e.what());
-    }
-}
-
-} // namespace
 
 void FrmOV::ConnectChatEvents()
 {
@@ -31,35 +17,32 @@ void FrmOV::ConnectChatEvents()
         {tabGlobalChat, &FrmOV::tabGlobalChat_Click},   {tabGuildChat, &FrmOV::tabGuildChat_Click},
         {tabAdminChat, &FrmOV::tabAdminChat_Click}};
     for (const auto &[tab, click] : tabs)
-        connect(tab, &ImageBox::mouseUp, this, [this, click](int button, int, int, int) {
-            if (button == vbLeftButton)
-                (this->*click)();
-        });
+        OnLeftClickOver(tab, this, [this, click = click] { (this->*click)(); });
 }
 
 void FrmOV::tabDefaultChat_Click()
 {
-    Trap("tabDefaultChat_Click", [] { ChooseChatTab(ChatTab::Default); });
+    Guard("frmOV", "tabDefaultChat_Click", [] { ChooseChatTab(ChatTab::Default); });
 }
 
 void FrmOV::tabMapChat_Click()
 {
-    Trap("tabMapChat_Click", [] { ChooseChatTab(ChatTab::Map); });
+    Guard("frmOV", "tabMapChat_Click", [] { ChooseChatTab(ChatTab::Map); });
 }
 
 void FrmOV::tabGlobalChat_Click()
 {
-    Trap("tabGlobalChat_Click", [] { ChooseChatTab(ChatTab::Global); });
+    Guard("frmOV", "tabGlobalChat_Click", [] { ChooseChatTab(ChatTab::Global); });
 }
 
 void FrmOV::tabGuildChat_Click()
 {
-    Trap("tabGuildChat_Click", [] { ChooseChatTab(ChatTab::Guild); });
+    Guard("frmOV", "tabGuildChat_Click", [] { ChooseChatTab(ChatTab::Guild); });
 }
 
 void FrmOV::tabAdminChat_Click()
 {
-    Trap("tabAdminChat_Click", [] { ChooseChatTab(ChatTab::Admin); });
+    Guard("frmOV", "tabAdminChat_Click", [] { ChooseChatTab(ChatTab::Admin); });
 }
 
 void FrmOV::ChatBox_GotFocus()
@@ -70,12 +53,12 @@ void FrmOV::ChatBox_GotFocus()
 
 void FrmOV::txtChat_MouseDown(int button, int shift, float, float)
 {
-    Trap("txtChat_MouseDown", [=] { ChatBoxMouseDown(button, shift); });
+    Guard("frmOV", "txtChat_MouseDown", [=] { ChatBoxMouseDown(button, shift); });
 }
 
 void FrmOV::txtMSG_Click()
 {
-    Trap("txtMSG_Click", [] { ChatLineClick(); });
+    Guard("frmOV", "txtMSG_Click", [] { ChatLineClick(); });
 }
 
 void FrmOV::FilterChatEvent(QObject *watched, QEvent *event)

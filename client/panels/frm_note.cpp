@@ -2,12 +2,13 @@
 #include "panels/frm_note.h"
 
 #include "core/globals.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmNote *g_Form = nullptr;
+FormSlot<FrmNote> g_Form;
 
 } // namespace
 
@@ -26,16 +27,7 @@ FrmNote::FrmNote()
     cmdDelete->hide();
 }
 
-FrmNote *frmNote()
-{
-    if (!g_Form)
-        g_Form = new FrmNote;
-    return g_Form;
-}
-
-bool frmNoteLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmNote *frmNote() { return g_Form.Get(); }
+bool frmNoteLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

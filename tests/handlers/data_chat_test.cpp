@@ -3,6 +3,7 @@
 // bubbles, the countdown, the notices and the system message sentences.
 #include "admin/frm_chat_viewer.h"
 #include "core/database.h"
+#include "core/globals.h"
 #include "core/play_state.h"
 #include "core/player_accessors.h"
 #include "core/settings.h"
@@ -11,6 +12,9 @@
 #include "menus/frm_options.h"
 #include "panels/frm_pm.h"
 #include "platform/events.h"
+#include "platform/sound.h"
+#include "platform/sound_quiet.h"
+#include "render/play_sound.h"
 #include "platform/msgbox.h"
 #include "platform/win1252.h"
 #include "support/game_session.h"
@@ -245,6 +249,70 @@ TEST_F(DataChat, WarningsAndNoticesOpenTheirBoxes)
     EXPECT_EQ(game.app.messages[0].buttons, ov::vbOKOnly | ov::vbCritical);
     EXPECT_EQ(game.app.messages[1].prompt, " Server news ");
     EXPECT_EQ(game.app.messages[1].title, "Ostravale");
+}
+
+// ---- The sound message, over the sound layer's quiet twin ----
+
+class SoundMessage : public DataChat {
+protected:
+    void SetUp() override
+    {
+        DataChat::SetUp();
+        ov::UseQuietSound(true);
+        std::string error;
+        ASSERT_TRUE(ov::SoundStart(error));
+        ov::ForgetSoundReports();
+        ov::SoundEnabled = true;
+        ov::PutSetting("SFX", "1");
+        for (const char *file : {"sfx/pain.wav", "sfx/sword.wav", "sfx/attack/attack3.wav", "sfx/magic/magic2.wav",
+                                 "sfx/door-2_b.wav", "secret.wav"})
+            game.app.Write(file, "RIFF");
+    }
+    void TearDown() override
+    {
+        ov::SoundEnabled = false;
+        ov::UseQuietSound(false);
+        DataChat::TearDown();
+    }
+    // The files played (relative to the program folder) for one message.
+    Strings Played(const Strings &fields)
+    {
+        ov::QuietSound().effects.clear();
+        EXPECT_TRUE(game.Feed(Code(152), fields));
+        Strings out;
+        for (const ov::QuietEffect &e : ov::QuietSound().effects)
+            out.push_back(e.path.substr(game.app.Path().size() + 1));
+        return out;
+    }
+};
+
+TEST_F(SoundMessage, ByNumberWithTheServersVariantOrByAPlainName)
+{
+    EXPECT_EQ(Played({"1"}), Strings{"sfx/pain.wav"});
+    EXPECT_EQ(Played({" 5 ", "3"}), Strings{"sfx/attack/attack3.wav"});
+    EXPECT_EQ(Played({"5", "0"}), Strings{"sfx/sword.wav"});
+    EXPECT_EQ(Played({"5"}), Strings{"sfx/sword.wav"}) << "no variant field: the plain sound";
+    EXPECT_EQ(Played({"9", "02"}), Strings{"sfx/magic/magic2.wav"});
+    EXPECT_EQ(Played({"9", "0"}), Strings{});
+    EXPECT_EQ(Played({"11"}), Strings{});
+    EXPECT_EQ(Played({"1e30"}), Strings{});
+    EXPECT_EQ(Played({"door-2_b.wav"}), Strings{"sfx/door-2_b.wav"});
+}
+
+TEST_F(SoundMessage, NamesThatAreNoPlainFileInSfxPlayNothing)
+{
+    for (const char *name : {"../secret.wav", "/etc/passwd", "attack/attack3.wav", "door.mp3", "a b.wav", "..\\x.wav",
+                             ".wav", ""})
+        EXPECT_EQ(Played({name}), Strings{}) << name;
+    EXPECT_NE(Errors().find("Data_PlaySound"), std::string::npos);
+}
+
+TEST_F(SoundMessage, TheSettingTurnsEffectsOff)
+{
+    ov::PutSetting("SFX", "0");
+    EXPECT_EQ(Played({"1"}), Strings{});
+    ov::PutSetting("SFX", "yes");
+    EXPECT_EQ(Played({"1"}), Strings{});
 }
 
 using DataChatDeathTest = DataChat;
