@@ -30,4 +30,7 @@ void DataArrival(int64_t bytesTotal);
 // the chat output, the trade-window closer and the data arrival installed.
 void LoadGameWindow();
 
+// The window's caption and its game-name label from GameName.
+void RefreshGameName();
+
 } // namespace ov
