@@ -3,6 +3,9 @@
 #include "menus/frm_menu.h"
 
 #include "gameplay/frm_ov.h"
+#include "menus/menu_accounts.h"
+
+#include <QCloseEvent>
 
 namespace ov {
 namespace {
@@ -46,7 +49,8 @@ ClickLabel *Label(QWidget *parent, const char *name, double l, double t, double 
 FrmMenu::FrmMenu()
 {
     setObjectName("frmMenu");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle("OV (Menu)");
     SetWidth(this, 5295, Scale::Twips);
     SetHeight(this, 4260, Scale::Twips);
     imgResize = MakeControl<PictureForm>(this, "imgResize", 0, 0, 15, 15);
@@ -201,6 +205,14 @@ void FrmMenu::Form_Load()
     }
     setWindowIcon(frmOV()->windowIcon());
     ConnectEvents();
+}
+
+void FrmMenu::closeEvent(QCloseEvent *e)
+{
+    // Borderless, but a window manager can still ask it to close: it steps
+    // back to a window that stays visible instead of hiding the last one.
+    e->ignore();
+    CloseMenuWindow();
 }
 
 FrmMenu *frmMenu()

@@ -147,6 +147,33 @@ TEST_F(MenuPanels, AccountPanelsCheckTheirFieldsAndCancelKeepsTheText)
     EXPECT_EQ(peer.ClientCount(), 0);
 }
 
+// The menu window has no border; a window manager asking it to close still
+// never leaves the program without a visible window.
+TEST_F(MenuPanels, ClosingTheMenuWindowReturnsToAVisibleWindow)
+{
+    ov::FrmMenu *m = ov::frmMenu();
+    EXPECT_TRUE(m->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(m->windowTitle().isEmpty());
+
+    m->picLogin->show();
+    m->show();
+    ov::frmMainMenu()->hide();
+    m->close();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(m->picLogin->isVisibleTo(m));
+    EXPECT_TRUE(ov::frmMainMenu()->isVisible());
+
+    // In the game, training closes back to the game window alone.
+    ov::frmMainMenu()->hide();
+    ov::InGame = true;
+    m->picTraining->show();
+    m->show();
+    m->close();
+    ov::InGame = false;
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(ov::frmMainMenu()->isVisible());
+}
+
 TEST_F(MenuPanels, ServerAddressIsCheckedThenStored)
 {
     struct Case {

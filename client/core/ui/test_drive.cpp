@@ -250,6 +250,13 @@ bool Run(const Command &c)
         QApplication::sendEvent(KeyTarget(window), &e);
         return true;
     }
+    if (verb == "close") {
+        // close <window>: as the window manager's close box asks.
+        if (!window)
+            Fail(c, "no window " + c.words.value(1).toStdString());
+        window->close();
+        return true;
+    }
     if (verb == "wait") {
         Drive &d = TheDrive();
         if (!d.waiting) {

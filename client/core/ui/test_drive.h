@@ -18,6 +18,7 @@
 //   player <slot|me> [tag]           writes VALUE player <slot>[:tag] with its place and step
 //   until player <slot|me> <key>=<value> [ms]   until that field of the player has the value
 //   until value <window> <control> <text>       until the control's value is the text
+//   close <window>                   asks the window to close, as its close box does
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit
