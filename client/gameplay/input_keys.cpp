@@ -9,6 +9,7 @@
 #include "core/tables.h"
 #include "core/ui/chat_output.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/window_shell.h"
 #include "gameplay/movement.h"
 #include "gameplay/pending_calls.h"
 #include "menus/frm_menu.h"
@@ -143,16 +144,18 @@ void InventoryKey()
     if (!visInv)
         throw std::runtime_error("Type mismatch: VisInv");
     if (*visInv == 1) {
-        const float mainWidth = static_cast<float>(SkinNumber("MAIN", "MainWidth"));
-        const float width = static_cast<float>(GetWidth(ov, Scale::Twips));
+        // Both as the outer width in twips (MainWidth counts the frame), at
+        // single precision; a maximised or hand-sized window keeps its width.
+        const double mainWidth = SkinNumber("MAIN", "MainWidth");
+        const float width = static_cast<float>(MainOuterWidth());
         if (!ov->picInv->isHidden()) {
             ov->picInv->hide();
-            if (width == mainWidth + kInventoryWidthTwips)
-                SetWidth(ov, mainWidth, Scale::Twips);
+            if (width == static_cast<float>(mainWidth + kInventoryWidthTwips))
+                SetMainOuterWidth(mainWidth);
         } else {
             ov->picInv->show();
-            if (width == mainWidth)
-                SetWidth(ov, mainWidth + kInventoryWidthTwips, Scale::Twips);
+            if (width == static_cast<float>(mainWidth))
+                SetMainOuterWidth(mainWidth + kInventoryWidthTwips);
         }
         return;
     }
@@ -160,7 +163,7 @@ void InventoryKey()
         ShowOnlyPanel(ov->picOldInv);
     ov->picInv->hide();
     if (!(ov->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        SetWidth(ov, SkinNumber("MAIN", "MainWidth"), Scale::Twips);
+        SetMainOuterWidth(SkinNumber("MAIN", "MainWidth"));
     UpdateInventory();
 }
 

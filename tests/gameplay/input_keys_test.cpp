@@ -8,6 +8,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/input_keys.h"
+#include "gameplay/window_shell.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "panels/frm_pm.h"
@@ -258,14 +259,15 @@ TEST_F(Keys, InventoryKeyByTheInventoryKind)
     ChatLineClosed();
     game.UseSkin("[MAIN]\r\nMainWidth=12000\r\n");
     ov::FrmOV *ov = ov::frmOV();
-    ov::SetWidth(ov, 12000, ov::Scale::Twips);
+    ov::SetMainOuterWidth(12000);
 
     ov::PutSetting("VisInv", "1");
     ov::CheckInput(Letter('I'));
     EXPECT_FALSE(ov->picInv->isHidden());
-    EXPECT_NEAR(ov::GetWidth(ov, ov::Scale::Twips), 12000 + 3310, 15); // whole pixels
+    EXPECT_EQ(ov::MainOuterWidth(), 12000 + 3310);
     ov::CheckInput(Letter('I'));
     EXPECT_TRUE(ov->picInv->isHidden());
+    EXPECT_EQ(ov::MainOuterWidth(), 12000);
 
     ov::PutSetting("VisInv", "0");
     ov->picEquipment->show();
@@ -274,7 +276,7 @@ TEST_F(Keys, InventoryKeyByTheInventoryKind)
     EXPECT_FALSE(ov->picOldInv->isHidden());
     EXPECT_TRUE(ov->picEquipment->isHidden());
     EXPECT_TRUE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::GetWidth(ov, ov::Scale::Twips), 12000);
+    EXPECT_EQ(ov::MainOuterWidth(), 12000);
 
     // A setting that is no number ends the key with a report.
     ov::PutSetting("VisInv", "grid");
