@@ -202,8 +202,7 @@ bool LetterHotkey(int keyCode)
         FillGuildPanel();
         return true;
     case VirtualKeyOfLetter('Q'):
-        ov->picLogout->show();
-        ov->picLogout->raise();
+        ShowLeaveDialog();
         return true;
     case VirtualKeyOfLetter('M'):
         PrivateMessageKey();

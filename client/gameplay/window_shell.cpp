@@ -47,6 +47,16 @@ void SetMainOuterHeight(double twips)
     SetHeight(frmOV(), twips - (2 * kFrameSide + kFrameCaption) * kTwipsPerPixel, Scale::Twips);
 }
 
+void ShowLeaveDialog()
+{
+    FrmOV *ov = frmOV();
+    PictureForm *dialog = ov->picLogout;
+    const QRect view = ov->picScreen->geometry();
+    dialog->move(view.x() + (view.width() - dialog->width()) / 2, view.y() + (view.height() - dialog->height()) / 2);
+    dialog->show();
+    dialog->raise();
+}
+
 double MainOuterWidth()
 {
     const FrmOV *ov = frmOV();

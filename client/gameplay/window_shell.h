@@ -34,6 +34,10 @@ void SetMainOuterWidth(double twips);
 void SetMainOuterHeight(double twips);
 double MainOuterWidth();
 
+// The leave dialog, over the middle of the game view wherever the skin placed
+// the view, above everything else in the window.
+void ShowLeaveDialog();
+
 // The window's load: normal or maximised by data.ini Maximize, no drag
 // pending, the editor's selection on the first tile, the target cleared;
 // the chat output, the trade-window closer and the data arrival installed.
