@@ -6,6 +6,7 @@
 #include "menus/menu_accounts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace ov {
 namespace {
@@ -28,13 +29,31 @@ ImageBox *Image(QWidget *parent, const char *name, double l, double t, double w,
     return img;
 }
 
+// A one-line field: Tab moves on to the next box and is never typed, even
+// where there is no next box to move to.
+class OneLineBox : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+            e->ignore();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+};
+
 QTextEdit *RichBox(QWidget *parent, const char *name, double l, double t, double w = 2880, double h = 450)
 {
-    auto *box = MakeControl<QTextEdit>(parent, name, l, t, w, h);
+    auto *box = MakeControl<OneLineBox>(parent, name, l, t, w, h);
     box->setFrameStyle(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
     return box;
 }
 
