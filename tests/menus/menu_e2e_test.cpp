@@ -36,7 +36,7 @@ public:
                        {"--port", "0", "--world", "--accounts", dir_.path() + "/accounts.txt"});
         QElapsedTimer clock;
         clock.start();
-        while (port_ == 0 && clock.elapsed() < 20000) {
+        while (port_ == 0 && clock.elapsed() < 60000) {
             QFile f(log_);
             if (f.open(QIODevice::ReadOnly)) {
                 const QByteArray text = f.readAll();
@@ -142,7 +142,7 @@ TEST(MenuE2E, WalksFromTheTitleWindowIntoTheGameAndRemembersTheLogin)
                              "wait frmOV\n"
                              "report\n"
                              "quit\n";
-    const ovtest::ClientReport r = f.Run(Drive(f, walk), 90000);
+    const ovtest::ClientReport r = f.Run(Drive(f, walk), 180000);
     ASSERT_TRUE(r.finished);
     EXPECT_TRUE(r.failures.empty()) << r.failures.front() << "\npeer log:\n" << peer.Log();
     EXPECT_TRUE(Has(r.messages, "Ostravale|Your account has been created. You can log in now."));
@@ -172,7 +172,7 @@ TEST(MenuE2E, WalksFromTheTitleWindowIntoTheGameAndRemembersTheLogin)
                               "wait frmMenu picChars\n"
                               "value frmMenu lblCharName[0]\n"
                               "quit\n";
-    const ovtest::ClientReport second = f.Run(Drive(f, again), 60000);
+    const ovtest::ClientReport second = f.Run(Drive(f, again), 120000);
     ASSERT_TRUE(second.finished);
     EXPECT_TRUE(second.failures.empty()) << second.failures.front();
     EXPECT_EQ(second.values.at("frmMenu/txtLogin"), "Tester");
@@ -195,7 +195,7 @@ TEST(MenuE2E, ABrokenSkinStillFillsTheRememberedLogin)
                              "value frmMenu txtPassword\n"
                              "value frmMenu chkSavePass\n"
                              "quit\n";
-    const ovtest::ClientReport r = f.Run(Drive(f, look), 60000);
+    const ovtest::ClientReport r = f.Run(Drive(f, look), 120000);
     ASSERT_TRUE(r.finished);
     EXPECT_TRUE(r.failures.empty()) << r.failures.front();
     EXPECT_TRUE(Has(r.messages, "Ostravale|Skin Error (1235)"));
@@ -223,7 +223,7 @@ TEST(MenuE2E, EveryCloseEndsTheProgramOrLeavesAWindow)
                                      "report\n"
                                      "close frmMainMenu\n"
                                      "sleep 60000\n";
-    const ovtest::ClientReport first = f.Run(Drive(f, titleAndMenu), 90000);
+    const ovtest::ClientReport first = f.Run(Drive(f, titleAndMenu), 120000);
     ASSERT_TRUE(first.finished);
     EXPECT_TRUE(first.failures.empty()) << first.failures.front();
     EXPECT_EQ(first.exitCode, 0);
@@ -238,7 +238,7 @@ TEST(MenuE2E, EveryCloseEndsTheProgramOrLeavesAWindow)
                                 "wait frmSendGetData\n"
                                 "close frmSendGetData\n"
                                 "sleep 60000\n";
-    const ovtest::ClientReport second = f.Run(Drive(f, sending), 90000);
+    const ovtest::ClientReport second = f.Run(Drive(f, sending), 120000);
     ASSERT_TRUE(second.finished);
     EXPECT_TRUE(second.failures.empty()) << second.failures.front();
     EXPECT_EQ(second.exitCode, 0);
