@@ -4,6 +4,7 @@
 
 #include "gameplay/frm_ov.h"
 #include "menus/menu_accounts.h"
+#include "platform/ui/form_slot.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,7 +12,7 @@
 namespace ov {
 namespace {
 
-FrmMenu *g_Form = nullptr;
+FormSlot<FrmMenu> g_Form;
 
 PictureForm *Panel(QWidget *parent, const char *name)
 {
@@ -234,18 +235,7 @@ void FrmMenu::closeEvent(QCloseEvent *e)
     CloseMenuWindow();
 }
 
-FrmMenu *frmMenu()
-{
-    if (!g_Form) {
-        g_Form = new FrmMenu;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmMenuLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmMenu *frmMenu() { return g_Form.Get(); }
+bool frmMenuLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov
