@@ -2,6 +2,7 @@
 #include "gameplay/window_shell.h"
 
 #include "core/database.h"
+#include "gameplay/book_panel.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
@@ -77,6 +78,7 @@ void LoadGameWindow()
     ov->lblTarget2->clear();
 
     InstallChatOutput();
+    InstallBookPreviewPanel();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;
