@@ -78,7 +78,7 @@ void FrmEditArrows::Fill()
     if (!Edit.Known)
         Notice("The server has not told this client the arrow's picture and range yet: "
                "saving sends the ones shown here.");
-    scrlArrow->setRange(0, MAX_ARROWS > 0 ? MAX_ARROWS : 0);
+    scrlArrow->setRange(0, Arrow.Last > 0 ? Arrow.Last : 0); // a row for each arrow kind
     SetScrollValue(scrlArrow, Fit("Picture", Edit.Pic, 0, scrlArrow->maximum()));
     lblArrow->setText(QStringLiteral("Arrow: %1").arg(scrlArrow->value()));
     if (Edit.Name.size() > kNameWidth)
