@@ -6,6 +6,7 @@
 #include "testpeer/world.h"
 #include "testpeer/world_chat.h"
 #include "testpeer/world_map.h"
+#include "testpeer/world_staff.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
     {
         ASSERT_TRUE(peer.Listen());
         ovpeer::AttachWorldMap(world, map);
+        ovpeer::AttachWorldStaff(world);
         ovpeer::AttachWorldChat(world, map);
         world.Attach(peer);
         world.AddAccount("Ash", "secret").characters[0] = ovpeer::WorldCharacter{"Wren", "", 2, 1, 1, 15, 3, 4, 6, 11};
@@ -90,7 +92,13 @@ TEST_F(WorldChat, InformationVersionAndLocation)
     a->Send(Code(96));
     ASSERT_TRUE(a->Take(Code(11), {"Server: Ostravale local world (testpeer)"}));
     a->Send(Code(123));
-    ASSERT_TRUE(a->Take(Code(11), {"Map: 1, X: 7, Y: 6"}));
+    ASSERT_TRUE(a->Take(Code(11), {"Map: 1, X: 7, Y: 6"})) << "the demo plays as staff";
+    // A player without the right gets no location: the version answer is next.
+    b->got.clear();
+    b->Send(Code(123));
+    b->Send(Code(96));
+    ASSERT_EQ(b->Codes(1), Strings{Code(11)});
+    EXPECT_EQ(b->got[0].fields.at(0), "Server: Ostravale local world (testpeer)");
 }
 
 TEST_F(WorldChat, TheOnlineListFollowsPlayersComingAndGoing)

@@ -1,6 +1,8 @@
 // The chat part of the local world.
 #include "testpeer/world_chat.h"
 
+#include "testpeer/world_staff.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -151,8 +153,10 @@ void AttachWorldChat(World &w, WorldState &map)
     w.On(CodeText(ServerVersion), [](World &w, WorldSession &s, const Packet &) {
         Tell(s, PlayerMsg, "Server: " + w.gameName + " local world (testpeer)", chatcolour::Notice);
     });
-    w.On(CodeText(RequestLocation), [](World &, WorldSession &s, const Packet &) {
-        Tell(s, PlayerMsg, "Map: " + S(s.map) + ", X: " + S(s.x) + ", Y: " + S(s.y), chatcolour::Notice);
+    GrantStaffRight(w, kRightLocation);
+    w.On(CodeText(RequestLocation), [](World &w, WorldSession &s, const Packet &) {
+        if (HasStaffRight(w, s, kRightLocation))
+            Tell(s, PlayerMsg, "Map: " + S(s.map) + ", X: " + S(s.x) + ", Y: " + S(s.y), chatcolour::Notice);
     });
     for (int code : {PMList, WhosOnline})
         w.On(CodeText(code), [&map](World &w, WorldSession &s, const Packet &) {

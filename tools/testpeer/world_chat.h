@@ -3,7 +3,7 @@
 // to everyone (the world has one guild, which every player belongs to),
 // private messages to a player or to one of the world's figures (who answer),
 // the list of players online, and the answers to "/info", "/serverver" and
-// "/loc".
+// "/loc" (for the staff, whose group gets the Location right).
 //
 // Wiring: AttachWorldChat after AttachWorldMap; the figures' names come from
 // the map's state, which must outlive the world.
@@ -24,6 +24,9 @@ inline constexpr int SayMsg = 6, EmoteMsg = 7, GlobalMsg = 8, PlayerMsg = 11, Pl
                      WhosOnline = 128, SystemMessage = 153, GlobalChat = 186, GuildChat = 187, MapChat = 188,
                      SpeechBubble = 206;
 } // namespace chatcode
+
+// The user-group right that "/loc" needs.
+inline constexpr int kRightLocation = 2;
 
 // The colours of the world's lines.
 namespace chatcolour {
