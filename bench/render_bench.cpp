@@ -1,5 +1,5 @@
 // A busy frame composed in the frame's drawing order, beside one copy of the
-// back buffer: every map layer filled, 100 items, 14 NPCs, 50 players with
+// back buffer: every map layer filled, 100 items, 14 NPCs, 50 (or 128) players with
 // names, guild tags, bars and bubbles, and night.
 #include "core/globals.h"
 #include "core/tables.h"
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTiles = 20;
 constexpr int kSprites = 10;
-constexpr int kPlayers = 50;
+constexpr int kPlayers = 128; // on the map; a frame draws the first 50 or all
 constexpr int64_t kNow = 100000;
 
 void SaveSheet(const QString &path, int w, int h, QRgb fill, QRgb mark)
@@ -111,7 +111,7 @@ void FillWorld()
         p.Y = static_cast<uint8_t>(i * 7 % 12);
         p.Dir = static_cast<uint8_t>(i % 4);
         p.Sprite = static_cast<int16_t>(i % kSprites);
-        p.HP = 50 + i;
+        p.HP = 50 + i % 70;
         p.MaxHP = 120;
         p.GuildTag = i % 3 == 0 ? "OV" : "";
         p.GuildAccess = i % 3 == 0 ? 1 : 0;
@@ -124,7 +124,7 @@ void FillWorld()
 }
 
 // The frame's drawing steps of the renderer, in their order.
-void ComposeBusyFrame()
+void ComposeBusyFrame(int players)
 {
     ov::BltLowerMap(0);
     ov::BltOpenDoors(0);
@@ -133,21 +133,21 @@ void ComposeBusyFrame()
             ov::BltItem(i);
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltNpc(i, kNow);
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltPlayer(i, ov::PLAYER_FORMAT_SINGLE, kNow);
     ov::BltUpperMap(0, false);
     ov::BltNight(1, false);
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltPlayerBar(i);
     ov::GetBackBufferDC();
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltMapNPCName(i);
-    for (int i = 1; i <= kPlayers; ++i) {
+    for (int i = 1; i <= players; ++i) {
         ov::BltPlayerName(i, true, ov::PLAYER_FORMAT_SINGLE);
         if (ov::Player[i].GuildAccess >= 1)
             ov::BltGuildName(i, true, ov::PLAYER_FORMAT_SINGLE);
     }
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltPlayerText(i);
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         if (ov::Npc[i].Bubble != 0)
@@ -155,7 +155,7 @@ void ComposeBusyFrame()
     ov::DrawFrameRate(60);
     ov::DrawMapName("Busy Square", 15);
     ov::ReleaseBackBufferDC();
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltEmoticon(i, kNow);
 }
 
@@ -204,17 +204,18 @@ void BM_BusyFrame(benchmark::State &state)
     Clock::duration frameTime{}, copyTime{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        ComposeBusyFrame();
+        ComposeBusyFrame(static_cast<int>(state.range(0)));
         const auto composed = Clock::now();
         screen.BltFast(0, 0, ov::BackBuffer, all, false);
         benchmark::ClobberMemory();
         frameTime += composed - start;
         copyTime += Clock::now() - composed;
     }
-    // The target: a busy frame within 20 copies of the back buffer.
+    // The targets: a busy frame (50 players) within 12 copies of the back
+    // buffer, with 128 players' names within 20.
     state.counters["back_buffer_copies"] = std::chrono::duration<double>(frameTime).count() /
                                            std::chrono::duration<double>(copyTime).count();
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->ArgName("names")->Arg(50)->Arg(128)->Unit(benchmark::kMillisecond);
 
 } // namespace
