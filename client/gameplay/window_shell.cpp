@@ -8,6 +8,7 @@
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "panels/inventory_grid.h"
 #include "platform/numbers.h"
 #include "platform/ui/keys.h"
 #include "skin/skin_values.h"
@@ -71,7 +72,7 @@ void LoadGameWindow()
         ov->move(screen->availableGeometry().center() - ov->rect().center());
     const double maximize = Val(GetSetting("Maximize"));
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
-    ov->DragSlot = -1;
+    InventoryDrag.Cancel();
     ResetEditorSelection();
     ov->lblTarget->clear();
     ov->lblTarget2->clear();
