@@ -51,13 +51,14 @@ DropOutcome DropConfirm(DropChoice &choice, int32_t held, std::string_view name)
     const std::optional<int32_t> rounded = RoundToFit<int32_t>(*v);
     if (!rounded)
         return {DropVerdict::RefuseBox};
-    choice.amount = *rounded;
     choice.status.clear();
     choice.text = "0";
-    if (choice.amount > held) {
+    // A refused typed amount leaves the buttons' amount as it was.
+    if (*rounded > held) {
         choice.status = "Nice Try! You Dont Have That Much " + std::string(name) + ".";
         return {DropVerdict::Stay};
     }
+    choice.amount = *rounded;
     return {DropVerdict::Send, choice.amount};
 }
 
