@@ -1,6 +1,7 @@
 // Everything `testpeer --world` plays, joined in one place.
 #include "testpeer/world_local.h"
 
+#include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
 
@@ -11,6 +12,7 @@ void AttachLocalWorld(World &w)
     WorldState &map = w.Shared<WorldState>();
     AttachWorldMap(w, map);
     AttachWorldPlay(w, map);
+    AttachWorldItems(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
 }
