@@ -5,7 +5,7 @@
 #include "core/play_state.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/slot_check.h"
 #include "net/requests_player.h"

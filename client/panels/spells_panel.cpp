@@ -4,7 +4,7 @@
 #include "core/database.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/spell_list.h"
 #include "menus/menu_state.h"

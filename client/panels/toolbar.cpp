@@ -6,7 +6,7 @@
 #include "core/server_state.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
