@@ -172,11 +172,6 @@ void Data_EditItemData(const Fields &Parse)
     CountPending(Parse);
 }
 
-void Data_UpdateItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- NPCs and shops ----
 void Data_EditNpc(const Fields &Parse)
 {
@@ -245,11 +240,6 @@ void Data_UpdateSign(const Fields &Parse)
 }
 
 void Data_UpdateBook(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateSpell(const Fields &Parse)
 {
     CountPending(Parse);
 }

@@ -207,7 +207,8 @@ std::string ResyncRefusal()
     const PlayerRec &me = Player[MyIndex];
     if (me.Moving != 0)
         return "You can't resync while walking!";
-    if (TicksSince(me.ResyncTimer) <= kResyncWaitMs)
+    // The clock starts with the program: 0 is "never", not "just now".
+    if (me.ResyncTimer != 0 && TicksSince(me.ResyncTimer) <= kResyncWaitMs)
         return "You must wait at least 15 seconds to resync!";
     return {};
 }

@@ -186,6 +186,12 @@ TEST_F(Toolbar, GuildPanelFromTheRankAndItsRights)
 TEST_F(Toolbar, ResyncWaitsFifteenSecondsAndNotWhileWalking)
 {
     ov::PlayerRec &me = ov::Player[1];
+    // Never resynced: it goes, whenever the program started.
+    game.now = 3000;
+    me.ResyncTimer = 0;
+    Release(ToolButton::Security);
+    EXPECT_EQ(Sent(), Strings{"135"});
+    game.now = 100000;
     me.ResyncTimer = static_cast<int32_t>(game.now - 15000);
     Release(ToolButton::Security);
     EXPECT_EQ(LastChat(), "You must wait at least 15 seconds to resync!");

@@ -276,7 +276,7 @@ void Forget(WorldSession &s, const Packet &p)
 }
 
 // "0" moves the spell up a place, "1" down; at an end it stays.
-void MoveSpell(WorldSession &s, const Packet &p)
+void Reorder(WorldSession &s, const Packet &p)
 {
     const int slot = FieldNumber(p, 0), down = FieldNumber(p, 1);
     ItemsState &items = s.State<ItemsState>();
@@ -287,7 +287,7 @@ void MoveSpell(WorldSession &s, const Packet &p)
 }
 
 // Everyone in the game and the world's own figures.
-void WhosOnline(World &w, WorldSession &s, const WorldState &map)
+void SendOnlineList(World &w, WorldSession &s, const WorldState &map)
 {
     std::vector<std::string> names;
     for (WorldSession *p : w.Playing())
@@ -324,8 +324,8 @@ void AttachWorldItems(World &w, WorldState &map)
     w.On(CodeText(Spells), inGame([](World &, WorldSession &s, const Packet &) { SendSpells(s, s.State<ItemsState>()); }));
     w.On(CodeText(CastSpell), inGame([](World &, WorldSession &s, const Packet &p) { Cast(s, p); }));
     w.On(CodeText(ForgetSpell), inGame([](World &, WorldSession &s, const Packet &p) { Forget(s, p); }));
-    w.On(CodeText(MoveSpell), inGame([](World &, WorldSession &s, const Packet &p) { MoveSpell(s, p); }));
-    w.On(CodeText(WhosOnline), inGame([&map](World &world, WorldSession &s, const Packet &) { WhosOnline(world, s, map); }));
+    w.On(CodeText(MoveSpell), inGame([](World &, WorldSession &s, const Packet &p) { Reorder(s, p); }));
+    w.On(CodeText(WhosOnline), inGame([&map](World &world, WorldSession &s, const Packet &) { SendOnlineList(world, s, map); }));
     w.On(CodeText(Resync), inGame([](World &, WorldSession &s, const Packet &) {
              s.Send(CodeText(PlayerXY), {S(s.x), S(s.y)});
          }));
