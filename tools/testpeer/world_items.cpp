@@ -1,6 +1,8 @@
 // The local world's items, equipment, spells, resync and online list.
 #include "testpeer/world_items.h"
 
+#include "testpeer/world_effects.h"
+
 #include <algorithm>
 
 namespace ovpeer {
@@ -250,7 +252,7 @@ void Move(WorldSession &s, const Packet &p)
     SendSlot(s, play, to);
 }
 
-void Cast(WorldSession &s, const Packet &p)
+void Cast(World &w, WorldSession &s, const Packet &p)
 {
     const int slot = FieldNumber(p, 0), num = FieldNumber(p, 1);
     ItemsState &items = s.State<ItemsState>();
@@ -263,6 +265,11 @@ void Cast(WorldSession &s, const Packet &p)
     play.mp -= spell->mp;
     play.hp = std::min(play.maxHp, play.hp + spell->heals);
     SendVitals(s, play);
+    // Everyone on the map sees it, around the caster.
+    for (const WorldSpellLook &look : kWorldSpells)
+        if (look.num == num)
+            w.SendToMap(s.map, CodeText(fxcode::SpellAnim), {S(look.num), S(look.anim), S(look.frameMs),
+                                                             S(look.cycles), S(s.playerIndex), "0", S(s.playerIndex)});
 }
 
 void Forget(WorldSession &s, const Packet &p)
@@ -322,7 +329,7 @@ void AttachWorldItems(World &w, WorldState &map)
     w.On(CodeText(DropItem), inGame([&map](World &world, WorldSession &s, const Packet &p) { Drop(world, s, map, p); }));
     w.On(CodeText(MoveItem), inGame([](World &, WorldSession &s, const Packet &p) { Move(s, p); }));
     w.On(CodeText(Spells), inGame([](World &, WorldSession &s, const Packet &) { SendSpells(s, s.State<ItemsState>()); }));
-    w.On(CodeText(CastSpell), inGame([](World &, WorldSession &s, const Packet &p) { Cast(s, p); }));
+    w.On(CodeText(CastSpell), inGame([](World &world, WorldSession &s, const Packet &p) { Cast(world, s, p); }));
     w.On(CodeText(ForgetSpell), inGame([](World &, WorldSession &s, const Packet &p) { Forget(s, p); }));
     w.On(CodeText(MoveSpell), inGame([](World &, WorldSession &s, const Packet &p) { Reorder(s, p); }));
     w.On(CodeText(WhosOnline), inGame([&map](World &world, WorldSession &s, const Packet &) { SendOnlineList(world, s, map); }));
