@@ -45,6 +45,27 @@ bool CoolingDown(const PlayerRec &me)
     return TicksSince(me.AttackTimer) <= kCastCooldownMs;
 }
 
+// The checks before a cast or a forget, in their order: a spell in the slot
+// ("No spell here."), the cool-down over (refused without a word), and, when
+// a refusal is given for it, the player standing.
+bool SlotReady(int32_t slot, const char *walkingRefusal)
+{
+    const PlayerRec *me = Me();
+    if (!slot || !me)
+        return false;
+    if (me->Spell[slot] < 1) {
+        AddText("No spell here.", kRefusalColour);
+        return false;
+    }
+    if (CoolingDown(*me))
+        return false;
+    if (walkingRefusal && me->Moving != 0) {
+        AddText(walkingRefusal, kRefusalColour);
+        return false;
+    }
+    return true;
+}
+
 // Sends the cast, then stamps the cool-down with the clock after the send.
 void Cast(int32_t slot)
 {
@@ -76,35 +97,17 @@ std::string HotkeyName(int key)
 void CastSelectedSpell(int32_t line)
 {
     const int32_t slot = SlotOfLine(line);
-    PlayerRec *me = Me();
-    if (!slot || !me)
-        return;
-    if (me->Spell[slot] < 1) {
-        AddText("No spell here.", kRefusalColour);
-        return;
-    }
-    if (CoolingDown(*me))
-        return;
-    if (me->Moving != 0) {
-        AddText("Cannot cast while walking!", kRefusalColour);
-        return;
-    }
-    Cast(slot);
+    if (SlotReady(slot, "Cannot cast while walking!"))
+        Cast(slot);
 }
 
 void ForgetSelectedSpell(int32_t line)
 {
     const int32_t slot = SlotOfLine(line);
-    PlayerRec *me = Me();
-    if (!slot || !me)
+    if (!SlotReady(slot, nullptr))
         return;
-    if (me->Spell[slot] < 1) {
-        AddText("No spell here.", kRefusalColour);
-        return;
-    }
-    if (CoolingDown(*me))
-        return;
-    const std::string question = "Are you sure you wish to forget the spell " + SpellNameInSlot(*me, slot) + "?";
+    const std::string question =
+        "Are you sure you wish to forget the spell " + SpellNameInSlot(Player[MyIndex], slot) + "?";
     if (MsgBox(question, vbYesNo | vbQuestion, "Forget Spell") != vbYes)
         return;
     SendForgetSpell(slot);
@@ -162,17 +165,8 @@ void UseSpellHotkeyAt(int key, int32_t line)
         return;
     }
     // A slot emptied since it was bound casts nothing (and holds no one still).
-    if (me->Spell[slot] < 1) {
-        AddText("No spell here.", kRefusalColour);
-        return;
-    }
-    if (CoolingDown(*me))
-        return;
-    if (me->Moving != 0) {
-        AddText("You can't cast spells while walking!", kRefusalColour);
-        return;
-    }
-    Cast(slot);
+    if (SlotReady(slot, "You can't cast spells while walking!"))
+        Cast(slot);
 }
 
 } // namespace ov

@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "core/settings.h"
 #include "support/client_run.h"
+#include "support/game_session.h"
 #include "testpeer/world.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-using ovpeer::Packet;
 using Strings = std::vector<std::string>;
 
 // A key pressed and let go.
@@ -81,20 +81,7 @@ protected:
         ov::PutVar(ini, "SETTINGS", "VisInv", "1");
     }
     // The requests of the given codes, as "code field ...".
-    Strings Requests(std::initializer_list<int> codes) const
-    {
-        Strings out;
-        for (const Packet &p : peer.Received()) {
-            const int code = p.code.size() == 1 ? static_cast<unsigned char>(p.code[0]) : -1;
-            if (std::find(codes.begin(), codes.end(), code) == codes.end())
-                continue;
-            std::string s = std::to_string(code);
-            for (const std::string &f : p.fields)
-                s += " " + f;
-            out.push_back(s);
-        }
-        return out;
-    }
+    Strings Requests(std::initializer_list<int> codes) const { return ovtest::RequestTexts(peer.Received(), codes); }
     bool Sent(const std::string &request, std::initializer_list<int> codes) const
     {
         const Strings r = Requests(codes);

@@ -84,13 +84,7 @@ protected:
     // Every request since the last look, as "code field field ...".
     Strings Sent()
     {
-        Strings out;
-        for (const ovpeer::Packet &p : game.Requests()) {
-            std::string s = std::to_string(static_cast<unsigned char>(p.code[0]));
-            for (const std::string &f : p.fields)
-                s += " " + f;
-            out.push_back(s);
-        }
+        const Strings out = ovtest::RequestTexts(game.Requests());
         game.ClearSent();
         return out;
     }

@@ -10,6 +10,7 @@
 #include "testpeer/peer.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,12 @@ public:
 private:
     int handled_ = 0;
 };
+
+// A request as "code field field ...", the code as its number.
+std::string RequestText(const ovpeer::Packet &p);
+// Those of the packets whose code is one of `codes` (every one when none is
+// given), each as RequestText.
+std::vector<std::string> RequestTexts(const std::vector<ovpeer::Packet> &packets, std::initializer_list<int> codes = {});
 
 // Puts every shared table, flag and the game window back to a fresh game:
 // own player "Me" in slot 1 on map 1 at (5, 5), no map attributes.
