@@ -5,6 +5,7 @@
 #include "gameplay/chat_output.h"
 #include "panels/inventory_grid.h"
 #include "panels/side_panels.h"
+#include "platform/ui/form_slot.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,7 +13,7 @@
 namespace ov {
 namespace {
 
-FrmOV *g_Form = nullptr;
+FormSlot<FrmOV> g_Form;
 
 PictureForm *Box(QWidget *parent, const char *name, double l, double t, double w, double h, bool hidden = false)
 {
@@ -314,18 +315,7 @@ void FrmOV::BuildChat()
         box->document()->setMaximumBlockCount(kChatBoxLines);
 }
 
-FrmOV *frmOV()
-{
-    if (!g_Form) {
-        g_Form = new FrmOV;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmOVLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmOV *frmOV() { return g_Form.Get(); }
+bool frmOVLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

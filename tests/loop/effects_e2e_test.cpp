@@ -32,23 +32,6 @@ std::vector<QImage> RainCells()
     return cells;
 }
 
-// Whether the cell's drawn (not black) pixels, of which there must be some,
-// all show at (x, y).
-bool CellShown(const QImage &shot, int x, int y, const QImage &cell)
-{
-    int seen = 0;
-    for (int r = 0; r < cell.height(); ++r)
-        for (int c = 0; c < cell.width(); ++c) {
-            const QRgb want = cell.pixel(c, r) & 0xFFFFFF;
-            if (want == 0)
-                continue;
-            if ((shot.pixel(x + c, y + r) & 0xFFFFFF) != want)
-                return false;
-            ++seen;
-        }
-    return seen > 0;
-}
-
 // The raindrops on the map's part of the screen.
 int Raindrops(const QImage &shot, QPoint origin)
 {
@@ -57,7 +40,7 @@ int Raindrops(const QImage &shot, QPoint origin)
     for (int y = origin.y(); y + 7 <= origin.y() + 384 && y + 7 <= shot.height(); ++y)
         for (int x = origin.x(); x + 7 <= origin.x() + 512 && x + 7 <= shot.width(); ++x)
             for (const QImage &cell : cells)
-                if (CellShown(shot, x, y, cell)) {
+                if (FrameShown(shot, x, y, cell)) {
                     ++drops;
                     break;
                 }

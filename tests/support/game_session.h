@@ -8,6 +8,7 @@
 
 #include "support/app_folder.h"
 #include "testpeer/peer.h"
+#include "testpeer/world.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -50,6 +51,11 @@ std::string RequestText(const ovpeer::Packet &p);
 // Those of the packets whose code is one of `codes` (every one when none is
 // given), each as RequestText.
 std::vector<std::string> RequestTexts(const std::vector<ovpeer::Packet> &packets, std::initializer_list<int> codes = {});
+
+// Attaches the world to the session's peer, the requests going there, and
+// answers the session of the game's client in it, put in the game as player 1
+// on Green Hollow (nullptr when the world does not know the client).
+ovpeer::WorldSession *JoinWorld(ovpeer::World &road, GameSession &game);
 
 // Puts every shared table, flag and the game window back to a fresh game:
 // own player "Me" in slot 1 on map 1 at (5, 5), no map attributes.
