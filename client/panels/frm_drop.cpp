@@ -8,6 +8,7 @@
 #include "net/requests_player.h"
 #include "platform/font_families.h"
 #include "platform/msgbox.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,8 @@
 namespace ov {
 namespace {
 
-FrmDrop *g_Open = nullptr;
+FormSlot<FrmDrop> g_Form;
+int32_t g_SlotToLoad = 0; // the slot the next load takes
 
 constexpr std::array<int32_t, 4> kSteps = {1, 10, 100, 1000};
 constexpr std::array<double, 4> kStepLefts = {480, 1800, 3120, 4440};
@@ -41,7 +43,7 @@ QPushButton *StepButton(QWidget *parent, int32_t step, bool plus, double left)
 
 } // namespace
 
-FrmDrop::FrmDrop(int32_t slot) : QDialog(frmOV()), InvNum(slot)
+FrmDrop::FrmDrop() : QDialog(frmOV()), InvNum(0)
 {
     setObjectName("frmDrop");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -81,12 +83,12 @@ FrmDrop::FrmDrop(int32_t slot) : QDialog(frmOV()), InvNum(slot)
     connect(optText, &QRadioButton::clicked, this, [this] { optText_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    Form_Load();
 }
 
 void FrmDrop::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Drop Item)"));
+    InvNum = g_SlotToLoad;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     const int32_t num = GetPlayerInvItemNum(MyIndex, InvNum);
@@ -164,18 +166,28 @@ void FrmDrop::cmdCancel_Click()
     reject();
 }
 
-void OpenDropDialog(int32_t slot)
+FrmDrop *frmDrop() { return g_Form.Get(); }
+bool frmDropLoaded() { return g_Form.Loaded(); }
+
+FrmDrop *LoadDropDialog(int32_t slot)
 {
-    FrmDrop dialog(slot);
-    FrmDrop *outer = g_Open;
-    g_Open = &dialog;
-    dialog.exec();
-    g_Open = outer;
+    UnloadDropDialog();
+    g_SlotToLoad = slot;
+    return frmDrop();
 }
 
-FrmDrop *OpenDropDialogWindow()
+void UnloadDropDialog()
 {
-    return g_Open;
+    g_Form.Unload();
+}
+
+void OpenDropDialog(int32_t slot)
+{
+    FrmDrop *dialog = LoadDropDialog(slot);
+    dialog->exec();
+    // Another showing may have replaced it meanwhile; that one unloads itself.
+    if (g_Form.Loaded() && frmDrop() == dialog)
+        UnloadDropDialog();
 }
 
 } // namespace ov

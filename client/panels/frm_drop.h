@@ -19,7 +19,7 @@ namespace ov {
 class FrmDrop : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmDrop(int32_t slot);
+    FrmDrop();
 
     void Form_Load();
     void Step_Click(int32_t delta); // cmdPlus1_Click ... cmdMinus1000_Click
@@ -44,10 +44,16 @@ private:
     void ShowMode();
 };
 
-// Shows the dialog for inventory slot `slot` and waits until it closes.
-void OpenDropDialog(int32_t slot);
+FrmDrop *frmDrop();
+bool frmDropLoaded();
 
-// The dialog while it is open (tests and the driving script); else nullptr.
-FrmDrop *OpenDropDialogWindow();
+// Loads the dialog for inventory slot `slot` (its load takes the slot), and
+// unloads it; a new load starts afresh.
+FrmDrop *LoadDropDialog(int32_t slot);
+void UnloadDropDialog();
+
+// Shows the dialog for inventory slot `slot` and waits until it closes; it is
+// unloaded then.
+void OpenDropDialog(int32_t slot);
 
 } // namespace ov

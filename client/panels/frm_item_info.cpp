@@ -4,6 +4,7 @@
 
 #include "gameplay/frm_ov.h"
 #include "platform/font_families.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 #include <QWindow>
@@ -11,7 +12,7 @@
 namespace ov {
 namespace {
 
-FrmItemInfo *g_Form = nullptr;
+FormSlot<FrmItemInfo> g_Form;
 
 constexpr double kWidth = 2595, kHeight = 3300, kLineWidth = 2600, kLineHeight = 240;
 constexpr double kBarLeft = 300, kBarTop = 960, kBarHeight = 210;
@@ -99,12 +100,7 @@ void FrmItemInfo::lblMove_MouseDown(int button)
         windowHandle()->startSystemMove();
 }
 
-FrmItemInfo *frmItemInfo()
-{
-    if (!g_Form)
-        g_Form = new FrmItemInfo;
-    return g_Form;
-}
+FrmItemInfo *frmItemInfo() { return g_Form.Get(); }
 
 void ShowItemInfo()
 {
@@ -122,13 +118,13 @@ void ShowItemInfo()
 
 void HideItemInfo()
 {
-    if (g_Form)
-        g_Form->hide();
+    if (g_Form.Loaded())
+        frmItemInfo()->hide();
 }
 
 bool ItemInfoShown()
 {
-    return g_Form && g_Form->isVisible();
+    return g_Form.Loaded() && frmItemInfo()->isVisible();
 }
 
 void FillItemInfo(const ItemInfoText &text)

@@ -7,12 +7,12 @@
 #include "core/tables.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
-#include "handlers/slot_check.h"
 #include "net/requests_player.h"
 #include "panels/amounts.h"
 #include "panels/frm_drop.h"
 #include "platform/input_box.h"
 #include "platform/msgbox.h"
+#include "platform/text.h"
 
 namespace ov {
 namespace {
@@ -130,7 +130,7 @@ void QuoteShopPrice(int32_t slot)
         return;
     }
     const double price = Shop[ShopNum].BuyRate * 0.01 * item->ShopValue;
-    AddText(item->Name.Trimmed() + ": shop will buy for " + PlainNumber(price) + " gold.", kRefusalColour);
+    AddText(item->Name.Trimmed() + ": shop will buy for " + NumberText(price) + " gold.", kRefusalColour);
 }
 
 } // namespace ov

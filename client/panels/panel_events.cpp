@@ -1,7 +1,7 @@
 // The side panels' events.
 #include "panels/panel_events.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "panels/inventory_grid.h"
 #include "panels/inventory_list.h"
@@ -12,23 +12,11 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include <exception>
 
 namespace ov {
 namespace {
 
-// Runs one event's work, reporting a failure under the event's name.
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const PropertyError &e) {
-        ReportError("frmOV", procedure, e.number, e.what());
-    } catch (const std::exception &e) {
-        ReportError("frmOV", procedure, 51, e.what());
-    }
-}
+constexpr const char *kModule = "frmOV";
 
 // The grid box under a point of the window (global), or -1.
 int32_t InventoryBoxAt(const QPoint &global)
@@ -70,11 +58,11 @@ protected:
         if (watched->objectName() == QLatin1String("picInvItem"))
             InventoryBoxEvent(IndexOf(watched), type, button, m->globalPosition().toPoint());
         else if (watched->objectName() == QLatin1String("picEquip") && type == QEvent::MouseButtonDblClick)
-            Trap("picEquip_DblClick", [&] { EquipmentBoxDblClick(IndexOf(watched)); });
+            Guard(kModule, "picEquip_DblClick", [&] { EquipmentBoxDblClick(IndexOf(watched)); });
         else if (watched == ov->lstInv->viewport())
             InventoryListEvent(type, button, m->position().toPoint());
         else if (watched == ov->lstSpells->viewport() && type == QEvent::MouseButtonDblClick)
-            Trap("lstSpells_DblClick", [ov] { MemorizeSelectedSpell(ov->lstSpells->currentRow()); });
+            Guard(kModule, "lstSpells_DblClick", [ov] { MemorizeSelectedSpell(ov->lstSpells->currentRow()); });
         return false;
     }
 
@@ -82,11 +70,11 @@ private:
     static void InventoryBoxEvent(int32_t box, QEvent::Type type, int button, const QPoint &global)
     {
         if (type == QEvent::MouseButtonPress)
-            Trap("MouseDown", [=] { InventoryBoxPress(box, button); });
+            Guard(kModule, "MouseDown", [=] { InventoryBoxPress(box, button); });
         else if (type == QEvent::MouseButtonRelease && button == vbLeftButton)
-            Trap("picInvItem_MouseUp", [=] { InventoryBoxRelease(InventoryBoxAt(global)); });
+            Guard(kModule, "picInvItem_MouseUp", [=] { InventoryBoxRelease(InventoryBoxAt(global)); });
         else if (type == QEvent::MouseButtonDblClick && button == vbLeftButton)
-            Trap("picInvItem_DblClick", [=] { InventoryBoxDblClick(box); });
+            Guard(kModule, "picInvItem_DblClick", [=] { InventoryBoxDblClick(box); });
     }
 
     static void InventoryListEvent(QEvent::Type type, int button, const QPoint &at)
@@ -94,9 +82,9 @@ private:
         QListWidget *list = frmOV()->lstInv;
         if (type == QEvent::MouseButtonPress) {
             const QModelIndex under = list->indexAt(at);
-            Trap("lstInv_MouseDown", [=] { InventoryListMouseDown(under.isValid() ? under.row() : -1, button); });
+            Guard(kModule, "lstInv_MouseDown", [=] { InventoryListMouseDown(under.isValid() ? under.row() : -1, button); });
         } else if (type == QEvent::MouseButtonDblClick && button == vbLeftButton) {
-            Trap("lstInv_DblClick", [list] { InventoryListDblClick(list->currentRow()); });
+            Guard(kModule, "lstInv_DblClick", [list] { InventoryListDblClick(list->currentRow()); });
         }
     }
 };
@@ -118,15 +106,15 @@ void InstallPanelEvents(FrmOV *ov)
     QListWidget *spells = ov->lstSpells;
     auto line = [spells] { return spells->currentRow(); };
     QObject::connect(ov->lblCast, &ClickLabel::clicked, ov,
-                     [line] { Trap("lblCast_Click", [&] { CastSelectedSpell(line()); }); });
+                     [line] { Guard(kModule, "lblCast_Click", [&] { CastSelectedSpell(line()); }); });
     QObject::connect(ov->lblForget, &ClickLabel::clicked, ov,
-                     [line] { Trap("lblForget_Click", [&] { ForgetSelectedSpell(line()); }); });
+                     [line] { Guard(kModule, "lblForget_Click", [&] { ForgetSelectedSpell(line()); }); });
     QObject::connect(ov->lblUp, &ClickLabel::clicked, ov,
-                     [line] { Trap("lblUp_Click", [&] { MoveSelectedSpell(line(), false); }); });
+                     [line] { Guard(kModule, "lblUp_Click", [&] { MoveSelectedSpell(line(), false); }); });
     QObject::connect(ov->lblDown, &ClickLabel::clicked, ov,
-                     [line] { Trap("lblDown_Click", [&] { MoveSelectedSpell(line(), true); }); });
+                     [line] { Guard(kModule, "lblDown_Click", [&] { MoveSelectedSpell(line(), true); }); });
     QObject::connect(ov->lblSpellsCancel, &ClickLabel::clicked, ov,
-                     [] { Trap("lblSpellsCancel_Click", [] { frmOV()->picPlayerSpells->hide(); }); });
+                     [] { Guard(kModule, "lblSpellsCancel_Click", [] { frmOV()->picPlayerSpells->hide(); }); });
 }
 
 } // namespace ov

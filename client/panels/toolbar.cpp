@@ -2,6 +2,7 @@
 #include "panels/toolbar.h"
 
 #include "core/database.h"
+#include "core/guard.h"
 #include "core/globals.h"
 #include "core/server_state.h"
 #include "core/tables.h"
@@ -15,6 +16,7 @@
 #include "panels/frm_pm.h"
 #include "panels/side_panels.h"
 #include "platform/key_state.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
@@ -173,14 +175,6 @@ void RunToolbarButton(ToolButton button)
     ToolbarEntryOf(button).action();
 }
 
-void ToolbarMouseUp(ToolButton button, int mouseButton)
-{
-    // In layout mode the right button moves the button instead.
-    if (GuiEditMode() && mouseButton == vbRightButton)
-        return;
-    RunToolbarButton(button);
-}
-
 bool RunToolbarHotkey(int keyCode)
 {
     for (const ToolbarEntry &e : kToolbar)
@@ -193,12 +187,14 @@ bool RunToolbarHotkey(int keyCode)
 
 void InstallToolbar(FrmOV *ov)
 {
+    // In layout mode the right button belongs to the layout editing.
+    const ButtonGesture layout{nullptr, [](int mouseButton, int) { return GuiEditMode() && mouseButton == vbRightButton; }};
     for (const ToolbarEntry &e : kToolbar) {
         ImageBox *image = ToolbarControl(ov, e.button);
         image->setToolTip(QString::fromLatin1(e.tooltip));
-        const ToolButton button = e.button;
-        QObject::connect(image, &ImageBox::mouseUp, image,
-                         [button](int mouseButton, int, int, int) { ToolbarMouseUp(button, mouseButton); });
+        const std::string procedure = std::string(e.control) + "_MouseUp";
+        OnReleaseOver(image, ov, e.action, layout,
+                      [procedure](const std::function<void()> &work) { Guard("frmOV", procedure, work); });
     }
 }
 

@@ -32,9 +32,6 @@ ImageBox *ToolbarControl(FrmOV *ov, ToolButton button);
 // Runs the button's action.
 void RunToolbarButton(ToolButton button);
 
-// The release of mouse button `mouseButton` (1 left, 2 right, 4 middle) over the button.
-void ToolbarMouseUp(ToolButton button, int mouseButton);
-
 // The letter hotkey of a toolbar button (a Windows key code); false when the
 // key is none of them.
 bool RunToolbarHotkey(int keyCode);

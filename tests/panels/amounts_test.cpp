@@ -108,7 +108,7 @@ TEST(Amounts, ButtonModeSendsItsAmountWhateverTheText)
 TEST_F(PanelsTest, DropDialogShowsItsChoiceAndSendsOneDrop)
 {
     Hold(3, paneltest::kGold, 250);
-    ov::FrmDrop dialog(3);
+    ov::FrmDrop &dialog = *ov::LoadDropDialog(3);
     EXPECT_EQ(dialog.windowTitle().toStdString(), ov::GameName + " (Drop Item)");
     EXPECT_EQ(dialog.lblName->text(), "Gold");
     EXPECT_EQ(dialog.lblAmount->text(), "1/250");
@@ -143,15 +143,22 @@ TEST_F(PanelsTest, DropDialogShowsItsChoiceAndSendsOneDrop)
     dialog.cmdOK->click();
     EXPECT_EQ(Sent(), Strings{"33 3 240"});
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ov::UnloadDropDialog();
 }
 
 TEST_F(PanelsTest, DropDialogCancelSendsNothing)
 {
     Hold(3, paneltest::kGold, 250);
-    ov::FrmDrop dialog(3);
+    ov::FrmDrop &dialog = *ov::LoadDropDialog(3);
     dialog.cmdCancel->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(Sent().empty());
+    ov::UnloadDropDialog();
+    // A new showing starts again in button mode with 1.
+    ov::FrmDrop *again = ov::LoadDropDialog(3);
+    EXPECT_TRUE(again->OptAdd->isChecked());
+    EXPECT_EQ(again->lblAmount->text(), "1/250");
+    ov::UnloadDropDialog();
 }
 
 } // namespace
