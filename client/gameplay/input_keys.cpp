@@ -35,9 +35,6 @@ namespace {
 constexpr int kFirstSpellKey = 113; // F2
 constexpr int kLastSpellKey = 119;  // F8
 
-// The game view's design place, which F12 captures whatever the skin did.
-constexpr int kViewLeft = 11, kViewTop = 16, kViewWidth = 511, kViewHeight = 384;
-
 // The chat line is off while its box is disabled (WASD mode, between Enters).
 bool ChatLineOff()
 {
@@ -139,8 +136,12 @@ void KeyUp(int keyCode, int shift)
             ToggleAdminPanel();
         if (keyCode == VirtualKeyOfF(11))
             Screenshot(CaptureForm(ov));
-        if (keyCode == VirtualKeyOfF(12))
-            Screenshot(CaptureFormClient(ov, kViewLeft, kViewTop, kViewWidth, kViewHeight));
+        if (keyCode == VirtualKeyOfF(12)) {
+            // Exactly the game view, wherever the skin placed it (a fixed
+            // rectangle at the design place would cut it off on most skins).
+            const QRect view = ov->picScreen->geometry();
+            Screenshot(CaptureFormClient(ov, view.x(), view.y(), view.width(), view.height()));
+        }
         if (keyCode == vbKeyEnd && Player.Has(MyIndex) && Player[MyIndex].Moving == 0) {
             // Clockwise: up, right, down, left.
             static constexpr uint8_t kNext[4] = {DIR_RIGHT, DIR_LEFT, DIR_UP, DIR_DOWN};

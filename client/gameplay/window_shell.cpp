@@ -10,6 +10,7 @@
 #include "net/requests_player.h"
 #include "panels/inventory_grid.h"
 #include "platform/numbers.h"
+#include "platform/twips.h"
 #include "platform/ui/keys.h"
 #include "skin/skin_values.h"
 
@@ -22,7 +23,48 @@ namespace {
 // The window's design inner height, at which the skin's height holds.
 constexpr double kDesignHeight = 626;
 
+// The main window's frame as the skins count it: 3 pixels on each side and a
+// 19-pixel caption, as on the desktop the skins are drawn for; the window
+// manager draws its own.
+constexpr int kFrameSide = 3;
+constexpr int kFrameCaption = 19;
+
+// The outer width last set, and the inner width in pixels it gave.
+double g_OuterWidth = 0;
+int g_InnerWidthSet = -1;
+
 } // namespace
+
+void SetMainOuterWidth(double twips)
+{
+    const double inner = twips - 2 * kFrameSide * kTwipsPerPixel;
+    SetWidth(frmOV(), inner, Scale::Twips);
+    g_OuterWidth = twips;
+    g_InnerWidthSet = TwipsToPixels(inner);
+}
+
+void SetMainOuterHeight(double twips)
+{
+    SetHeight(frmOV(), twips - (2 * kFrameSide + kFrameCaption) * kTwipsPerPixel, Scale::Twips);
+}
+
+void ShowLeaveDialog()
+{
+    FrmOV *ov = frmOV();
+    PictureForm *dialog = ov->picLogout;
+    const QRect view = ov->picScreen->geometry();
+    dialog->move(view.x() + (view.width() - dialog->width()) / 2, view.y() + (view.height() - dialog->height()) / 2);
+    dialog->show();
+    dialog->raise();
+}
+
+double MainOuterWidth()
+{
+    const FrmOV *ov = frmOV();
+    if (ov->width() == g_InnerWidthSet)
+        return g_OuterWidth;
+    return PixelsToTwips(ov->width() + 2 * kFrameSide);
+}
 
 std::optional<double> ChatBoxHeightFor(double h, double c)
 {

@@ -13,6 +13,7 @@
 #include "menus/frm_main_menu.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_send_get_data.h"
+#include "menus/menu_accounts.h"
 #include "menus/menu_chars.h"
 #include "menus/menu_state.h"
 #include "platform/msgbox.h"
@@ -64,6 +65,7 @@ void StopLoginResend()
 void Data_AlertMsg(const std::string &text)
 {
     EndMenuWait();
+    LoginRefused();
     if (InGame) {
         // The game goes on: the message shows over the game window.
         if (frmSendGetDataLoaded())
@@ -88,6 +90,7 @@ void Data_AlertMsg(const std::string &text)
 void Data_AllChars(const Fields &Parse)
 {
     EndMenuWait();
+    LoginAccepted();
     FrmMenu *m = frmMenu();
     m->show();
     m->picChars->show();

@@ -6,9 +6,9 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/window_shell.h"
 #include "panels/inventory_list.h"
 #include "platform/numbers.h"
-#include "platform/ui/outer_width.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
@@ -28,16 +28,16 @@ bool WindowInNormalState(const QWidget *w)
 void ToggleGrid(FrmOV *ov)
 {
     const double main = SkinNumber("MAIN", "MainWidth");
-    const double width = OuterWidth(ov);
+    const double width = MainOuterWidth();
     if (!ov->picInv->isHidden()) {
         ov->picInv->hide();
         if (width == main + kInventoryStripTwips)
-            SetOuterWidth(ov, main);
+            SetMainOuterWidth(main);
     } else {
         ov->picInv->show();
         ov->picInv->raise();
         if (width == main)
-            SetOuterWidth(ov, main + kInventoryStripTwips);
+            SetMainOuterWidth(main + kInventoryStripTwips);
     }
 }
 
@@ -121,7 +121,7 @@ void ToggleInventory()
     OpenSidePanel(SidePanel::List);
     ov->picInv->hide();
     if (WindowInNormalState(ov))
-        SetOuterWidth(ov, SkinNumber("MAIN", "MainWidth"));
+        SetMainOuterWidth(SkinNumber("MAIN", "MainWidth"));
     UpdateInventory();
 }
 

@@ -9,6 +9,7 @@
 #include "core/tick_stamps.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/window_shell.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "net/packet_codes.h"
@@ -128,9 +129,7 @@ void OptionsButton()
 
 void QuitButton()
 {
-    FrmOV *ov = frmOV();
-    ov->picLogout->show();
-    ov->picLogout->raise();
+    ShowLeaveDialog();
 }
 
 const std::array<ToolbarEntry, 13> kToolbar = {{

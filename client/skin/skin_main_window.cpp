@@ -5,7 +5,7 @@
 #include "skin/skin_main_window.h"
 
 #include "gameplay/frm_ov.h"
-#include "platform/ui/outer_width.h"
+#include "gameplay/window_shell.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
@@ -116,9 +116,9 @@ void LoadMainPanelsSkin()
     Step(719);
     ov->SetPicture(SkinPicture("\\Main"));
     Step(720);
-    SetOuterHeight(ov, SkinPlace("MAIN", "MainHeight"));
+    SetMainOuterHeight(SkinPlace("MAIN", "MainHeight"));
     Step(721);
-    SetOuterWidth(ov, SkinPlace("MAIN", "MainWidth"));
+    SetMainOuterWidth(SkinPlace("MAIN", "MainWidth"));
     Step(722);
     ov->picTradeWindow->SetPicture(SkinPicture("\\Trade"));
     Step(723);

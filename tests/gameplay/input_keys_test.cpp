@@ -8,11 +8,11 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/input_keys.h"
+#include "gameplay/window_shell.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "panels/frm_pm.h"
 #include "platform/key_state.h"
-#include "platform/ui/outer_width.h"
 #include "platform/ui/keys.h"
 #include "support/game_session.h"
 
@@ -259,16 +259,16 @@ TEST_F(Keys, InventoryKeyByTheInventoryKind)
     ChatLineClosed();
     game.UseSkin("[MAIN]\r\nMainWidth=12090\r\n");
     ov::FrmOV *ov = ov::frmOV();
-    ov::SetOuterWidth(ov, 12090);
+    ov::SetMainOuterWidth(12090);
 
     // The grid: the window grows by 3310 twips and back, exactly.
     ov::PutSetting("VisInv", "1");
     ov::CheckInput(Letter('I'));
     EXPECT_FALSE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::OuterWidth(ov), 12090 + 3310);
+    EXPECT_EQ(ov::MainOuterWidth(), 12090 + 3310);
     ov::CheckInput(Letter('I'));
     EXPECT_TRUE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::OuterWidth(ov), 12090);
+    EXPECT_EQ(ov::MainOuterWidth(), 12090);
 
     // The list; a setting that is no number means the list too.
     for (const char *visInv : {"0", "grid"}) {
@@ -280,7 +280,7 @@ TEST_F(Keys, InventoryKeyByTheInventoryKind)
         EXPECT_FALSE(ov->picOldInv->isHidden()) << visInv;
         EXPECT_TRUE(ov->picEquipment->isHidden()) << visInv;
         EXPECT_TRUE(ov->picInv->isHidden()) << visInv;
-        EXPECT_EQ(ov::OuterWidth(ov), 12090) << visInv;
+        EXPECT_EQ(ov::MainOuterWidth(), 12090) << visInv;
         EXPECT_EQ(ov->lstInv->count(), 100) << visInv;
     }
 }
@@ -340,10 +340,22 @@ TEST_F(Keys, ScreenshotsTakeTheFirstFreeNumber)
     EXPECT_EQ(QImage(QString::fromStdString(file)).pixelColor(3, 3), QColor(Qt::red));
     EXPECT_EQ(ov::NextScreenshotNumber(), 3);
 
-    ov::frmOV()->resize(640, 480);
+    // F12 takes exactly the game view, here where a skin put it: its corners
+    // are the view's corners.
+    ov::FrmOV *ov = ov::frmOV();
+    ov->resize(640, 480);
+    ov->picScreen->move(8, 8);
+    QImage frame(ov->picScreen->size(), QImage::Format_RGB32);
+    frame.fill(Qt::blue);
+    frame.setPixel(0, 0, qRgb(255, 0, 0));
+    frame.setPixel(frame.width() - 1, frame.height() - 1, qRgb(0, 255, 0));
+    ov->picScreen->DrawOnBox(frame, frame.rect(), frame.rect());
     ov::KeyUp(ov::VirtualKeyOfF(12), 0);
     const QImage view(QString::fromStdString(game.app.File("Screenshots/3.bmp")));
-    EXPECT_EQ(view.size(), QSize(511, 384));
+    ASSERT_EQ(view.size(), ov->picScreen->size());
+    EXPECT_EQ(view.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(view.pixelColor(view.width() - 1, view.height() - 1), QColor(0, 255, 0));
+    ov->picScreen->move(11, 16);
 }
 
 TEST_F(Keys, QtKeysAsVirtualKeys)

@@ -5,13 +5,13 @@
 #include "core/database.h"
 #include "core/server_state.h"
 #include "gameplay/input_keys.h"
+#include "gameplay/window_shell.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "panels/frm_pm.h"
 #include "panels/toolbar.h"
 #include "panels_fixture.h"
 #include "platform/key_state.h"
-#include "platform/ui/outer_width.h"
 #include "skin/skin_values.h"
 
 #include <gtest/gtest.h>
@@ -272,13 +272,13 @@ TEST_F(Toolbar, GridToggleKeepsTheWidthInTwipsAndLeavesAResizedWindow)
 {
     ov::FrmOV *ov = ov::frmOV();
     ov::PutSetting("VisInv", "1");
-    ov::SetOuterWidth(ov, 12090);
+    ov::SetMainOuterWidth(12090);
     Release(ToolButton::Inventory);
     EXPECT_FALSE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::OuterWidth(ov), 15400);
+    EXPECT_EQ(ov::MainOuterWidth(), 15400);
     Release(ToolButton::Inventory);
     EXPECT_TRUE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::OuterWidth(ov), 12090);
+    EXPECT_EQ(ov::MainOuterWidth(), 12090);
     // A window the user made wider keeps its width; only the grid toggles.
     ov->resize(ov->width() + 50, ov->height());
     const int width = ov->width();
