@@ -4,6 +4,7 @@
 #include "core/game_life.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
+#include "platform/ui/controls.h"
 #include "app/test_hook.h"
 
 #include <QAbstractButton>
@@ -279,6 +280,17 @@ bool Run(const Command &c)
         // until file <path> [ms]
         const int ms = c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs;
         return WaitFor(c, QFileInfo::exists(c.words.value(2)), ms);
+    }
+    if (verb == "until" && c.words.value(1) == "item") {
+        // until item <slot> <item>: until the own inventory slot holds the item.
+        const int32_t slot = c.words.value(2).toInt();
+        return WaitFor(c, GetPlayerInvItemNum(MyIndex, slot) == c.words.value(3).toInt(), kDefaultWaitMs);
+    }
+    if (verb == "until" && c.words.value(1) == "drawn") {
+        // until drawn <window> <control>: until something is drawn on the box.
+        QWidget *w = FindWindow(c.words.value(2));
+        auto *box = w ? qobject_cast<PictureForm *>(FindControl(w, c.words.value(3))) : nullptr;
+        return WaitFor(c, box && !box->Drawing().isNull(), kDefaultWaitMs);
     }
     QWidget *window = FindWindow(c.words.value(1));
     if (verb == "press" || verb == "release") {

@@ -31,6 +31,8 @@
 //                                    as VALUE player <slot>:<tag>
 //   until value <window> <control> <text>       until the control's value is the text
 //   until file <path> [ms]           until the file exists (a test's own signal)
+//   until item <slot> <item>         until the own inventory slot holds the item
+//   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
 //   report                           writes the windows and controls
 //   sleep <ms>

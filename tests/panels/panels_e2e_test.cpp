@@ -115,18 +115,19 @@ TEST_F(PanelsE2E, PanelsByKeyAndButtonItemsAndAHotkeyCast)
               "click frmOV imgQuit\nwait frmOV picLogout\nclick frmOV NotLogout\n"
               "click frmOV imgInventory\nwait frmOV picInv\n";
     // ---- The grid: its pictures, a use, two drops, a drag, a helmet ----
-    script += "sleep 1500\n" + Tap("F11");
+    script += "until drawn frmOV picInvItem[5]\n" + Tap("F11");
     script += "dblclick frmOV picInvItem[0]\n"
               "rclick frmOV picInvItem[4]\n"
               "rclick frmOV picInvItem[1]\n"
-              "wait frmDrop\nclick frmDrop cmdPlus1\nclick frmDrop cmdOK\nsleep 300\n"
-              "drag frmOV picInvItem[2] picInvItem[10]\nsleep 500\n"
-              "dblclick frmOV picInvItem[10]\nsleep 500\n" +
-              Tap("E") + "wait frmOV picEquipment\ndblclick frmOV picEquip[0]\n";
-    // ---- Spells: Fireball (slot 2) bound to F3, then cast with it ----
+              "wait frmDrop\nclick frmDrop cmdPlus1\nclick frmDrop cmdOK\n"
+              "drag frmOV picInvItem[2] picInvItem[10]\nuntil item 11 6\n"
+              "dblclick frmOV picInvItem[10]\nuntil item 11 0\n" +
+              Tap("E") + "wait frmOV picEquipment\ndblclick frmOV picEquip[0]\nuntil item 3 6\n";
+    // ---- Spells: Fireball (slot 2) bound to F3, then cast with it; the
+    // world takes its MP ----
     script += Tap("P") + "wait frmOV picPlayerSpells\nuntil value frmOV lstSpells 1: Heal (15-5)\n"
               "select frmOV lstSpells 1\ndblclick frmOV lstSpells\n" +
-              Tap("F3") + "sleep 1200\n" + Tap("F3") + "sleep 500\nquit\n";
+              Tap("F3") + Tap("F3") + "until value frmOV lblMP 32/40\nquit\n";
     folder.Write("drive.txt", script);
     const ovtest::ClientReport r = folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 120000);
     ASSERT_TRUE(r.finished);
