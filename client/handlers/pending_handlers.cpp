@@ -162,11 +162,6 @@ void Data_EditMap(const Fields &Parse)
 }
 
 // ---- Items ----
-void Data_EditItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditItemData(const Fields &Parse)
 {
     CountPending(Parse);
@@ -204,27 +199,12 @@ void Data_UpdateShop(const Fields &Parse)
 }
 
 // ---- Spells, signs and books ----
-void Data_EditSign(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditSignData(const Fields &Parse)
 {
     CountPending(Parse);
 }
 
-void Data_EditBook(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditBookData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditSpell(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -245,17 +225,7 @@ void Data_UpdateBook(const Fields &Parse)
 }
 
 // ---- Quests and NPC dialogues ----
-void Data_EditScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditScriptData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditQuest(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -276,22 +246,7 @@ void Data_UpdateScript(const Fields &Parse)
 }
 
 // ---- Arrows, morals and classes ----
-void Data_EditMoral(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditArrow(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditArrowData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditClass(const Fields &Parse)
 {
     CountPending(Parse);
 }
