@@ -53,7 +53,7 @@ TEST_F(RecordUpdates, ItemUpdateFillsItsElevenFields)
         ASSERT_TRUE(game.Feed(Code(192), {n, "Bad", "1", "1", "1", "1", "1", "1", "1", "1", "1"}));
     for (int n = 1; n <= 10; ++n)
         EXPECT_NE(ov::Item[n].Name.Trimmed(), "Bad") << n;
-    EXPECT_NE(game.app.Read("Errors.txt").find("Data_UpdateItem"), std::string::npos);
+    EXPECT_NE(game.app.Read("Errors.txt").find("Subscript out of range"), std::string::npos);
 }
 
 TEST_F(RecordUpdates, SpellUpdateFillsItsNineFields)
