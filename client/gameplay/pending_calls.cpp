@@ -11,14 +11,6 @@ void RefreshItemInfoName(int32_t)
 {
 }
 
-void UseSpellHotkey(int)
-{
-}
-
-void UpdateInventory()
-{
-}
-
 void ToggleAdminPanel()
 {
 }

@@ -4,6 +4,7 @@
 #include "testpeer/world_chat.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
+#include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_staff.h"
@@ -16,6 +17,7 @@ void AttachLocalWorld(World &w)
     AttachWorldMap(w, map);
     AttachWorldPlay(w, map);
     AttachWorldChat(w, map);
+    AttachWorldItems(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
