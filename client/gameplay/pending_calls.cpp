@@ -11,10 +11,6 @@ void RefreshItemInfoName(int32_t)
 {
 }
 
-void ToggleAdminPanel()
-{
-}
-
 void ShowView(int, int, float, float)
 {
 }

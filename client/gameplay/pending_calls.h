@@ -16,7 +16,7 @@ void EditChatBoxWidth();
 // own inventory slot (amount and item name).
 void RefreshItemInfoName(int32_t slot);
 
-// Opens or closes the staff panel by the own access level.
+// Opens or closes the staff panel by the own access level (admin/staff_panel.cpp).
 void ToggleAdminPanel();
 
 // The map editor's clicks on the game view (pixels of the view).

@@ -175,63 +175,7 @@ void Data_UpdateMoral(const Fields &Parse)
 }
 
 // ---- Guild permissions and user groups ----
-void Data_EditRestrictions(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_UpdateUserGroup(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditUserGroupData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditGuildPermissionsData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditGuildPermissions(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateGuildPermissions(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Ban and mute lists ----
-void Data_UpdateMute(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_BanList(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MuteList(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditBanData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditMuteData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateBan(const Fields &Parse)
 {
     CountPending(Parse);
 }
