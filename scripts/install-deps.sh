@@ -7,7 +7,7 @@ pkgs=(
   cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6network6 libqt6svg6
   libqscintilla2-qt6-dev
-  libsdl2-mixer-dev fluid-soundfont-gm
+  libsdl2-mixer-dev fluid-soundfont-gm libmp3lame-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
