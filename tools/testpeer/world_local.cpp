@@ -2,6 +2,7 @@
 #include "testpeer/world_local.h"
 
 #include "testpeer/world_map.h"
+#include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 
 namespace ovpeer {
@@ -11,6 +12,7 @@ void AttachLocalWorld(World &w)
     WorldState &map = w.Shared<WorldState>();
     AttachWorldMap(w, map);
     AttachWorldPlay(w, map);
+    AttachWorldMapEdit(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
 }

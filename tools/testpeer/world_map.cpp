@@ -148,9 +148,10 @@ uint32_t NextRandom(WorldState &w)
     return w.seed >> 16;
 }
 
-std::vector<std::string> PlayerFields(int slot, const std::string &name, int sprite, int map, int x, int y, int dir)
+std::vector<std::string> PlayerFields(int slot, const std::string &name, int sprite, int map, int x, int y, int dir,
+                                      int access = 0)
 {
-    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), "0", "0", "", "0", "", "100", "100"};
+    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), S(access), "0", "", "0", "", "100", "100"};
 }
 
 std::vector<std::string> PlayerFields(const WorldActor &p)
@@ -160,7 +161,7 @@ std::vector<std::string> PlayerFields(const WorldActor &p)
 
 std::vector<std::string> PlayerFields(const WorldSession &s)
 {
-    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir);
+    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir, s.access);
 }
 
 // Everything that follows the map: its items and NPCs, map done, and the
@@ -241,7 +242,7 @@ void Cross(World &w, WorldSession &s, WorldState &map, const Packet &p)
         s.y = y;
     }
     s.dir = dir;
-    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(kWorldMapRevision), "0"});
+    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(map.revision), "0"});
 }
 
 // The start tile, or the free tile nearest to it.
@@ -362,7 +363,7 @@ void SendWorldOnEnter(World &w, WorldSession &s, WorldState &map)
     s.map = 0; // not in anyone's way while a place is sought
     Place(w, s, map);
     s.map = kWorldMapNum;
-    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(kWorldMapRevision), "0"});
+    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(map.revision), "0"});
 }
 
 bool HandleWorldPacket(World &w, WorldSession &s, WorldState &map, const Packet &packet)
@@ -373,7 +374,7 @@ bool HandleWorldPacket(World &w, WorldSession &s, WorldState &map, const Packet 
     case kNeedMap:
         map.mapSent = !packet.fields.empty() && packet.fields[0] == "yes";
         if (map.mapSent)
-            s.Send(CodeText(kMapData), WorldMapFields());
+            s.Send(CodeText(kMapData), map.savedMap.empty() ? WorldMapFields() : map.savedMap);
         SendMapContents(w, s, map);
         return true;
     case kPlayerMove:
