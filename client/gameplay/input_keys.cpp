@@ -11,6 +11,7 @@
 #include "gameplay/frm_ov.h"
 #include "gameplay/movement.h"
 #include "gameplay/pending_calls.h"
+#include "mapeditor/editor_picker.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "net/packet_codes.h"
@@ -320,7 +321,7 @@ void KeyUp(int keyCode, int shift)
     } catch (const std::exception &e) {
         ReportError("frmOV", "Form_KeyUp", 51, e.what());
     }
-    ov->ShiftHeld = false;
+    PickerKeyUp(); // the tile picker's Shift
 }
 
 int NextScreenshotNumber()

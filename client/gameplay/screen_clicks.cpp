@@ -6,9 +6,10 @@
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "gameplay/frm_ov.h"
-#include "gameplay/pending_calls.h"
-#include "menus/frm_options.h"
+#include "core/ui/chat_output.h"
+#include "mapeditor/editor_inspect.h"
+#include "mapeditor/editor_state.h"
+#include "mapeditor/map_editor_panel.h"
 #include "net/packet_codes.h"
 #include "net/requests_staff.h"
 #include "platform/numbers.h"
@@ -16,11 +17,14 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace ov {
 namespace {
 
 constexpr int kWarpToRight = 4;
+constexpr int32_t kTileInfoColour = 7;
 
 // The tile of a view pixel, rounded towards minus infinity and kept within a
 // 16-bit number (a view never reaches its ends).
@@ -51,14 +55,27 @@ void PlayerSearch(int button, int shift, float x, float y)
     }
 }
 
+void ShowView(int button, int shift, float x, float y)
+{
+    int step = 1;
+    try {
+        const std::vector<std::string> lines = TileInfoLines(Map, x, y, Editor.Layer2);
+        for (const std::string &line : lines) {
+            ++step;
+            AddText(line, kTileInfoColour);
+        }
+    } catch (const std::exception &e) {
+        ReportError("frmOV.frm", "ShowView (" + std::to_string(step) + ")", 51, e.what());
+    }
+}
+
 void ScreenMouseDown(int button, int shift, float x, float y)
 {
-    FrmOV *ov = frmOV();
     if (!InEditor)
         PlayerSearch(button, shift, x, y);
-    else if (ov->optView->isChecked())
+    else if (Editor.Tool == EditorTool::TileInfo)
         ShowView(button, shift, x, y);
-    else if (CheckValue(ov->chkEyeDropper) == 1)
+    else if (Editor.EyeDropper)
         FindTile(button, shift, x, y);
     else
         EditorMouseDown(button, shift, x, y);
@@ -68,7 +85,7 @@ void ScreenMouseMove(int button, int shift, float x, float y)
 {
     // Tile Info keeps its value after the editor closes, and freezes the
     // tile under the mouse then too.
-    if (frmOV()->optView->isChecked())
+    if (Editor.Tool == EditorTool::TileInfo)
         return;
     if ((button == vbLeftButton || button == vbRightButton) && InEditor)
         EditorMouseDown(button, shift, x, y);

@@ -5,6 +5,7 @@
 #include "core/ui/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
+#include "mapeditor/editor_picker.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
@@ -72,7 +73,7 @@ void LoadGameWindow()
     const double maximize = Val(GetSetting("Maximize"));
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     ov->DragSlot = -1;
-    ResetEditorSelection();
+    PickerSelectCell(0, 0); // the tile picker's first tile, one tile large
     ov->lblTarget->clear();
     ov->lblTarget2->clear();
 

@@ -125,42 +125,6 @@ void Data_SpeechBubble(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Map events and the map report ----
-void Data_MapReport(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TileChange(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapReportLine(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapReportDone(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SpawnItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TempTileState(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Items ----
 void Data_EditItem(const Fields &Parse)
 {

@@ -32,7 +32,7 @@ const std::array<EditorAttribute, 17> kEditorAttributes = {{
     {T::Item, "optItem", "Item", TILE_TYPE_ITEM, P::Item, {&E::ItemNum, &E::ItemValue, nullptr}},
     {T::NpcAvoid, "optNpcAvoid", "Npc Avoid", TILE_TYPE_NPCAVOID, P::None, {}},
     {T::Key, "optKey", "Key", TILE_TYPE_KEY, P::Key, {&E::Key1, &E::KeyTake, &E::Key2}},
-    {T::KeyOpen, "optKeyOpen", "Key Open", TILE_TYPE_KEYOPEN, P::None, {&E::KeyOpenX, &E::KeyOpenY, &E::KeyOpenTime}},
+    {T::KeyOpen, "optKeyOpen", "Key Open", TILE_TYPE_KEYOPEN, P::KeyOpen, {&E::KeyOpenX, &E::KeyOpenY, &E::KeyOpenTime}},
     {T::Damage, "optDamage", "Damage", TILE_TYPE_DAMAGE, P::Damage, {&E::TileDamage, &E::DamageArmor, nullptr}},
     {T::Heal, "optHeal", "Heal", TILE_TYPE_HEAL, P::Heal, {&E::HealHP, &E::HealMP, &E::HealSP}},
     {T::Arena, "optArena", "Arena", TILE_TYPE_ARENA, P::None, {}},

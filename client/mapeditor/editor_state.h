@@ -6,25 +6,13 @@
 #pragma once
 
 #include "core/map_records.h"
+#include "mapeditor/editor_tool.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace ov {
-
-// What a click on the view does: paint a graphic layer, place an attribute,
-// or describe the tile. One of them is chosen at any time.
-enum class EditorTool : uint8_t {
-    // the nine graphic layers
-    Ground, Mask, Anim, Fringe, Mask2, M2Anim, FAnim, Fringe2, F2Anim,
-    // the seventeen attributes
-    Blocked, Door, Item, NpcAvoid, Key, KeyOpen, Damage, Heal, Arena, Warp, Sign, Npc, Shop, DirBlock, NoXing,
-    WalkThru, Roof,
-    // the tile inspector
-    TileInfo,
-};
-inline constexpr int kEditorToolCount = static_cast<int>(EditorTool::TileInfo) + 1;
 
 // A graphic layer: its option, caption, tile field and the Clear command's
 // question (asked in a box titled with the main window's caption, or else
@@ -38,9 +26,6 @@ struct EditorLayer {
     bool clearTitledByCaption;
 };
 extern const std::array<EditorLayer, 9> kEditorLayers;
-
-// The attribute dialog's panels.
-enum class AttributePanel : uint8_t { None, Warp, Item, Key, Damage, Heal, Sign, NpcSpawn, Shop, DirBlock };
 
 struct MapEditorRec;
 
