@@ -44,7 +44,7 @@ void Data_TileChange(const Fields &Parse)
     const int32_t tile = Parse.Strict<int32_t>(4);
     if (int16_t TileRec::*layer = TileChangeLayer(Parse.Text(3)); layer && OnMap("Data_TileChange", x, y))
         Map.Tile(x, y).*layer = static_cast<int16_t>(tile & 0xFFFF);
-    BltCacheMap(Editor.HideFringe);
+    BltCacheMap(EditorHidesFringe());
 }
 
 void Data_TempTileState(const Fields &Parse)

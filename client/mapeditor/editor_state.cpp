@@ -1,6 +1,7 @@
 // The editor's state and its tables of layers and attributes.
 #include "mapeditor/editor_state.h"
 
+#include "core/globals.h"
 #include "core/tables.h"
 
 namespace ov {
@@ -60,6 +61,11 @@ const EditorAttribute *AttributeOf(EditorTool tool)
         if (a.tool == tool)
             return &a;
     return nullptr;
+}
+
+bool EditorHidesFringe()
+{
+    return InEditor && Editor.HideFringe;
 }
 
 void ClearEditorState()

@@ -99,6 +99,9 @@ struct MapEditorRec {
 };
 extern MapEditorRec Editor;
 
+// Whether the upper layers are hidden: the "F" box, while editing only.
+bool EditorHidesFringe();
+
 // Puts the editor back to its start-up state (the clipboard included).
 void ClearEditorState();
 

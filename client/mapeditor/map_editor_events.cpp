@@ -234,7 +234,7 @@ void EditorCancel()
 void EditorExit()
 {
     EditorCancel();
-    BltCacheMap(Editor.HideFringe);
+    BltCacheMap(EditorHidesFringe());
     RestoreMapMusic();
 }
 
