@@ -6,7 +6,7 @@
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "mapeditor/editor_inspect.h"
 #include "mapeditor/editor_state.h"
 #include "mapeditor/map_editor_panel.h"

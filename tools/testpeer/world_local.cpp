@@ -1,6 +1,7 @@
 // Everything `testpeer --world` plays, joined in one place.
 #include "testpeer/world_local.h"
 
+#include "testpeer/world_effects.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
@@ -15,6 +16,7 @@ void AttachLocalWorld(World &w)
     AttachWorldMapEdit(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
+    AttachWorldEffects(w, map);
 }
 
 } // namespace ovpeer
