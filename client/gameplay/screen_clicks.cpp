@@ -1,8 +1,8 @@
 // ScreenMouseDown, ScreenMouseMove and PlayerSearch.
 #include "gameplay/screen_clicks.h"
 
-#include "core/error_report.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <vector>
 
@@ -44,29 +43,27 @@ bool MayWarpByClick()
 
 void PlayerSearch(int button, int shift, float x, float y)
 {
-    try {
+    Guard("modGameLogic", "PlayerSearch", [&] {
         const int16_t tx = TileOf(x), ty = TileOf(y);
         if (TileGrid::Has(tx, ty))
             SendPacket(PacketCode::SearchTile, {tx, ty, "0"});
         if (button == vbRightButton && MayWarpByClick() && !InEditor)
             SendWarpToTile(GetPlayerMap(MyIndex), tx, ty);
-    } catch (const std::exception &e) {
-        ReportError("modGameLogic", "PlayerSearch", 51, e.what());
-    }
+    });
 }
 
 void ShowView(int button, int shift, float x, float y)
 {
     int step = 1;
-    try {
-        const std::vector<std::string> lines = TileInfoLines(Map, x, y, Editor.Layer2);
-        for (const std::string &line : lines) {
-            ++step;
-            AddText(line, kTileInfoColour);
-        }
-    } catch (const std::exception &e) {
-        ReportError("frmOV.frm", "ShowView (" + std::to_string(step) + ")", 51, e.what());
-    }
+    Guard(
+        "frmOV.frm", [&step] { return "ShowView (" + std::to_string(step) + ")"; },
+        [&] {
+            const std::vector<std::string> lines = TileInfoLines(Map, x, y, Editor.Layer2);
+            for (const std::string &line : lines) {
+                ++step;
+                AddText(line, kTileInfoColour);
+            }
+        });
 }
 
 void ScreenMouseDown(int button, int shift, float x, float y)

@@ -64,7 +64,7 @@ void PlayMapMusic(const MapMusic &music)
 
 MapMusic CurrentMapMusic()
 {
-    return ChooseMapMusic(Map.Music, CheckValue(frmOptions()->chkMusic) == 1, MusicExtension, CurrentSong);
+    return ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong);
 }
 
 void Data_CheckForMap(const Fields &Parse)

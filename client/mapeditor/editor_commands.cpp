@@ -19,7 +19,7 @@ constexpr int kSpawnItemsRight = 41;
 
 bool MaySpawnItems()
 {
-    const UserGroupRec *group = UserGroup.Find(GetPlayerAccess(MyIndex));
+    const UserGroupRec *group = AccessGroup(GetPlayerAccess(MyIndex));
     return group && group->Right[kSpawnItemsRight] != 0;
 }
 

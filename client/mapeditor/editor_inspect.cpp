@@ -4,8 +4,8 @@
 #include "core/tables.h"
 #include "mapeditor/editor_picker.h"
 #include "mapeditor/editor_state.h"
-#include "net/fields.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <array>

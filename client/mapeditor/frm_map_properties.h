@@ -22,7 +22,7 @@ namespace ov {
 class FrmMapProperties : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmMapProperties(QWidget *owner);
+    FrmMapProperties();
 
     QTabWidget *tabMapProperties;
     QPushButton *cmdOk, *cmdCancel;

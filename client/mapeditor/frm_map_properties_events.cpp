@@ -4,7 +4,7 @@
 #include "mapeditor/frm_map_properties.h"
 
 #include "core/database.h"
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "core/globals.h"
 #include "core/tables.h"
 #include "handlers/data_map.h"
@@ -14,36 +14,18 @@
 #include "platform/app_path.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 #include "render/sound_music.h"
 
-#include <QPointer>
-
-#include <exception>
+#include <stdexcept>
 
 namespace ov {
 namespace {
 
 constexpr const char *kModule = "frmMapProperties";
 
-QPointer<FrmMapProperties> g_Form;
-
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const std::exception &e) {
-        ReportError(kModule, procedure, 51, e.what());
-    }
-}
-
-void FillList(QComboBox *list, const std::vector<std::string> &entries)
-{
-    list->clear();
-    for (const std::string &e : entries)
-        list->addItem(FromAnsi(e));
-}
+FormSlot<FrmMapProperties> g_Form;
 
 QString Text(const std::string &bytes)
 {
@@ -70,18 +52,19 @@ void FrmMapProperties::ConnectEvents()
         tabMapProperties_Click(previous);
     });
     connect(scrlMusic, &QScrollBar::valueChanged, this, [this](int v) { lblMusic->setText(QString::number(v)); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { Trap("cmdSearch_Click", [this] { cmdSearch_Click(); }); });
-    connect(cmdTest, &QPushButton::clicked, this, [this] { Trap("cmdTest_Click", [this] { cmdTest_Click(); }); });
-    connect(cmdOk, &QPushButton::clicked, this, [this] { Trap("cmdOk_Click", [this] { cmdOk_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { Trap("cmdCancel_Click", [this] { cmdCancel_Click(); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdSearch_Click", [this] { cmdSearch_Click(); }); });
+    connect(cmdTest, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdTest_Click", [this] { cmdTest_Click(); }); });
+    connect(cmdOk, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdOk_Click", [this] { cmdOk_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdCancel_Click", [this] { cmdCancel_Click(); }); });
     for (size_t i = 0; i < cmbCopy.size(); ++i)
         connect(cmbCopy[i], &QPushButton::clicked, this,
-                [this, i] { Trap("cmbCopy_Click", [this, i] { cmbCopy_Click(static_cast<int>(i)); }); });
+                [this, i] { Guard(kModule, "cmbCopy_Click", [this, i] { cmbCopy_Click(static_cast<int>(i)); }); });
 }
 
 void FrmMapProperties::Form_Load()
 {
-    try {
+    // A failure leaves what was filled before it.
+    Guard(kModule, "Form_Load", [this] {
         const MapProperties p = ReadMapProperties(Map);
         txtName->setText(Text(p.Name));
         txtUp->setText(Text(p.Up));
@@ -99,41 +82,34 @@ void FrmMapProperties::Form_Load()
         txtBootY->setText(Text(p.BootY));
         chkMapRespawn->setChecked(p.Respawn);
         chkIndoors->setChecked(p.Indoors);
-        FillList(cmbShop, ShopEntries());
+        FillList(cmbShop, ShopEntries(), -1);
         cmbShop->setCurrentIndex(p.Shop);
         cmbWeather->setCurrentIndex(p.Weather);
-    } catch (const std::exception &e) {
-        ReportError(kModule, "Form_Load", 51, e.what());
-    }
+    });
 }
 
 void FrmMapProperties::tabMapProperties_Click(int previousTab)
 {
     if (previousTab != 0 || cmbNpc[1]->count() > 0)
         return;
-    try {
+    Guard(kModule, "tabMapProperties_Click", [this] {
         const std::vector<std::string> npcs = NpcEntries("No NPC");
         for (size_t i = 0; i < cmbNpc.size(); ++i) {
-            FillList(cmbNpc[i], npcs);
+            FillList(cmbNpc[i], npcs, -1);
             const int32_t num = Map.Npc[static_cast<int64_t>(i) + 1];
             if (num < 0 || num >= cmbNpc[i]->count())
                 throw std::out_of_range("NPC " + std::to_string(num) + " of map slot " + std::to_string(i + 1) +
                                         " is not in the list");
             cmbNpc[i]->setCurrentIndex(num);
         }
-    } catch (const std::exception &e) {
-        ReportError(kModule, "tabMapProperties_Click", 380, e.what());
-    }
+    });
 }
 
 void FrmMapProperties::cmdSearch_Click()
 {
     if (txtSearch->text().isEmpty())
         return;
-    std::vector<std::string> entries;
-    for (int i = 0; i < cmbShop->count(); ++i)
-        entries.push_back(ToAnsi(cmbShop->itemText(i)));
-    cmbShop->setCurrentIndex(FindByNamePrefix(entries, cmbShop->currentIndex(), Text(txtSearch)));
+    SearchList(cmbShop, Text(txtSearch));
 }
 
 void FrmMapProperties::cmdTest_Click()
@@ -209,22 +185,17 @@ void FrmMapProperties::cmdCancel_Click()
 
 FrmMapProperties *frmMapProperties()
 {
-    if (!g_Form) {
-        MapEditorPanel *panel = mapEditorPanel();
-        g_Form = new FrmMapProperties(panel ? panel->window() : nullptr);
-        g_Form->Form_Load();
-    }
-    return g_Form;
+    return g_Form.Get();
 }
 
 bool frmMapPropertiesLoaded()
 {
-    return !g_Form.isNull();
+    return g_Form.Loaded();
 }
 
 void ShowMapProperties()
 {
-    const bool shown = frmMapPropertiesLoaded() && g_Form->isVisible();
+    const bool shown = frmMapPropertiesLoaded() && frmMapProperties()->isVisible();
     FrmMapProperties *f = frmMapProperties();
     if (!shown)
         f->show();
@@ -234,11 +205,7 @@ void ShowMapProperties()
 
 void UnloadMapProperties()
 {
-    if (FrmMapProperties *form = g_Form) {
-        g_Form = nullptr;
-        form->hide();
-        form->deleteLater();
-    }
+    g_Form.Unload();
 }
 
 } // namespace ov

@@ -1,6 +1,8 @@
 // The map properties dialog's controls at their design places (twips).
 #include "mapeditor/frm_map_properties.h"
 
+#include "mapeditor/map_editor_panel.h"
+
 #include <QScreen>
 
 namespace ov {
@@ -30,13 +32,12 @@ QComboBox *List(QWidget *tab, const char *name, double left, double top, double 
 
 } // namespace
 
-FrmMapProperties::FrmMapProperties(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+FrmMapProperties::FrmMapProperties()
+    : QDialog(EditorOwnerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmMapProperties");
     setWindowTitle(QStringLiteral("OV (Map Properties)"));
     setModal(false);
-    setAttribute(Qt::WA_DeleteOnClose);
     QFont font("Verdana");
     font.setPointSizeF(9.75);
     setFont(font);

@@ -1,37 +1,26 @@
 // The map report window, its messages and its requests.
 #include "mapeditor/frm_map_report.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "core/globals.h"
 #include "core/tables.h"
 #include "mapeditor/map_attributes.h"
 #include "net/packet_codes.h"
 #include "net/requests_staff.h"
 #include "platform/numbers.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
 
-#include <exception>
-
 namespace ov {
 namespace {
 
 constexpr const char *kModule = "frmMapReport";
 
-FrmMapReport *g_Form = nullptr;
-
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const std::exception &e) {
-        ReportError(kModule, procedure, 51, e.what());
-    }
-}
+FormSlot<FrmMapReport> g_Form;
 
 } // namespace
 
@@ -62,19 +51,19 @@ FrmMapReport::FrmMapReport()
     SetHeight(this, top + 3600, Scale::Twips);
 
     connect(mnuRefreshMaps, &QAction::triggered, this, [this] {
-        Trap("mnuRefreshMaps_Click", [this] {
+        Guard(kModule, "mnuRefreshMaps_Click", [this] {
             lstMaps->clear();
             SendPacket(PacketCode::MapReport);
         });
     });
     connect(mnuOpenMaps, &QAction::triggered, this,
-            [] { Trap("mnuOpenMaps_Click", [] { SendPacket(PacketCode::RequestOpenMaps); }); });
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { Trap("cmdSearch_Click", [this] { cmdSearch_Click(); }); });
+            [] { Guard(kModule, "mnuOpenMaps_Click", [] { SendPacket(PacketCode::RequestOpenMaps); }); });
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdSearch_Click", [this] { cmdSearch_Click(); }); });
     connect(txtSearch, &QLineEdit::returnPressed, this,
-            [this] { Trap("txtSearch_KeyPress", [this] { cmdSearch_Click(); }); });
-    connect(cmdWarp, &QPushButton::clicked, this, [this] { Trap("cmdWarp_Click", [this] { cmdWarp_Click(); }); });
+            [this] { Guard(kModule, "txtSearch_KeyPress", [this] { cmdSearch_Click(); }); });
+    connect(cmdWarp, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdWarp_Click", [this] { cmdWarp_Click(); }); });
     connect(lstMaps, &QListWidget::itemDoubleClicked, this,
-            [this] { Trap("lstMaps_DblClick", [this] { cmdWarp_Click(); }); });
+            [this] { Guard(kModule, "lstMaps_DblClick", [this] { cmdWarp_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { hide(); });
     if (const QScreen *screen = this->screen())
         move(screen->geometry().center() - rect().center());
@@ -110,14 +99,12 @@ void FrmMapReport::closeEvent(QCloseEvent *event)
 
 FrmMapReport *frmMapReport()
 {
-    if (!g_Form)
-        g_Form = new FrmMapReport;
-    return g_Form;
+    return g_Form.Get();
 }
 
 bool frmMapReportLoaded()
 {
-    return g_Form != nullptr;
+    return g_Form.Loaded();
 }
 
 void StartMapReport()

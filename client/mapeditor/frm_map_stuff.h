@@ -22,7 +22,7 @@ namespace ov {
 class FrmMapStuff : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmMapStuff(QWidget *owner);
+    FrmMapStuff();
 
     // ---- Warp and door ----
     PictureForm *picMapWarp;

@@ -2,56 +2,31 @@
 // labels following their scroll bars, the name searches, and each panel's OK.
 #include "mapeditor/frm_map_stuff.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "core/globals.h"
 #include "core/tables.h"
 #include "mapeditor/editor_state.h"
 #include "mapeditor/map_attributes.h"
 #include "mapeditor/map_editor_panel.h"
 #include "platform/msgbox.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
-#include <exception>
 
 namespace ov {
 namespace {
 
-QPointer<FrmMapStuff> g_Form;
+FormSlot<FrmMapStuff> g_Form;
 
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const std::exception &e) {
-        ReportError("frmMapStuff", procedure, 51, e.what());
-    }
-}
-
-void FillList(QComboBox *list, const std::vector<std::string> &entries, int choose)
-{
-    list->clear();
-    for (const std::string &e : entries)
-        list->addItem(FromAnsi(e));
-    list->setCurrentIndex(choose);
-}
-
+// The bare names of the key panel's hidden list.
 std::vector<std::string> ListEntries(const QComboBox *list)
 {
     std::vector<std::string> out;
     for (int i = 0; i < list->count(); ++i)
         out.push_back(ToAnsi(list->itemText(i)));
     return out;
-}
-
-// The name search of a list with the text of its box.
-void Search(QComboBox *list, const QLineEdit *box)
-{
-    list->setCurrentIndex(FindByNamePrefix(ListEntries(list), list->currentIndex(), ToAnsi(box->text())));
 }
 
 void ShowValue(ClickLabel *label, int value)
@@ -65,7 +40,7 @@ void FrmMapStuff::ConnectEvents()
 {
     auto ok = [this](QPushButton *b, const char *procedure, auto store) {
         connect(b, &QPushButton::clicked, this, [procedure, store] {
-            Trap(procedure, [store] {
+            Guard("frmMapStuff", procedure, [store] {
                 if (store())
                     UnloadMapStuff();
             });
@@ -89,8 +64,8 @@ void FrmMapStuff::ConnectEvents()
     });
 
     // ---- Item ----
-    connect(cmdItemSearch, &QPushButton::clicked, this, [this] { Search(cmbItem, txtItemSearch); });
-    connect(txtItemSearch, &QLineEdit::returnPressed, this, [this] { Search(cmbItem, txtItemSearch); });
+    connect(cmdItemSearch, &QPushButton::clicked, this, [this] { SearchList(cmbItem, ToAnsi(txtItemSearch->text())); });
+    connect(txtItemSearch, &QLineEdit::returnPressed, this, [this] { SearchList(cmbItem, ToAnsi(txtItemSearch->text())); });
     ok(cmdMapItemOk, "cmdMapItemOk_Click", [this] {
         if (StoreItem(cmbItem->currentIndex(), ToAnsi(txtValue->text())))
             return true;
@@ -130,7 +105,7 @@ void FrmMapStuff::ConnectEvents()
     // ---- Sign, shop: an empty search box searches nothing ----
     connect(cmdSignSearch, &QPushButton::clicked, this, [this] {
         if (!txtSignSearch->text().isEmpty())
-            Search(cmbSign, txtSignSearch);
+            SearchList(cmbSign, ToAnsi(txtSignSearch->text()));
     });
     ok(cmdMapSignOk, "cmdMapSignOk_Click", [this] {
         StoreSign(cmbSign->currentIndex());
@@ -138,7 +113,7 @@ void FrmMapStuff::ConnectEvents()
     });
     connect(cmdShopSearch, &QPushButton::clicked, this, [this] {
         if (!txtShopSearch->text().isEmpty())
-            Search(cmbShop, txtShopSearch);
+            SearchList(cmbShop, ToAnsi(txtShopSearch->text()));
     });
     ok(cmdShopOK, "cmdShopOK_Click", [this] {
         StoreShop(cmbShop->currentIndex(), chkOpenShop->isChecked());
@@ -186,25 +161,17 @@ void FrmMapStuff::ConnectEvents()
 
 FrmMapStuff *frmMapStuff()
 {
-    if (!g_Form) {
-        MapEditorPanel *panel = mapEditorPanel();
-        g_Form = new FrmMapStuff(panel ? panel->window() : nullptr);
-    }
-    return g_Form;
+    return g_Form.Get();
 }
 
 bool frmMapStuffLoaded()
 {
-    return !g_Form.isNull();
+    return g_Form.Loaded();
 }
 
 void UnloadMapStuff()
 {
-    if (FrmMapStuff *form = g_Form) {
-        g_Form = nullptr;
-        form->hide();
-        form->deleteLater();
-    }
+    g_Form.Unload();
 }
 
 void OpenAttributePanel(AttributePanel kind)
@@ -239,11 +206,12 @@ void OpenAttributePanel(AttributePanel kind)
 
 void SyncKeyOpenPanel()
 {
-    if (!g_Form || g_Form->picKeyOpen->isHidden())
+    if (!g_Form.Loaded() || frmMapStuff()->picKeyOpen->isHidden())
         return;
-    g_Form->scrlKeyOpenX->setValue(Editor.KeyOpenX);
-    g_Form->scrlKeyOpenY->setValue(Editor.KeyOpenY);
-    g_Form->cmbKeyOpenTime->setCurrentIndex(std::clamp(Editor.KeyOpenTime, 0, 2));
+    FrmMapStuff *f = frmMapStuff();
+    f->scrlKeyOpenX->setValue(Editor.KeyOpenX);
+    f->scrlKeyOpenY->setValue(Editor.KeyOpenY);
+    f->cmbKeyOpenTime->setCurrentIndex(std::clamp(Editor.KeyOpenTime, 0, 2));
 }
 
 } // namespace ov

@@ -2,6 +2,8 @@
 // with its OK at the lower left and Cancel at the lower right.
 #include "mapeditor/frm_map_stuff.h"
 
+#include "mapeditor/map_editor_panel.h"
+
 #include <QScreen>
 
 namespace ov {
@@ -90,10 +92,9 @@ int AttributePanelHeight(AttributePanel panel)
     return 1815;
 }
 
-FrmMapStuff::FrmMapStuff(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
+FrmMapStuff::FrmMapStuff() : QWidget(EditorOwnerWindow(), Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName("frmMapStuff");
-    setAttribute(Qt::WA_DeleteOnClose);
     QFont font("Verdana");
     font.setPointSizeF(9.75);
     setFont(font);
@@ -110,7 +111,7 @@ FrmMapStuff::FrmMapStuff(QWidget *owner) : QWidget(owner, Qt::Tool | Qt::Framele
     BuildDirBlock();
     BuildKeyOpen();
     ConnectEvents();
-    if (const QScreen *screen = owner ? owner->screen() : nullptr)
+    if (const QScreen *screen = this->screen())
         move(screen->geometry().center() - rect().center());
 }
 

@@ -5,27 +5,20 @@
 #include "core/tables.h"
 #include "mapeditor/editor_state.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ov {
 namespace {
 
 constexpr int32_t kMaxAmount = 32767;
 
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 // Whether `name` begins with the search text: its first n characters (n the
 // length of the text as typed) against the trimmed text.
 bool BeginsWith(std::string_view name, std::string_view text)
 {
-    return Lower(name.substr(0, text.size())) == Lower(TrimText(text));
+    return LowerAscii(name.substr(0, text.size())) == LowerAscii(TrimText(text));
 }
 
 template <typename Name>

@@ -3,6 +3,7 @@
 #include "mapeditor/map_editor_panel.h"
 
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "core/globals.h"
 #include "core/input_flags.h"
 #include "core/tables.h"
@@ -16,6 +17,7 @@
 #include "menus/frm_options.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/ui/control_values.h"
 #include "platform/win1252.h"
 #include "render/map_layers.h"
 #include "render/sound_music.h"
@@ -26,35 +28,17 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
-#include <exception>
-
 namespace ov {
 namespace {
 
 constexpr const char *kModule = "frmOV";
 
 // Runs one event's work, reporting a failure under the event's name.
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const std::exception &e) {
-        ReportError(kModule, procedure, 51, e.what());
-    }
-}
-
 // The main window's caption, which titles some of the editor's questions.
 std::string MainCaption()
 {
-    MapEditorPanel *p = mapEditorPanel();
-    return p ? ToAnsi(p->window()->windowTitle()) : GameName;
-}
-
-int ButtonsHeld(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? vbLeftButton : 0) | (buttons & Qt::RightButton ? vbRightButton : 0) |
-           (buttons & Qt::MiddleButton ? vbMiddleButton : 0);
+    const QWidget *main = EditorOwnerWindow();
+    return main ? ToAnsi(main->windowTitle()) : GameName;
 }
 
 void Check(QAbstractButton *box, bool on)
@@ -74,7 +58,7 @@ void SetBar(QScrollBar *bar, int32_t value, int32_t max)
 // starts again from its beginning.
 void RestoreMapMusic()
 {
-    const MapMusic music = ChooseMapMusic(Map.Music, CheckValue(frmOptions()->chkMusic) == 1, MusicExtension,
+    const MapMusic music = ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension,
                                           CurrentSong);
     if (music.action == MapMusicAction::PlayMidi)
         StopSong();
@@ -95,7 +79,7 @@ void MapEditorPanel::ConnectEvents()
     // An option chosen by a click, or by code that sets it, is the tool chosen.
     connect(group_, &QButtonGroup::idToggled, this, [](int id, bool on) {
         if (on && static_cast<int>(Editor.Tool) != id)
-            Trap("opt_Click", [id] { ChooseEditorTool(static_cast<EditorTool>(id)); });
+            Guard(kModule, "opt_Click", [id] { ChooseEditorTool(static_cast<EditorTool>(id)); });
     });
     auto box = [this](QCheckBox *c, bool MapEditorRec::*flag) {
         connect(c, &QCheckBox::toggled, this, [flag](bool on) {
@@ -110,14 +94,14 @@ void MapEditorPanel::ConnectEvents()
     box(chkShowTile, &MapEditorRec::ShowTile);
     for (QScrollBar *bar : {scrlPictureH, scrlPictureV})
         connect(bar, &QScrollBar::valueChanged, this, [this](int) {
-            Trap("EditorRefreshTileset", [this] {
+            Guard(kModule, "EditorRefreshTileset", [this] {
                 SetPickerScroll(scrlPictureH->value(), scrlPictureV->value());
                 EditorBltTileset();
             });
         });
     auto command = [this](QPushButton *b, const char *procedure, void (*work)()) {
         connect(b, &QPushButton::clicked, this, [procedure, work] {
-            Trap(procedure, [work] {
+            Guard(kModule, procedure, [work] {
                 work();
                 RefreshMapEditor();
             });
@@ -141,16 +125,16 @@ bool MapEditorPanel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: {
         const auto *m = static_cast<QMouseEvent *>(event);
-        const int button = event->type() == QEvent::MouseButtonPress ? ButtonCode(m->button()) : ButtonsHeld(m->buttons());
+        const int button = event->type() == QEvent::MouseButtonPress ? ButtonCode(m->button()) : ButtonMask(m->buttons());
         const QPointF at = m->position();
-        Trap("picBack_MouseDown", [&] {
+        Guard(kModule, "picBack_MouseDown", [&] {
             PickerMouse(button, ShiftCode(m->modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
             RefreshMapEditor();
         });
         break;
     }
     case QEvent::MouseButtonDblClick:
-        Trap("picBack_DblClick", [] { MsgBox(Str(SelectionNumber()), vbOKOnly, GameName); });
+        Guard(kModule, "picBack_DblClick", [] { MsgBox(Str(SelectionNumber()), vbOKOnly, GameName); });
         return true;
     case QEvent::KeyPress:
         PickerKeyDown(static_cast<QKeyEvent *>(event)->key() == Qt::Key_Shift ? 16 : 0);
@@ -282,12 +266,10 @@ void EditorMouseDown(int button, int shift, float x, float y)
 
 void FindTile(int button, int shift, float x, float y)
 {
-    try {
+    Guard("frmOV.frm", "FindTile", [&] {
         EyedropTile(Map, x, y);
         RefreshMapEditor();
-    } catch (const std::exception &e) {
-        ReportError("frmOV.frm", "FindTile", 51, e.what());
-    }
+    });
 }
 
 } // namespace ov

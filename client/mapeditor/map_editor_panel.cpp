@@ -3,7 +3,11 @@
 
 #include "mapeditor/editor_state.h"
 
+#include "mapeditor/map_attributes.h"
+#include "platform/win1252.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
 
 namespace ov {
 namespace {
@@ -18,6 +22,27 @@ constexpr double kFrameTop = 3900; // the option frame below the picker and the 
 MapEditorPanel *mapEditorPanel()
 {
     return g_Panel;
+}
+
+QWidget *EditorOwnerWindow()
+{
+    return g_Panel ? g_Panel->window() : nullptr;
+}
+
+void FillList(QComboBox *list, const std::vector<std::string> &entries, int choose)
+{
+    list->clear();
+    for (const std::string &e : entries)
+        list->addItem(FromAnsi(e));
+    list->setCurrentIndex(choose);
+}
+
+void SearchList(QComboBox *list, const std::string &text)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.push_back(ToAnsi(list->itemText(i)));
+    list->setCurrentIndex(FindByNamePrefix(entries, list->currentIndex(), text));
 }
 
 MapEditorPanel::MapEditorPanel(QWidget *parent) : PictureForm(parent)

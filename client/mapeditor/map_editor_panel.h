@@ -15,8 +15,11 @@
 #include <QScrollBar>
 
 #include <array>
+#include <string>
+#include <vector>
 
 class QButtonGroup;
+class QComboBox;
 
 namespace ov {
 
@@ -55,6 +58,8 @@ private:
 
 // The palette of the main window; nullptr until the main window is made.
 MapEditorPanel *mapEditorPanel();
+// The main window, which owns the editor's dialogs (nullptr before it is made).
+QWidget *EditorOwnerWindow();
 
 // ---- The editor's entry points ----
 
@@ -79,6 +84,11 @@ void EditorBltTileset();
 void EditorMouseDown(int button, int shift, float x, float y);
 // The eyedropper's pick at a view pixel.
 void FindTile(int button, int shift, float x, float y);
+
+// The editor's dialogs' lists: filled with entries (`choose` the entry chosen,
+// -1 none), and the name search over one with a text.
+void FillList(QComboBox *list, const std::vector<std::string> &entries, int choose);
+void SearchList(QComboBox *list, const std::string &text);
 
 // Chooses a layer, an attribute or the tile inspector, as its option's click
 // does: attributes set a one-tile brush and open their dialog panel.

@@ -1,6 +1,8 @@
 // The real client under a virtual X display, against the world's effects in
 // this process: it is raining on Green Hollow, and Mira casts her spells on
-// the player. A screenshot shows the rain and the spell over the player.
+// the player. A screenshot shows the rain and the spell over the player; the
+// map's MIDI song and the spells' sounds play (on SDL's dummy device) without
+// a failure.
 #include "support/client_run.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
@@ -30,23 +32,6 @@ std::vector<QImage> RainCells()
     return cells;
 }
 
-// Whether the cell's drawn (not black) pixels, of which there must be some,
-// all show at (x, y).
-bool CellShown(const QImage &shot, int x, int y, const QImage &cell)
-{
-    int seen = 0;
-    for (int r = 0; r < cell.height(); ++r)
-        for (int c = 0; c < cell.width(); ++c) {
-            const QRgb want = cell.pixel(c, r) & 0xFFFFFF;
-            if (want == 0)
-                continue;
-            if ((shot.pixel(x + c, y + r) & 0xFFFFFF) != want)
-                return false;
-            ++seen;
-        }
-    return seen > 0;
-}
-
 // The raindrops on the map's part of the screen.
 int Raindrops(const QImage &shot, QPoint origin)
 {
@@ -55,7 +40,7 @@ int Raindrops(const QImage &shot, QPoint origin)
     for (int y = origin.y(); y + 7 <= origin.y() + 384 && y + 7 <= shot.height(); ++y)
         for (int x = origin.x(); x + 7 <= origin.x() + 512 && x + 7 <= shot.width(); ++x)
             for (const QImage &cell : cells)
-                if (CellShown(shot, x, y, cell)) {
+                if (FrameShown(shot, x, y, cell)) {
                     ++drops;
                     break;
                 }
@@ -113,7 +98,11 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     if (!display.Up())
         GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
     folder.Remove("GFX");
-    CopyMedia("GFX", folder.Path());
+    for (const char *media : {"GFX", "Music", "sfx"})
+        CopyMedia(media, folder.Path());
+    // A player who turned the music on (the sound library starts only then).
+    folder.Write("data.ini", "[SETTINGS]\r\nIP=127.0.0.1\r\nPort=" + std::to_string(peer.Port()) +
+                                 "\r\nGUIFolder=Default\r\nMusicExtension=.mid\r\nMusic=1\r\nSFX=1\r\nVolume=100\r\n");
 
     // Once in the game the screen is taken twice a second until it shows both;
     // then the world lets the client go. A minute is the limit.
@@ -146,7 +135,10 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
 
     folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "sleep 100000\nquit\n");
     const ovtest::ClientReport run = folder.Run(
-        {{"OV_TEST_DRIVE", folder.File("drive.txt")}, {"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}},
+        {{"OV_TEST_DRIVE", folder.File("drive.txt")},
+         {"QT_QPA_PLATFORM", "xcb"},
+         {"DISPLAY", display.Name()},
+         {"SDL_AUDIODRIVER", "dummy"}},
         120000);
     camera.stop();
     ASSERT_TRUE(run.finished);
@@ -155,7 +147,7 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     EXPECT_GE(drops, 5) << "no rain; see " << shotFile.toStdString();
     EXPECT_TRUE(spell) << "no spell over the player; see " << shotFile.toStdString();
     const std::string errors = folder.Read("Errors.txt");
-    for (const char *module : {"File: modDirectX", "File: modWeather", "File: modGameLogic"})
+    for (const char *module : {"File: modDirectX", "File: modWeather", "File: modGameLogic", "File: modSound"})
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
 }
 

@@ -86,8 +86,8 @@ bool BlockIs(const QImage &shot, int x, int y, const QImage &block)
 bool FrameShown(const QImage &shot, int x, int y, const QImage &frame)
 {
     int seen = 0;
-    for (int r = 0; r < 32; ++r)
-        for (int c = 0; c < 32; ++c) {
+    for (int r = 0; r < frame.height(); ++r)
+        for (int c = 0; c < frame.width(); ++c) {
             const QRgb f = frame.pixel(c, r) & 0xFFFFFF;
             if (f == 0)
                 continue;

@@ -43,7 +43,8 @@ QImage Frame(int sprite, int dir, int step);
 // Whether the 32 x 32 block at (x, y) equals `block`.
 bool BlockIs(const QImage &shot, int x, int y, const QImage &block);
 
-// The frame's pixels that are not the transparent black show at (x, y).
+// The picture's pixels that are not the transparent black (there must be
+// some) all show at (x, y): a sprite frame, a sheet cell.
 bool FrameShown(const QImage &shot, int x, int y, const QImage &frame);
 
 // Where Green Hollow's tile (0, 0) lies on the screen: found by the pond's

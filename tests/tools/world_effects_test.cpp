@@ -17,18 +17,13 @@ class WorldEffects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ov::SetSendTap({});
         ov::Arrow.Recreate(1, 5);
         ov::Spell.Recreate(1, 20);
         ovpeer::AttachWorldMap(road, map);
         ovpeer::AttachWorldPlay(road, map);
         ovpeer::AttachWorldEffects(road, map);
-        road.Attach(game.peer);
-        me = road.SessionOf(game.peer.ClientCount());
+        me = ovtest::JoinWorld(road, game);
         ASSERT_NE(me, nullptr);
-        me->inGame = true;
-        me->playerIndex = 1;
-        me->map = ovpeer::kWorldMapNum;
         // Mira (slot 2) and Tor (slot 3); one rat on the map.
         map.players = {{2, 0, "Mira", 1, 10, 6, 2}, {3, 0, "Tor", 8, 1, 8, 3}};
         map.npcs = {{4, 4, "Rat", 0, 12, 3, 1, 8, 8}};
