@@ -291,11 +291,6 @@ void Data_EditRestrictions(const Fields &Parse)
     CountPending(Parse);
 }
 
-void Data_UpdateUserGroup(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditUserGroupData(const Fields &Parse)
 {
     CountPending(Parse);
