@@ -73,6 +73,26 @@ QCheckBox *Box(QWidget *panel, const char *name, const char *caption, double l, 
     return c;
 }
 
+// A list with its caption, and a search box with its button below it.
+void SearchableList(PictureForm *panel, const char *caption, QComboBox *&list, const char *listName, QLineEdit *&box,
+                    const char *boxName, QPushButton *&button, const char *buttonName, int maxLength = 0)
+{
+    Text(panel, caption, 120, 150, 720);
+    list = List(panel, listName, 840, 120, 3375);
+    Text(panel, "Search", 120, 540, 720);
+    box = Entry(panel, boxName, 840, 510, 2160, maxLength);
+    button = Button(panel, buttonName, "Search", 3120, 510);
+}
+
+// A captioned scroll bar with the label that shows its value ("0" at first).
+void ScrollRow(PictureForm *panel, const char *caption, double top, int max, QScrollBar *&bar, const char *barName,
+               ClickLabel *&label, const char *labelName)
+{
+    Text(panel, caption, 120, top, 600);
+    bar = Bar(panel, barName, 840, top, 2700, 0, max, 0);
+    label = Text(panel, "0", 3660, top, 555, 255, labelName);
+}
+
 // OK at the lower left, Cancel at the lower right.
 void OkCancel(PictureForm *panel, AttributePanel kind, QPushButton *&ok, const char *okName, const char *okCaption,
               QPushButton *&cancel, const char *cancelName)
@@ -140,12 +160,8 @@ void FrmMapStuff::BuildWarp()
     txtMap = Entry(picMapWarp, "txtMap", 840, 120, 1200);
     txtMap->setAlignment(Qt::AlignRight);
     txtMap->setText("1");
-    Text(picMapWarp, "X", 120, 540, 600);
-    scrlX = Bar(picMapWarp, "scrlX", 840, 540, 2700, 0, 15, 0);
-    lblX = Text(picMapWarp, "0", 3660, 540, 555, 255, "lblX");
-    Text(picMapWarp, "Y", 120, 900, 600);
-    scrlY = Bar(picMapWarp, "scrlY", 840, 900, 2700, 0, 11, 0);
-    lblY = Text(picMapWarp, "0", 3660, 900, 555, 255, "lblY");
+    ScrollRow(picMapWarp, "X", 540, 15, scrlX, "scrlX", lblX, "lblX");
+    ScrollRow(picMapWarp, "Y", 900, 11, scrlY, "scrlY", lblY, "lblY");
     OkCancel(picMapWarp, AttributePanel::Warp, cmdMapWarpOk, "cmdMapWarpOk", "Ok", cmdMapWarpCancel,
              "cmdMapWarpCancel");
 }
@@ -153,11 +169,8 @@ void FrmMapStuff::BuildWarp()
 void FrmMapStuff::BuildItem()
 {
     picMapItem = MakePanel(this, "picMapItem", AttributePanel::Item);
-    Text(picMapItem, "Item", 120, 150, 720);
-    cmbItem = List(picMapItem, "cmbItem", 840, 120, 3375);
-    Text(picMapItem, "Search", 120, 540, 720);
-    txtItemSearch = Entry(picMapItem, "txtItemSearch", 840, 510, 2160);
-    cmdItemSearch = Button(picMapItem, "cmdItemSearch", "Search", 3120, 510);
+    SearchableList(picMapItem, "Item", cmbItem, "cmbItem", txtItemSearch, "txtItemSearch", cmdItemSearch,
+                   "cmdItemSearch");
     Text(picMapItem, "Value", 120, 930, 720);
     txtValue = Entry(picMapItem, "txtValue", 840, 900, 1200, 5);
     txtValue->setText("1");
@@ -214,11 +227,8 @@ void FrmMapStuff::BuildDamage()
 void FrmMapStuff::BuildSign()
 {
     picMapSign = MakePanel(this, "picMapSign", AttributePanel::Sign);
-    Text(picMapSign, "Sign :", 120, 150, 720);
-    cmbSign = List(picMapSign, "cmbSign", 840, 120, 3375);
-    Text(picMapSign, "Search", 120, 540, 720);
-    txtSignSearch = Entry(picMapSign, "txtSignSearch", 840, 510, 2160, 25);
-    cmdSignSearch = Button(picMapSign, "cmdSignSearch", "Search", 3120, 510);
+    SearchableList(picMapSign, "Sign :", cmbSign, "cmbSign", txtSignSearch, "txtSignSearch", cmdSignSearch,
+                   "cmdSignSearch", 25);
     OkCancel(picMapSign, AttributePanel::Sign, cmdMapSignOk, "cmdMapSignOk", "Ok", cmdMapSignCancel,
              "cmdMapSignCancel");
 }
@@ -226,11 +236,8 @@ void FrmMapStuff::BuildSign()
 void FrmMapStuff::BuildShop()
 {
     picMapShop = MakePanel(this, "picMapShop", AttributePanel::Shop);
-    Text(picMapShop, "Shop", 120, 150, 720);
-    cmbShop = List(picMapShop, "cmbShop", 840, 120, 3375);
-    Text(picMapShop, "Search", 120, 540, 720);
-    txtShopSearch = Entry(picMapShop, "txtShopSearch", 840, 510, 2160);
-    cmdShopSearch = Button(picMapShop, "cmdShopSearch", "Search", 3120, 510);
+    SearchableList(picMapShop, "Shop", cmbShop, "cmbShop", txtShopSearch, "txtShopSearch", cmdShopSearch,
+                   "cmdShopSearch");
     chkOpenShop = Box(picMapShop, "chkOpenShop", "Don't Automatically Open Shop", 120, 960, 4095);
     OkCancel(picMapShop, AttributePanel::Shop, cmdShopOK, "cmdShopOK", "Ok", cmdShopCancel, "cmdShopCancel");
 }
@@ -267,12 +274,8 @@ void FrmMapStuff::BuildDirBlock()
 void FrmMapStuff::BuildKeyOpen()
 {
     picKeyOpen = MakePanel(this, "picKeyOpen", AttributePanel::KeyOpen);
-    Text(picKeyOpen, "X", 120, 120, 600);
-    scrlKeyOpenX = Bar(picKeyOpen, "scrlKeyOpenX", 840, 120, 2700, 0, 15, 0);
-    lblKeyOpenX = Text(picKeyOpen, "0", 3660, 120, 555, 255, "lblKeyOpenX");
-    Text(picKeyOpen, "Y", 120, 480, 600);
-    scrlKeyOpenY = Bar(picKeyOpen, "scrlKeyOpenY", 840, 480, 2700, 0, 11, 0);
-    lblKeyOpenY = Text(picKeyOpen, "0", 3660, 480, 555, 255, "lblKeyOpenY");
+    ScrollRow(picKeyOpen, "X", 120, 15, scrlKeyOpenX, "scrlKeyOpenX", lblKeyOpenX, "lblKeyOpenX");
+    ScrollRow(picKeyOpen, "Y", 480, 11, scrlKeyOpenY, "scrlKeyOpenY", lblKeyOpenY, "lblKeyOpenY");
     Text(picKeyOpen, "Opens", 120, 870, 720);
     cmbKeyOpenTime = List(picKeyOpen, "cmbKeyOpenTime", 840, 840, 2700);
     cmbKeyOpenTime->addItems({"Always", "Day", "Night"});
