@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "core/panel_state.h"
+#include "gameplay/book_panel.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
@@ -124,6 +125,7 @@ void LoadGameWindow()
     RefreshTargetDisplay();
 
     InstallChatOutput();
+    InstallBookPreviewPanel();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;

@@ -126,11 +126,6 @@ void Data_SpeechBubble(const Fields &Parse)
 }
 
 // ---- Items ----
-void Data_EditItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditItemData(const Fields &Parse)
 {
     CountPending(Parse);
@@ -173,27 +168,12 @@ void Data_UpdateShop(const Fields &Parse)
 }
 
 // ---- Spells, signs and books ----
-void Data_EditSign(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditSignData(const Fields &Parse)
 {
     CountPending(Parse);
 }
 
-void Data_EditBook(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditBookData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditSpell(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -219,17 +199,7 @@ void Data_UpdateSpell(const Fields &Parse)
 }
 
 // ---- Quests and NPC dialogues ----
-void Data_EditScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditScriptData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditQuest(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -250,22 +220,7 @@ void Data_UpdateScript(const Fields &Parse)
 }
 
 // ---- Arrows, morals and classes ----
-void Data_EditMoral(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditArrow(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditArrowData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditClass(const Fields &Parse)
 {
     CountPending(Parse);
 }
