@@ -1,5 +1,5 @@
 // Map editing in the peer's world against the real client code in one
-// process: the mapper's rights reach the client, the edit request is granted,
+// process: the staff group's rights reach the client, the edit request is granted,
 // the saved map comes back with the next revision (and from the cache on a
 // later visit), a player without the rights is not granted, and the map
 // report lists the world's map.
@@ -46,13 +46,13 @@ protected:
         ov::UserGroup = {};
     }
     bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 5000); }
-    // The world's mapper rights sent as the world sends them on entry.
-    void BecomeMapper()
+    // The world's staff level and rights, sent as the world sends them on entry.
+    void BecomeStaff()
     {
-        me->access = ovpeer::kMapperLevel;
-        me->Send(std::string(1, char(207)), ovpeer::MapperGroupFields());
-        ASSERT_TRUE(Until([] { return ov::UserGroup[ovpeer::kMapperLevel].Right[3] == 1; }));
-        ov::SetPlayerAccess(1, ovpeer::kMapperLevel);
+        me->access = ovpeer::kStaffLevel;
+        me->Send(std::string(1, char(207)), ovpeer::StaffGroupFields(road));
+        ASSERT_TRUE(Until([] { return ov::UserGroup[ovpeer::kStaffLevel].Right[ovpeer::kRightMapEditor] == 1; }));
+        ov::SetPlayerAccess(1, ovpeer::kStaffLevel);
     }
     // The map arrives as a visit brings it.
     void Visit()
@@ -71,9 +71,8 @@ protected:
 TEST_F(WorldMapEdit, ASavedMapComesBackWithTheNextRevisionAndStaysForLaterVisits)
 {
     me->name = "Hero";
-    BecomeMapper();
-    EXPECT_EQ(ov::UserGroup[ovpeer::kMapperLevel].Right[41], 1);
-    EXPECT_EQ(ov::UserGroup[ovpeer::kMapperLevel].NameColor, 14);
+    BecomeStaff();
+    EXPECT_EQ(ov::UserGroup[ovpeer::kStaffLevel].Right[ovpeer::kRightSpawnItems], 1);
     Visit();
     ASSERT_EQ(ov::Map.Revision, ovpeer::kWorldMapRevision);
 
@@ -124,7 +123,7 @@ TEST_F(WorldMapEdit, APlayerWithoutTheRightsIsNotGranted)
 
 TEST_F(WorldMapEdit, TheMapReportListsTheWorldsMap)
 {
-    BecomeMapper();
+    BecomeStaff();
     ov::SendPacket(ov::PacketCode::MapReport);
     ASSERT_TRUE(Until([] { return ov::frmMapReportLoaded() && ov::frmMapReport()->isVisible(); }));
     ASSERT_EQ(ov::frmMapReport()->lstMaps->count(), 1);

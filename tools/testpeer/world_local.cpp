@@ -15,11 +15,11 @@ void AttachLocalWorld(World &w)
     WorldState &map = w.Shared<WorldState>();
     AttachWorldMap(w, map);
     AttachWorldPlay(w, map);
-    AttachWorldMapEdit(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
     AttachWorldStaff(w);
+    AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
 }
 

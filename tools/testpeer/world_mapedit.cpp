@@ -16,13 +16,9 @@ enum Code : int {
     kMapReportLine = 184,
     kMapReportDone = 185,
     kEditMap = 201,
-    kUpdateUserGroup = 207,
 };
 
 constexpr size_t kMapFields = 3294;
-constexpr size_t kGroupBytes = 54;
-constexpr size_t kNameColorByte = 39; // between rights 38 and 39
-constexpr int kMapperNameColor = 14;  // yellow
 
 std::string CodeText(int code)
 {
@@ -32,11 +28,6 @@ std::string CodeText(int code)
 std::string S(long v)
 {
     return std::to_string(v);
-}
-
-bool IsMapper(const WorldSession &s)
-{
-    return s.inGame && s.access >= kMapperLevel;
 }
 
 // Everyone on the map is told of its new revision; each asks for it.
@@ -55,18 +46,6 @@ void SendReport(WorldSession &s, const WorldState &map)
 
 } // namespace
 
-std::vector<std::string> MapperGroupFields()
-{
-    std::vector<std::string> f = {S(kMapperLevel), "Mapper"};
-    for (size_t byte = 0; byte < kGroupBytes; ++byte) {
-        const int right = static_cast<int>(byte < kNameColorByte ? byte : byte - 1);
-        const bool granted = byte != kNameColorByte && (right == kRightMapEditor || right == kRightWarpTo ||
-                                                        right == kRightMapReport || right == kRightSpawnItems);
-        f.push_back(byte == kNameColorByte ? S(kMapperNameColor) : granted ? "1" : "0");
-    }
-    return f;
-}
-
 bool TakeUploadedMap(WorldState &map, const std::vector<std::string> &fields)
 {
     if (fields.size() < kMapFields || fields[0] != S(kWorldMapNum))
@@ -79,20 +58,16 @@ bool TakeUploadedMap(WorldState &map, const std::vector<std::string> &fields)
 
 void AttachWorldMapEdit(World &road, WorldState &map)
 {
-    road.OnEnterGame([](World &, WorldSession &s) {
-        if (WorldKey(s.account) != "demo")
-            return;
-        s.access = kMapperLevel;
-        s.Send(CodeText(kUpdateUserGroup), MapperGroupFields());
-    });
+    for (int right : {kRightMapEditor, kRightWarpTo, kRightMapReport, kRightSpawnItems})
+        GrantStaffRight(road, right);
     road.On(CodeText(kRequestEditMap), [](World &w, WorldSession &s, const Packet &p) {
-        if (!IsMapper(s) || p.fields.empty() || p.fields[0] != S(s.map))
+        if (!HasStaffRight(w, s, kRightMapEditor) || p.fields.empty() || p.fields[0] != S(s.map))
             return;
         const WorldMapEdits &edits = w.Shared<WorldMapEdits>();
         s.Send(CodeText(kEditMap), {edits.editor, edits.date});
     });
     road.On(CodeText(kMapData), [&map](World &w, WorldSession &s, const Packet &p) {
-        if (!IsMapper(s) || s.map != kWorldMapNum || !TakeUploadedMap(map, p.fields))
+        if (!HasStaffRight(w, s, kRightMapEditor) || s.map != kWorldMapNum || !TakeUploadedMap(map, p.fields))
             return;
         WorldMapEdits &edits = w.Shared<WorldMapEdits>();
         edits.editor = s.name;
@@ -101,13 +76,13 @@ void AttachWorldMapEdit(World &road, WorldState &map)
         AnnounceMap(w, map);
     });
     for (int code : {kMapReport, kOpenMaps})
-        road.On(CodeText(code), [&map](World &, WorldSession &s, const Packet &) {
-            if (IsMapper(s))
+        road.On(CodeText(code), [&map](World &w, WorldSession &s, const Packet &) {
+            if (HasStaffRight(w, s, kRightMapReport))
                 SendReport(s, map);
         });
     // The world has one map: a warp to it is a visit of it again.
-    road.On(CodeText(kWarpTo), [&map](World &, WorldSession &s, const Packet &p) {
-        if (IsMapper(s) && !p.fields.empty() && p.fields[0] == S(kWorldMapNum))
+    road.On(CodeText(kWarpTo), [&map](World &w, WorldSession &s, const Packet &p) {
+        if (HasStaffRight(w, s, kRightWarpTo) && !p.fields.empty() && p.fields[0] == S(kWorldMapNum))
             s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(map.revision), "1"});
     });
 }
