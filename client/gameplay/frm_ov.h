@@ -42,8 +42,8 @@ public:
     void NotLogout_Click();
 
     // ---- Window state ----
-    int32_t DragSlot = -1;     // inventory or bank slot where a drag began; -1 none
     int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
+    int32_t InvNum = 0;        // the inventory list's slot last pressed, from 1
 
     // ---- The view and the pop-ups over it ----
     PictureForm *picScreen;
@@ -91,9 +91,11 @@ public:
     ClickLabel *lblWepDur, *lblArmorDur, *lblHelmDur, *lblShieldDur;
     PictureForm *picInv;
     std::array<PictureForm *, 100> picInvItem;
+    ShapeBox *SelectedItem; // the red frame round the grid box last pressed
 
     // ---- The shop and bank window (pixels inside) ----
     PictureForm *picTradeWindow;
+    QTimer *tmrTrade, *tmrBank; // one runs while the window shows a shop, the other the bank
     ImageBox *imgFix;
     ClickLabel *lblStats, *lblTradeCancel, *lblShopName;
 

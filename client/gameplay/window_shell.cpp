@@ -12,6 +12,7 @@
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "panels/inventory_grid.h"
 #include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
@@ -119,7 +120,7 @@ void LoadGameWindow()
         ov->move(screen->availableGeometry().center() - ov->rect().center());
     const double maximize = Val(GetSetting("Maximize"));
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
-    ov->DragSlot = -1;
+    InventoryDrag.Cancel();
     PickerSelectCell(0, 0); // the tile picker's first tile, one tile large
     TargetShown = {};
     RefreshTargetDisplay();
