@@ -40,6 +40,15 @@ public:
     void tmrRequest_Timer();
     void Logout_Click();
     void NotLogout_Click();
+    // The chat area (frm_ov_chat_events.cpp)
+    void tabDefaultChat_Click();
+    void tabMapChat_Click();
+    void tabGlobalChat_Click();
+    void tabGuildChat_Click();
+    void tabAdminChat_Click();
+    void ChatBox_GotFocus(); // any chat box but txtPMChat
+    void txtChat_MouseDown(int button, int shift, float x, float y);
+    void txtMSG_Click();
 
     // ---- Window state ----
     int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
@@ -120,6 +129,8 @@ private:
     void BuildPopups();
     void BuildStaffFrames();
     void ConnectEvents();
+    void ConnectChatEvents();
+    void FilterChatEvent(QObject *watched, QEvent *event);
     void BuildPanels();
     void BuildShop();
     void BuildToolbar();
