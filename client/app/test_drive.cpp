@@ -317,6 +317,12 @@ bool Run(const Command &c)
         return WaitFor(c, box && !box->Drawing().isNull(), kDefaultWaitMs);
     }
     QWidget *window = FindWindow(c.words.value(1));
+    if (verb == "shot") {
+        // shot <window> <file>: the window as it is drawn, saved as a picture.
+        if (!window || !window->grab().save(c.words.value(2)))
+            Fail(c, "no picture of " + c.words.value(1).toStdString());
+        return true;
+    }
     if (verb == "press" || verb == "release") {
         // press|release <window> <key>: one key goes down (repeating as held
         // keys do when pressed again) or up, where the keyboard is.
@@ -389,6 +395,8 @@ bool Run(const Command &c)
     } else if (verb == "select") {
         if (auto *list = qobject_cast<QListWidget *>(control))
             list->setCurrentRow(c.words.value(3).toInt());
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            combo->setCurrentIndex(c.words.value(3).toInt());
     } else if (verb == "dblclick") {
         QWidget *t = MouseTarget(control);
         Mouse(t, QEvent::MouseButtonPress);

@@ -14,7 +14,7 @@
 //                                    modal window it opens does not hold the script)
 //   dblclick <window> <control>      a double click
 //   drag <window> <from> <to>        a left press on one control, let go over another
-//   select <window> <list> <row>     makes the row (from 0) the list's current line
+//   select <window> <list> <row>     makes the row (from 0) the list's (or drop-down's) current line
 //   type <window> <control> <text>   one key press per character of the text
 //   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
 //   clickat <window> <control> <x> <y> [right]   a press and release at a pixel of the control
@@ -39,6 +39,7 @@
 //   until item <slot> <item>         until the own inventory slot holds the item
 //   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
+//   shot <window> <file>             saves the window as drawn (PNG or BMP by the name)
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit

@@ -136,6 +136,12 @@ void World::On(const std::string &code, PacketHandler handler)
     handlers_[code] = std::move(handler);
 }
 
+World::PacketHandler World::HandlerOf(const std::string &code) const
+{
+    const auto it = handlers_.find(code);
+    return it == handlers_.end() ? PacketHandler() : it->second;
+}
+
 void World::OnEnterGame(SessionStep step)
 {
     enterSteps_.push_back(std::move(step));

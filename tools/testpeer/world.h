@@ -159,6 +159,8 @@ public:
     // ---- Extension points (see the top of this file) -------------------------------------
     using PacketHandler = std::function<void(World &, WorldSession &, const Packet &)>;
     void On(const std::string &code, PacketHandler handler);
+    // The handler of a code (empty when none), so that a feature can wrap another's.
+    PacketHandler HandlerOf(const std::string &code) const;
     using SessionStep = std::function<void(World &, WorldSession &)>;
     void OnEnterGame(SessionStep step);
     void OnLeaveGame(SessionStep step);

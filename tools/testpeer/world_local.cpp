@@ -9,6 +9,7 @@
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_staff.h"
+#include "testpeer/world_staff_desk.h"
 
 namespace ovpeer {
 
@@ -25,6 +26,7 @@ void AttachLocalWorld(World &w)
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldStaffDesk(w);
 }
 
 } // namespace ovpeer
