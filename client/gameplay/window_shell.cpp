@@ -2,15 +2,20 @@
 #include "gameplay/window_shell.h"
 
 #include "core/database.h"
+#include "core/globals.h"
+#include "core/panel_state.h"
+#include "gameplay/book_panel.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 #include "platform/ui/keys.h"
+#include "platform/win1252.h"
 #include "skin/skin_values.h"
 
 #include <QGuiApplication>
@@ -115,10 +120,11 @@ void LoadGameWindow()
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     ov->DragSlot = -1;
     ResetEditorSelection();
-    ov->lblTarget->clear();
-    ov->lblTarget2->clear();
+    TargetShown = {};
+    RefreshTargetDisplay();
 
     InstallChatOutput();
+    InstallBookPreviewPanel();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;
@@ -129,6 +135,13 @@ void LoadGameWindow()
     });
     SetDataArrivalHandler([](int64_t bytesTotal) { frmOV()->Socket_DataArrival(bytesTotal); });
     ov->tmrRequest->start();
+}
+
+void RefreshGameName()
+{
+    FrmOV *ov = frmOV();
+    ov->setWindowTitle(FromAnsi(GameName));
+    ov->lblGameName->setText(FromAnsi(GameName));
 }
 
 } // namespace ov

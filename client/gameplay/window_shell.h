@@ -43,4 +43,7 @@ void ShowLeaveDialog();
 // the chat output, the trade-window closer and the data arrival installed.
 void LoadGameWindow();
 
+// The window's caption and its game-name label from GameName.
+void RefreshGameName();
+
 } // namespace ov

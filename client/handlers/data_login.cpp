@@ -19,7 +19,6 @@
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "platform/win1252.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
@@ -118,21 +117,7 @@ void Data_NewCharClasses(const Fields &)
     frmSendGetData()->hide();
     m->picNewCharacter->show();
     m->show();
-    QComboBox *list = m->cmbClass;
-    {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        for (int32_t k = 0; k <= MAX_CLASSES; ++k)
-            if (Class.Has(k) && HasLetters(Class[k].Name.Raw()))
-                list->addItem(FromAnsi(Class[k].Name.Trimmed()));
-        if (list->count() > 0)
-            list->setCurrentIndex(0);
-    }
-    // The values shown are those of the class the list selects.
-    if (list->count() > 0)
-        cmbClass_Click();
-    else
-        ShowClassValues(0);
+    RefreshClassList();
 }
 
 void Data_ClassesData(const Fields &Parse)
