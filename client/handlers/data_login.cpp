@@ -123,12 +123,14 @@ void Data_NewCharClasses(const Fields &)
 void Data_ClassesData(const Fields &Parse)
 {
     const int16_t last = Parse.Number<int16_t>(1);
+    // Read whole first: a bad field keeps nothing of the packet.
+    auto classes = Class;
     for (int32_t k = 0; k <= last; ++k) {
         const size_t i = 2 + 9 * static_cast<size_t>(k);
         // Classes past the table or past the fields received are not stored.
-        if (!Class.Has(k) || i + 8 > Parse.Count())
-            return;
-        ClassRec &c = Class[k];
+        if (!classes.Has(k) || i + 8 > Parse.Count())
+            break;
+        ClassRec &c = classes[k];
         c.Name = Parse.Text(i);
         c.MaxHP = Parse.Number<int32_t>(i + 1);
         c.MaxMP = Parse.Number<int32_t>(i + 2);
@@ -139,6 +141,7 @@ void Data_ClassesData(const Fields &Parse)
         c.MAGI = Parse.Number<int32_t>(i + 7);
         c.Sprite = Parse.Number<int16_t>(i + 8);
     }
+    Class = std::move(classes);
 }
 
 void Data_Login(const Fields &Parse)
