@@ -30,6 +30,7 @@ constexpr size_t kMaxCachedTexts = 2048;
 
 struct FontState {
     int ascent = 0; // text is placed by its top, the painter by its baseline; 0 until made
+    uint32_t serial = 0;
     std::unordered_map<std::string, CachedText> texts;
 };
 
@@ -39,12 +40,18 @@ FontState &State()
     return state;
 }
 
-CachedText Render(const QString &s, QRgb color)
+// The box of the outlined text around its left end on the baseline.
+QRect TextBox(const QString &s)
 {
     const QFontMetrics fm(GameFont);
-    const QRect box = fm.boundingRect(s)
-                          .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
-                          .adjusted(-1, -1, 1, 1);
+    return fm.boundingRect(s)
+        .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
+        .adjusted(-1, -1, 1, 1);
+}
+
+CachedText Render(const QString &s, QRgb color)
+{
+    const QRect box = TextBox(s);
     CachedText out{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
     out.image.fill(Qt::transparent);
     QPainter p(&out.image);
@@ -73,24 +80,51 @@ void SetFont(std::string_view face, int32_t height)
     GameFont = font;
     State().ascent = std::max(1, QFontMetrics(font).ascent());
     State().texts.clear();
+    ++State().serial;
+}
+
+uint32_t GameFontSerial()
+{
+    return State().serial;
+}
+
+namespace {
+
+FontState &ReadyState()
+{
+    FontState &state = State();
+    if (state.ascent == 0)
+        SetFont("Fixedsys", 14);
+    return state;
+}
+
+} // namespace
+
+QRect OutlinedTextRect(int32_t x, int32_t y, std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const FontState &state = ReadyState();
+    return TextBox(FromAnsi(text)).translated(x, y + state.ascent);
 }
 
 void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color)
 {
     if (!dc || !dc->isActive() || text.empty())
         return;
-    FontState &state = State();
-    if (state.ascent == 0)
-        SetFont("Fixedsys", 14);
+    FontState &state = ReadyState();
     const QRgb rgb = color & 0xFFFFFF;
-    std::string key(text);
+    // The text and its colour; one buffer reused, so that a frame of names
+    // allocates nothing for its look-ups.
+    static std::string key;
+    key.assign(text);
     key += '\0';
-    key += std::to_string(rgb);
+    key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
     auto it = state.texts.find(key);
     if (it == state.texts.end()) {
         if (state.texts.size() >= kMaxCachedTexts)
             state.texts.clear();
-        it = state.texts.emplace(std::move(key), Render(FromAnsi(text), rgb)).first;
+        it = state.texts.emplace(key, Render(FromAnsi(text), rgb)).first;
     }
     dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QRgb>
 
 #include <cstdint>
@@ -22,5 +23,12 @@ void SetFont(std::string_view face, int32_t height);
 // one pixel off in black (RGB 55, 55, 55 when the colour itself is black), then
 // once in the colour. A null painter draws nothing.
 void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color);
+
+// The pixels DrawOutlinedText may touch for the text at (x, y).
+QRect OutlinedTextRect(int32_t x, int32_t y, std::string_view text);
+
+// Changes each time SetFont makes a new font, so that pictures holding text
+// drawn in the old one can be dropped.
+uint32_t GameFontSerial();
 
 } // namespace ov
