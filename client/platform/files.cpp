@@ -61,6 +61,28 @@ bool BadName(const std::string &path, FileFailure *failure)
 
 } // namespace
 
+namespace {
+
+// Whether every part of the path is a plain name (no empty, "." or ".." part
+// before its end), so that the path as written is what the part-by-part
+// look-up makes of it when it exists.
+bool PlainParts(std::string_view p)
+{
+    size_t start = p[0] == '/' ? 1 : 0;
+    while (start < p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string_view::npos)
+            end = p.size();
+        const std::string_view part = p.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string ResolvePath(std::string_view path)
 {
     std::string p(path);
@@ -68,6 +90,10 @@ std::string ResolvePath(std::string_view path)
         if (c == '\\')
             c = '/';
     if (p.empty())
+        return p;
+    // Names are mostly written as they are on disk: one question then answers
+    // for every part.
+    if (PlainParts(p) && p.find('\0') == std::string::npos && ::access(p.c_str(), F_OK) == 0)
         return p;
 
     const bool absolute = p[0] == '/';
@@ -134,6 +160,24 @@ bool IsFolder(const std::string &path)
 bool MakeFolder(const std::string &path)
 {
     return QDir().mkpath(Q(path));
+}
+
+std::optional<FileStamp> StampOf(const std::string &path, FileFailure *failure)
+{
+    if (BadName(path, failure))
+        return std::nullopt;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        Failed(errno, path, failure);
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *failure)
