@@ -91,7 +91,7 @@ void TrainKey()
         return;
     }
     FrmMenu *menu = frmMenu();
-    menu->imgResize->SetPicture(menu->picTraining->Picture());
+    menu->imgResize->SetPicture(menu->picTraining->PictureSource());
     menu->resize(menu->imgResize->size());
     menu->show();
     menu->picTraining->show();
