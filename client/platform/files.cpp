@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -182,6 +184,11 @@ std::optional<FileStamp> StampOf(const std::string &path, FileFailure *failure)
 
 std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *failure)
 {
+    return ReadFileHead(path, SIZE_MAX, failure);
+}
+
+std::optional<std::string> ReadFileHead(const std::string &path, size_t limit, FileFailure *failure)
+{
     if (BadName(path, failure))
         return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -191,8 +198,8 @@ std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *f
     }
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (n > 0) {
             bytes.append(buffer, static_cast<size_t>(n));
         } else if (n == 0) {

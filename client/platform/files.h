@@ -2,6 +2,7 @@
 // reads, and writes that never leave a half-written file behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ std::optional<FileStamp> StampOf(const std::string &path, FileFailure *failure =
 // The file's bytes; nothing when it is missing or can not be read (then, when
 // `failure` is given and the file is there, why).
 std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *failure = nullptr);
+// The same, but no more than the first `limit` bytes: a file that must have a
+// known size is read with one open, and a huge stray one is never read in.
+std::optional<std::string> ReadFileHead(const std::string &path, size_t limit, FileFailure *failure = nullptr);
 
 // Writes a temporary file beside the target and renames it over the target.
 bool WriteFileAtomic(const std::string &path, std::string_view bytes);
