@@ -195,18 +195,8 @@ void Data_UpdateBan(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Server scripts and notes ----
-void Data_MainScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
+// ---- Notes ----
 void Data_NoteData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SettingsScript(const Fields &Parse)
 {
     CountPending(Parse);
 }
