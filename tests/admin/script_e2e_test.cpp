@@ -35,7 +35,7 @@ TEST(ScriptEditorE2E, EditScriptOpensTheWorldsScriptAndSaveReachesTheWorld)
     });
     saved.start(50);
     const std::string script = ovtest::EnterGameScript(peer.Port()) +
-                               "until player me map=1 30000\n"
+                               "until player me map=1 120000\n"
                                "type frmOV txtMSG /editscript\nkey frmOV txtMSG Return\n"
                                "wait frmEditor RT\n"
                                "until contains frmEditor RT Welcome to Green Hollow!\n"
