@@ -3,6 +3,7 @@
 
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
+#include "panels/box_under.h"
 #include "panels/repair_list.h"
 #include "panels/shop_window.h"
 #include "skin/skin_values.h"
@@ -18,19 +19,6 @@ namespace {
 constexpr const char *kModule = "frmOV";
 
 RepeatGuard g_ShopTick, g_BankTick;
-
-// The slot under a point of the screen, or -1.
-int32_t TradeSlotAt(const QPoint &global)
-{
-    FrmOV *ov = frmOV();
-    if (ov->picTradeWindow->isHidden())
-        return -1;
-    const QPoint at = ov->picTradeWindow->mapFromGlobal(global);
-    for (size_t i = 0; i < ov->picTradeItem.size(); ++i)
-        if (ov->picTradeItem[i]->geometry().contains(at))
-            return static_cast<int32_t>(i);
-    return -1;
-}
 
 class ShopEvents : public QObject {
 public:
@@ -71,7 +59,9 @@ protected:
             Guard(kModule, "picTradeItem_MouseDown", [=] { TradeSlotPress(slot, button, at.x(), at.y()); });
         } else if (type == QEvent::MouseButtonRelease && button == vbLeftButton) {
             const QPoint global = m->globalPosition().toPoint();
-            Guard(kModule, "picTradeItem_MouseUp", [global] { BankSlotRelease(TradeSlotAt(global)); });
+            Guard(kModule, "picTradeItem_MouseUp", [global] {
+                BankSlotRelease(BoxUnder(frmOV()->picTradeWindow, frmOV()->picTradeItem, global));
+            });
         } else if (type == QEvent::MouseButtonDblClick && button == vbLeftButton) {
             Guard(kModule, "picTradeItem_DblClick", [] { BankSlotDblClick(); });
         }

@@ -20,11 +20,6 @@ namespace {
 
 using namespace paneltest;
 
-std::string Code(int c)
-{
-    return std::string(1, static_cast<char>(c));
-}
-
 // The fields of an OpenShop for shop `shop` whose first deals are given.
 Strings ShopFields(const std::string &shop, const std::string &repairs, const std::vector<ov::TradeItemRec> &deals,
                    const std::string &name = "Hild's Goods")

@@ -12,19 +12,6 @@ namespace {
 
 using namespace paneltest;
 
-std::string Code(int c)
-{
-    return std::string(1, static_cast<char>(c));
-}
-
-Strings Lines(const QListWidget *list)
-{
-    Strings out;
-    for (int i = 0; i < list->count(); ++i)
-        out.push_back(list->item(i)->text().toStdString());
-    return out;
-}
-
 class Trade : public PanelsTest {
 protected:
     void SetUp() override

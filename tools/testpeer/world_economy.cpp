@@ -23,27 +23,15 @@ std::string S(long long v)
 const std::vector<WorldShop> &Shops()
 {
     static const std::vector<WorldShop> shops = {
-        {kGoodsShop,
-         "Hild's Goods",
-         false,
-         50,
-         {
-             {kGold, 10, 0, 0, kRedPotion, 1},
-             {kGold, 12, 0, 0, kBluePotion, 1},
-             {kGold, 45, 0, 0, kRedPotion, 5},
-             {kGold, 80, 0, 0, kShortSword, 1},
-             {kGold, 60, 0, 0, kLeatherArmor, 1},
-             {kGold, 100, kRedPotion, 1, kAmulet, 1},
-         }},
-        {kSmithy,
-         "Oswin's Smithy",
-         true,
-         50,
-         {
-             {kGold, 40, 0, 0, kIronHelmet, 1},
-             {kGold, 30, 0, 0, kWoodenShield, 1},
-             {kGold, 80, 0, 0, kShortSword, 1},
-         }},
+        {kGoodsShop, "Hild's Goods", false, 50,
+         {{kGold, 10, 0, 0, kRedPotion, 1},
+          {kGold, 12, 0, 0, kBluePotion, 1},
+          {kGold, 45, 0, 0, kRedPotion, 5},
+          {kGold, 80, 0, 0, kShortSword, 1},
+          {kGold, 60, 0, 0, kLeatherArmor, 1},
+          {kGold, 100, kRedPotion, 1, kAmulet, 1}}},
+        {kSmithy, "Oswin's Smithy", true, 50,
+         {{kGold, 40, 0, 0, kIronHelmet, 1}, {kGold, 30, 0, 0, kWoodenShield, 1}, {kGold, 80, 0, 0, kShortSword, 1}}},
     };
     return shops;
 }
@@ -352,19 +340,6 @@ void Enter(World &, WorldSession &s)
 std::string CodeText(int code)
 {
     return std::string(1, static_cast<char>(code));
-}
-
-int FieldNumber(const Packet &p, size_t i)
-{
-    if (i >= p.fields.size())
-        return -1;
-    try {
-        size_t used = 0;
-        const int v = std::stoi(p.fields[i], &used);
-        return used == p.fields[i].size() ? v : -1;
-    } catch (...) {
-        return -1;
-    }
 }
 
 const WorldShop *WorldShopOf(int num)

@@ -70,8 +70,6 @@ std::vector<std::string> OpenBankFields(const EconomyState &economy);
 
 // A message code as the packet carries it.
 std::string CodeText(int code);
-// Field i of a packet as a whole number; -1 when it is missing or no number.
-int FieldNumber(const Packet &p, size_t i);
 
 // ---- The inventory, as the parts of this file change it ----
 

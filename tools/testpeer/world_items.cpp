@@ -51,19 +51,6 @@ std::string S(long long v)
     return std::to_string(v);
 }
 
-int FieldNumber(const Packet &p, size_t i)
-{
-    if (i >= p.fields.size())
-        return -1;
-    try {
-        size_t used = 0;
-        const int v = std::stoi(p.fields[i], &used);
-        return used == p.fields[i].size() ? v : -1;
-    } catch (...) {
-        return -1;
-    }
-}
-
 const SpellKind *SpellOf(int num)
 {
     for (const SpellKind &k : kSpells)
@@ -293,6 +280,19 @@ void SendOnlineList(World &w, WorldSession &s, const WorldState &map)
 }
 
 } // namespace
+
+int FieldNumber(const Packet &p, size_t i)
+{
+    if (i >= p.fields.size())
+        return -1;
+    try {
+        size_t used = 0;
+        const int v = std::stoi(p.fields[i], &used);
+        return used == p.fields[i].size() ? v : -1;
+    } catch (...) {
+        return -1;
+    }
+}
 
 const WorldItemKind *WorldItemKindOf(int num)
 {

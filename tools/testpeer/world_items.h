@@ -45,6 +45,9 @@ struct WorldItemKind {
 // The world's item of that number, or nullptr.
 const WorldItemKind *WorldItemKindOf(int num);
 
+// Field i of a packet as a whole number; -1 when it is missing or no number.
+int FieldNumber(const Packet &p, size_t i);
+
 // The worn items as the PlayerWornEq message carries them (10 fields).
 std::vector<std::string> WornFields(const ItemsState &items);
 

@@ -6,6 +6,8 @@
 // as the client sends it (0 regular, 1 important, 2 critical).
 #include "testpeer/world_economy.h"
 
+#include "testpeer/world_items.h"
+
 #include <map>
 
 namespace ovpeer {
