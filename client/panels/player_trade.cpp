@@ -133,20 +133,25 @@ std::string TheirOfferLine(int32_t offerSlot)
     return std::to_string(offerSlot) + ": " + (o.Value < 2 ? name : std::to_string(o.Value) + " " + name);
 }
 
-void OpenTradeWindow()
+void UpdateTradeInventory()
 {
-    ClearOffers();
-    PlayerTrade = {};
     for (int32_t slot = 1; slot <= MAX_INV; ++slot) {
         PlayerTrade.Listed[static_cast<size_t>(slot - 1)] = GetPlayerInvItemNum(MyIndex, slot);
         PlayerTrade.Lines[static_cast<size_t>(slot - 1)] = TradeInventoryLine(slot);
     }
+    RefreshTradeWindow();
+    frmPlayerTrade()->PlayerInv1->setCurrentRow(0);
+}
+
+void OpenTradeWindow()
+{
+    ClearOffers();
+    PlayerTrade = {};
     FrmPlayerTrade *form = frmPlayerTrade();
     form->PlayerInv1->clear();
     form->Items1->clear();
     form->Items2->clear();
-    RefreshTradeWindow();
-    form->PlayerInv1->setCurrentRow(0);
+    UpdateTradeInventory();
     form->Items1->setCurrentRow(0);
     form->show();
     form->raise();

@@ -19,6 +19,9 @@ std::string TradeInventoryLine(int32_t slot);
 std::string OwnOfferLine(int32_t offerSlot);
 std::string TheirOfferLine(int32_t offerSlot);
 
+// Lists the own inventory as it is now (the list stays so for the trade,
+// apart from the offer marks) and chooses its first line.
+void UpdateTradeInventory();
 // A trade opens: both offers empty, the inventory listed as it is now, the
 // window shown. A trade closes: both offers empty, the window hidden.
 void OpenTradeWindow();
