@@ -138,49 +138,97 @@ void Data_UpdateMoral(const Fields &Parse)
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 // ---- Server scripts and notes ----
 void Data_MainScript(const Fields &Parse)
+=======
+// ---- Guild permissions and user groups ----
+void Data_EditRestrictions(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_NoteData(const Fields &Parse)
+=======
+void Data_EditUserGroupData(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_SettingsScript(const Fields &Parse)
+=======
+void Data_EditGuildPermissionsData(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 // ---- Shop, bank and player trade ----
 void Data_OpenShop(const Fields &Parse)
+=======
+void Data_EditGuildPermissions(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_OpenBank(const Fields &Parse)
+=======
+void Data_UpdateGuildPermissions(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_OpenPlayerTrade(const Fields &Parse)
+=======
+// ---- Ban and mute lists ----
+void Data_UpdateMute(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_ClosePlayerTrade(const Fields &Parse)
+=======
+void Data_BanList(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_TradeOffer(const Fields &Parse)
+=======
+void Data_MuteList(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }
 
+<<<<<<< HEAD
 void Data_TradeStatus(const Fields &Parse)
+=======
+void Data_EditBanData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_EditMuteData(const Fields &Parse)
+{
+    CountPending(Parse);
+}
+
+void Data_UpdateBan(const Fields &Parse)
+>>>>>>> main
 {
     CountPending(Parse);
 }

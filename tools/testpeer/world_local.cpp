@@ -2,12 +2,14 @@
 #include "testpeer/world_local.h"
 
 #include "testpeer/world_chat.h"
+#include "testpeer/world_economy.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_script.h"
 #include "testpeer/world_staff.h"
 #include "testpeer/world_staff_desk.h"
 
@@ -20,12 +22,14 @@ void AttachLocalWorld(World &w)
     AttachWorldPlay(w, map);
     AttachWorldChat(w, map);
     AttachWorldItems(w, map);
+    AttachWorldEconomy(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldScript(w);
     AttachWorldStaffDesk(w);
 }
 
