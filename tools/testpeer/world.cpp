@@ -138,13 +138,8 @@ void World::On(const std::string &code, PacketHandler handler)
 
 World::PacketHandler World::HandlerOf(const std::string &code) const
 {
-<<<<<<< HEAD
-    const auto it = handlers_.find(code);
-    return it == handlers_.end() ? PacketHandler() : it->second;
-=======
     const auto found = handlers_.find(code);
     return found == handlers_.end() ? PacketHandler() : found->second;
->>>>>>> main
 }
 
 void World::OnEnterGame(SessionStep step)

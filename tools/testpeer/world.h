@@ -160,12 +160,8 @@ public:
     // ---- Extension points (see the top of this file) -------------------------------------
     using PacketHandler = std::function<void(World &, WorldSession &, const Packet &)>;
     void On(const std::string &code, PacketHandler handler);
-<<<<<<< HEAD
-    // The handler of a code (empty when none), so that a feature can wrap another's.
-=======
     // The handler that answers the code now (empty when none), so that a
     // feature can take over a code and hand on what is not its own.
->>>>>>> main
     PacketHandler HandlerOf(const std::string &code) const;
     using SessionStep = std::function<void(World &, WorldSession &)>;
     void OnEnterGame(SessionStep step);
