@@ -432,15 +432,10 @@ bool Run(const Command &c)
     } else if (verb == "select") {
         if (auto *list = qobject_cast<QListWidget *>(control))
             list->setCurrentRow(c.words.value(3).toInt());
-<<<<<<< HEAD
-        if (auto *combo = qobject_cast<QComboBox *>(control))
-            combo->setCurrentIndex(c.words.value(3).toInt());
-=======
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             // select <window> <list> <number or the line's text>
             combo->setCurrentIndex(!c.rest.isEmpty() && c.rest.at(0).isDigit() ? c.rest.toInt()
                                                                                 : combo->findText(c.rest));
->>>>>>> main
     } else if (verb == "dblclick") {
         QWidget *t = MouseTarget(control);
         Mouse(t, QEvent::MouseButtonPress);

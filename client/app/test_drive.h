@@ -39,11 +39,8 @@
 //   until item <slot> <item>         until the own inventory slot holds the item
 //   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
-<<<<<<< HEAD
 //   shot <window> <file>             saves the window as drawn (PNG or BMP by the name)
-=======
 //   menu <window> <item>             runs the menu item of that name (an action)
->>>>>>> main
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit
