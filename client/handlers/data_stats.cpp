@@ -101,23 +101,20 @@ void Data_PlayerStats(const Fields &Parse)
 
 void Data_StatsEditor(const Fields &Parse)
 {
+    using R = PlayerStatsEditRec;
     PlayerStatsEditRec &e = PlayerStatsEdit;
-    e.Name = Parse.Trimmed(1);
-    e.Level = Parse.Value(2);
-    e.Exp = Parse.Value(3);
-    e.PK = Parse.Value(4);
-    e.STR = Parse.Value(5);
-    e.DEF = Parse.Value(6);
-    e.SPEED = Parse.Value(7);
-    e.MAGI = Parse.Value(8);
-    e.Points = Parse.Value(9);
-    e.Guild = Parse.Trimmed(10);
-    e.GuildAccess = Parse.Value(11);
-    e.IP = Parse.Trimmed(12);
-    e.Password = Parse.Trimmed(13); // only carried to the window's save request
-    e.Serial = Parse.Trimmed(14);
+    static constexpr std::pair<std::string R::*, size_t> kTexts[] = {
+        {&R::Name, 1}, {&R::Guild, 10}, {&R::IP, 12}, {&R::Password, 13}, {&R::Serial, 14}, {&R::GuildAcronym, 16},
+    };
+    static constexpr std::pair<double R::*, size_t> kNumbers[] = {
+        {&R::Level, 2}, {&R::Exp, 3},   {&R::PK, 4},     {&R::STR, 5},          {&R::DEF, 6},
+        {&R::SPEED, 7}, {&R::MAGI, 8},  {&R::Points, 9}, {&R::GuildAccess, 11},
+    };
+    for (auto [member, field] : kTexts)
+        e.*member = Parse.Trimmed(field); // the password only travels on to the window's save request
+    for (auto [member, field] : kNumbers)
+        e.*member = Parse.Value(field);
     e.ClassIndex = Parse.Number<int32_t>(15);
-    e.GuildAcronym = Parse.Trimmed(16);
     RefreshPlayerStatsWindow();
 }
 
