@@ -337,6 +337,31 @@ const FieldList<ClassRec> &ClassInfoFields()
     return list;
 }
 
+const FieldList<ItemRec> &ItemUpdateFields()
+{
+    using R = ItemRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmedText, in),  F<&R::Pic>(kNumber, in),         F<&R::Type>(kNumber, in),
+        F<&R::Data1>(kNumber, in),      F<&R::Data2>(kNumber, in),       F<&R::Data3>(kNumber, in),
+        F<&R::ShopValue>(kNumber, in),  F<&R::AttackSpeed>(kNumber, in), F<&R::Rarity>(kNumber, in),
+        F<&R::ClassReq>(kNumber, in),
+    };
+    return list;
+}
+
+const FieldList<SpellRec> &SpellUpdateFields()
+{
+    using R = SpellRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmedText, in), F<&R::ClassReq>(kNumber, in), F<&R::LevelReq>(kNumber, in),
+        F<&R::Data1>(kNumber, in),     F<&R::Data2>(kNumber, in),    F<&R::Data3>(kNumber, in),
+        F<&R::MPUsed>(kNumber, in),    F<&R::MPPercent>(kNumber, in),
+    };
+    return list;
+}
+
 const FieldList<UserGroupRec> &UserGroupFields()
 {
     using R = UserGroupRec;

@@ -77,6 +77,8 @@ const FieldList<MuteRec> &MuteFields();
 
 // Lists that only one direction uses.
 const FieldList<ClassRec> &ClassInfoFields(); // a class in the menu's classes message (read only)
+const FieldList<ItemRec> &ItemUpdateFields();   // the item update: name, picture, type, data, value, rarity, class
+const FieldList<SpellRec> &SpellUpdateFields(); // the spell update: name, class, level, data, MP
 
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);
