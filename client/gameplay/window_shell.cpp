@@ -3,7 +3,6 @@
 
 #include "core/database.h"
 #include "core/globals.h"
-#include "core/panel_state.h"
 #include "gameplay/book_panel.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
@@ -121,8 +120,7 @@ void LoadGameWindow()
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     InventoryDrag.Cancel();
     ResetEditorSelection();
-    TargetShown = {};
-    RefreshTargetDisplay();
+    ClearTargetDisplay();
 
     InstallChatOutput();
     InstallBookPreviewPanel();

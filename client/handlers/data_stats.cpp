@@ -7,10 +7,10 @@
 #include "admin/frm_player_stats.h"
 #include "core/damage_numbers.h"
 #include "core/panel_state.h"
-#include "core/player_accessors.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
 #include "handlers/slot_check.h"
+#include "net/record_fields.h"
 #include "panels/status_panels.h"
 
 namespace ov {
@@ -84,37 +84,17 @@ void Data_BlitNPCDmg(const Fields &Parse)
 
 void Data_PlayerStats(const Fields &Parse)
 {
-    int32_t v[8];
-    for (size_t i = 0; i < 8; ++i)
-        v[i] = Parse.Number<int32_t>(i + 1);
+    PlayerRec read; // every field is read before any is stored
+    ReadRecordFields(Parse, 1, read, OwnStatFields());
     if (!InRange("HandleData", "own player slot", MyIndex, 1, MAX_PLAYERS))
         return;
-    SetPlayerSTR(MyIndex, v[0]);
-    SetPlayerDEF(MyIndex, v[1]);
-    SetPlayerSPEED(MyIndex, v[2]);
-    SetPlayerMAGI(MyIndex, v[3]);
-    SetPlayerBuffSTR(MyIndex, v[4]);
-    SetPlayerBuffDEF(MyIndex, v[5]);
-    SetPlayerBuffSPEED(MyIndex, v[6]);
-    SetPlayerBuffMAGI(MyIndex, v[7]);
+    CopyRecordFields(read, Player[MyIndex], OwnStatFields());
 }
 
 void Data_StatsEditor(const Fields &Parse)
 {
-    using R = PlayerStatsEditRec;
-    PlayerStatsEditRec &e = PlayerStatsEdit;
-    static constexpr std::pair<std::string R::*, size_t> kTexts[] = {
-        {&R::Name, 1}, {&R::Guild, 10}, {&R::IP, 12}, {&R::Password, 13}, {&R::Serial, 14}, {&R::GuildAcronym, 16},
-    };
-    static constexpr std::pair<double R::*, size_t> kNumbers[] = {
-        {&R::Level, 2}, {&R::Exp, 3},   {&R::PK, 4},     {&R::STR, 5},          {&R::DEF, 6},
-        {&R::SPEED, 7}, {&R::MAGI, 8},  {&R::Points, 9}, {&R::GuildAccess, 11},
-    };
-    for (auto [member, field] : kTexts)
-        e.*member = Parse.Trimmed(field); // the password only travels on to the window's save request
-    for (auto [member, field] : kNumbers)
-        e.*member = Parse.Value(field);
-    e.ClassIndex = Parse.Number<int32_t>(15);
+    // The password only travels on to the window's save request.
+    ReadRecordFields(Parse, 1, PlayerStatsEdit, PlayerStatsFields());
     RefreshPlayerStatsWindow();
 }
 
