@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -109,6 +112,15 @@ void Mouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::Left
     QApplication::sendEvent(target, &e);
 }
 
+// A button press, move or release at a pixel of the target.
+void MouseAt(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
 void Key(QWidget *target, int key, const QString &text)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -168,6 +180,13 @@ std::string PlayerLine(int slot)
 int PlayerSlot(const QString &who)
 {
     return who == "me" ? MyIndex : who.toInt();
+}
+
+// Writes VALUE player <who>[:tag] with the player's line as it is now.
+void ReportPlayer(const QString &who, const QString &tag)
+{
+    TestReportLine("VALUE\tplayer\t" + who.toStdString() + (tag.isEmpty() ? "" : ":" + tag.toStdString()) + "\t" +
+                   PlayerLine(PlayerSlot(who)));
 }
 
 // A wait's deadline when the script names none.
@@ -258,21 +277,15 @@ bool Run(const Command &c)
     }
     if (verb == "player") {
         // player <slot|me> [tag]: the player as the client keeps it.
-        const QString who = c.words.value(1);
-        const int slot = PlayerSlot(who);
-        TestReportLine("VALUE\tplayer\t" + who.toStdString() + (c.words.size() > 2 ? ":" + c.words.value(2).toStdString() : "") +
-                       "\t" + PlayerLine(slot));
+        ReportPlayer(c.words.value(1), c.words.value(2));
         return true;
     }
     if (verb == "until" && c.words.value(1) == "player") {
         // until player <slot|me> <key>=<value> [ms] [tag]
-        const QString who = c.words.value(2);
-        const int slot = PlayerSlot(who);
         const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
-        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms);
+        const bool done = WaitFor(c, PlayerHas(PlayerSlot(c.words.value(2)), c.words.value(3)), ms);
         if (done && c.words.size() > 5)
-            TestReportLine("VALUE\tplayer\t" + who.toStdString() + ":" + c.words.value(5).toStdString() + "\t" +
-                           PlayerLine(slot));
+            ReportPlayer(c.words.value(2), c.words.value(5));
         return done;
     }
     if (verb == "until" && c.words.value(1) == "value") {
@@ -319,9 +332,10 @@ bool Run(const Command &c)
         return true;
     }
     if (verb == "gone") {
-        // gone <window> <control> [ms]: until the control is hidden.
+        // gone <window> <control> [ms]: until the control is hidden, or its
+        // window is no more (a dialog unloaded on OK).
         QWidget *control = window ? FindControl(window, c.words.value(2)) : nullptr;
-        return WaitFor(c, control && !control->isVisible(),
+        return WaitFor(c, !window || (control && !control->isVisible()),
                        c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs);
     }
     if (verb == "close") {
@@ -365,7 +379,7 @@ bool Run(const Command &c)
     } else if (verb == "rclick") {
         Mouse(MouseTarget(control), QEvent::MouseButtonPress, Qt::RightButton, std::nullopt, true);
         Mouse(MouseTarget(control), QEvent::MouseButtonRelease, Qt::RightButton, std::nullopt, true);
-    } else if (verb == "drag") {
+    } else if (verb == "drag" && c.words.size() < 7) {
         // Pressed on one control, let go over another: the release goes to
         // the control pressed, as the mouse's grab sends it.
         QWidget *to = FindControl(window, c.words.value(3));
@@ -397,9 +411,27 @@ bool Run(const Command &c)
                                               : 0;
         const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Backspace ? "\b" : "";
         Key(control, key, text);
+    } else if (verb == "clickat") {
+        const QPointF at(c.words.value(3).toDouble(), c.words.value(4).toDouble());
+        const Qt::MouseButton button = c.words.value(5) == "right" ? Qt::RightButton : Qt::LeftButton;
+        MouseAt(control, QEvent::MouseButtonPress, at, button);
+        MouseAt(control, QEvent::MouseButtonRelease, at, button);
+    } else if (verb == "drag") {
+        const QPointF from(c.words.value(3).toDouble(), c.words.value(4).toDouble());
+        const QPointF to(c.words.value(5).toDouble(), c.words.value(6).toDouble());
+        const int steps = std::max(1, static_cast<int>(QLineF(from, to).length() / 8));
+        MouseAt(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int i = 1; i <= steps; ++i)
+            MouseAt(control, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
+        MouseAt(control, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+    } else if (verb == "scroll") {
+        if (auto *bar = qobject_cast<QAbstractSlider *>(control))
+            bar->setValue(c.words.value(3).toInt());
     } else if (verb == "clear") {
         if (auto *box = qobject_cast<QTextEdit *>(control))
             box->clear();
+        if (auto *line = qobject_cast<QLineEdit *>(control))
+            line->clear();
     } else if (verb == "check") {
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setChecked(c.words.value(3) == "1");

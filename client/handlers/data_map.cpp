@@ -11,6 +11,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/handlers.h"
+#include "mapeditor/map_editor_panel.h"
 #include "menus/frm_options.h"
 #include "net/map_packet.h"
 #include "platform/numbers.h"
@@ -29,6 +30,21 @@ namespace {
 // it keeps doing it.
 bool g_ReportedKeptMap = false;
 
+} // namespace
+
+MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong)
+{
+    if (music <= 0)
+        return {MapMusicAction::Stop, {}};
+    if (!musicOn || extension.empty())
+        return {MapMusicAction::Keep, {}};
+    if (extension == ".mid" || extension == ".midi")
+        return {MapMusicAction::PlayMidi, "music" + Str(music) + std::string(extension)};
+    if (Val(currentSong) == music)
+        return {MapMusicAction::Keep, {}};
+    return {MapMusicAction::SwitchSong, Str(music)};
+}
+
 void PlayMapMusic(const MapMusic &music)
 {
     switch (music.action) {
@@ -46,28 +62,9 @@ void PlayMapMusic(const MapMusic &music)
     }
 }
 
-void LeaveMapEditor()
+MapMusic CurrentMapMusic()
 {
-    if (!InEditor)
-        return;
-    InEditor = false;
-    frmOV()->picMapEditor->hide();
-    // wired at merge: hide frmMapStuff when shown; unload frmMapProperties when shown.
-}
-
-} // namespace
-
-MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong)
-{
-    if (music <= 0)
-        return {MapMusicAction::Stop, {}};
-    if (!musicOn || extension.empty())
-        return {MapMusicAction::Keep, {}};
-    if (extension == ".mid" || extension == ".midi")
-        return {MapMusicAction::PlayMidi, "music" + Str(music) + std::string(extension)};
-    if (Val(currentSong) == music)
-        return {MapMusicAction::Keep, {}};
-    return {MapMusicAction::SwitchSong, Str(music)};
+    return ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong);
 }
 
 void Data_CheckForMap(const Fields &Parse)
@@ -120,8 +117,11 @@ void Data_MapData(const Fields &Parse)
     ResetWeather();
 }
 
+// Both lists are read whole before anything is stored: a bad field keeps
+// nothing of the packet.
 void Data_MapItemData(const Fields &Parse)
 {
+    MapItemTable items = MapItemBuffer;
     for (int32_t j = 1; j <= MAX_MAP_ITEMS; ++j) {
         const size_t b = 5 * static_cast<size_t>(j - 1) + 1;
         MapItemRec item;
@@ -130,24 +130,23 @@ void Data_MapItemData(const Fields &Parse)
         item.Dur = Parse.Number<int16_t>(b + 2);
         item.X = Parse.Number<uint8_t>(b + 3);
         item.Y = Parse.Number<uint8_t>(b + 4);
-        MapItemBuffer[j] = item;
+        items[j] = item;
     }
+    MapItemBuffer = items;
 }
 
 void Data_MapNpcData(const Fields &Parse)
 {
+    MapNpcTable npcs = MapNpcBuffer;
     for (int32_t j = 1; j <= MAX_MAP_NPCS; ++j) {
         const size_t b = 4 * static_cast<size_t>(j - 1) + 1;
-        const int32_t num = Parse.Number<int32_t>(b);
-        const uint8_t x = Parse.Number<uint8_t>(b + 1);
-        const uint8_t y = Parse.Number<uint8_t>(b + 2);
-        const uint8_t dir = Parse.Number<uint8_t>(b + 3);
-        MapNpcRec &npc = MapNpcBuffer[j];
-        npc.Num = num;
-        npc.X = x;
-        npc.Y = y;
-        npc.Dir = dir;
+        MapNpcRec &npc = npcs[j];
+        npc.Num = Parse.Number<int32_t>(b);
+        npc.X = Parse.Number<uint8_t>(b + 1);
+        npc.Y = Parse.Number<uint8_t>(b + 2);
+        npc.Dir = Parse.Number<uint8_t>(b + 3);
     }
+    MapNpcBuffer = npcs;
 }
 
 void Data_MapDone(const Fields &)
@@ -166,8 +165,8 @@ void Data_MapDone(const Fields &)
     ResetWeather();
     RedrawMap = true;
     GettingMap = false;
-    PlayMapMusic(ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong));
-    LeaveMapEditor();
+    PlayMapMusic(CurrentMapMusic());
+    CloseMapEditor();
 }
 
 } // namespace ov
