@@ -54,13 +54,6 @@ protected:
         ovpeer::AttachWorldMapEdit(road, green);
         road.Attach(peer);
     }
-    ovtest::ClientReport Run(const std::string &script, const std::map<std::string, std::string> &extra = {})
-    {
-        folder.Write("drive.txt", script);
-        std::map<std::string, std::string> env = {{"OV_TEST_DRIVE", folder.File("drive.txt")}};
-        env.insert(extra.begin(), extra.end());
-        return folder.Run(env, 180000);
-    }
     std::optional<std::vector<std::string>> Upload() const
     {
         for (const Packet &p : peer.Received())
@@ -121,7 +114,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
         "gone frmOV picMapEditor\n"
         "until file " + folder.File("saved-done") + " 60000\n"
         "quit\n";
-    const ovtest::ClientReport first = Run(edit);
+    const ovtest::ClientReport first = folder.Drive(edit);
     answered.stop();
     ASSERT_TRUE(first.finished);
     ASSERT_TRUE(first.failures.empty()) << first.failures.front();
@@ -171,10 +164,10 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
             folder.Write("shot-done", "");
     });
     camera.start(1000);
+    const std::string look = ovtest::EnterGameScript(peer.Port()) + "until player me map=1 30000\nplayer me\n"
+                             "until file " + folder.File("shot-done") + " 90000\nquit\n";
     const ovtest::ClientReport second =
-        Run(ovtest::EnterGameScript(peer.Port()) + "until player me map=1 30000\nplayer me\n"
-                                                   "until file " + folder.File("shot-done") + " 90000\nquit\n",
-            {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
+        folder.Drive(look, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
     camera.stop();
     ASSERT_TRUE(second.finished);
     ASSERT_TRUE(second.failures.empty()) << second.failures.front() << "; the last screenshot: "
