@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -114,11 +115,15 @@ struct Grid {
 
 // A table whose bounds the server sets. Until it is first created it has no
 // entries; re-creating it discards every record, also at unchanged bounds.
+// A record is made when it is first reached for writing (through a non-const
+// table); until then it reads as a fresh record. The server may ask for tens
+// of thousands of entries per table, nearly all of them never filled: the
+// table then costs a pointer per entry instead of a whole record.
 template <typename T, Label Name>
 struct Table {
     int32_t First = 1;
     int32_t Last = 0; // Last < First: no entries
-    std::vector<T> Entries;
+    std::vector<std::unique_ptr<T>> Entries; // null: not yet made, reads as T{}
 
     static constexpr std::string_view TableName() { return Name.View(); }
 
@@ -131,27 +136,50 @@ struct Table {
     {
         if (last < first)
             return false;
-        std::vector<T> fresh(static_cast<size_t>(static_cast<int64_t>(last) - first + 1));
+        std::vector<std::unique_ptr<T>> fresh(static_cast<size_t>(static_cast<int64_t>(last) - first + 1));
         Entries.swap(fresh);
         First = first;
         Last = last;
         return true;
     }
 
-    T *Find(int64_t index) { return CheckedEntry(Entries, Name.View(), index, First, Last); }
-    const T *Find(int64_t index) const { return const_cast<Table *>(this)->Find(index); }
+    // The entry (made when missing), or nullptr (reported once) when outside.
+    T *Find(int64_t index)
+    {
+        std::unique_ptr<T> *slot = CheckedEntry(Entries, Name.View(), index, First, Last);
+        if (!slot)
+            return nullptr;
+        if (!*slot)
+            *slot = std::make_unique<T>();
+        return slot->get();
+    }
+    // The entry as it reads; a fresh record for one not yet made.
+    const T *Find(int64_t index) const
+    {
+        const std::unique_ptr<T> *slot =
+            CheckedEntry(const_cast<Table *>(this)->Entries, Name.View(), index, First, Last);
+        if (!slot)
+            return nullptr;
+        return *slot ? slot->get() : &FreshRecord();
+    }
 
     T &operator[](int64_t index)
     {
         T *e = Find(index);
         return e ? *e : ScratchRecord<T>();
     }
-    const T &operator[](int64_t index) const { return const_cast<Table &>(*this)[index]; }
+    const T &operator[](int64_t index) const
+    {
+        const T *e = Find(index);
+        return e ? *e : ScratchRecord<T>();
+    }
 
-    auto begin() { return Entries.begin(); }
-    auto end() { return Entries.end(); }
-    auto begin() const { return Entries.begin(); }
-    auto end() const { return Entries.end(); }
+private:
+    static const T &FreshRecord()
+    {
+        static const T fresh{};
+        return fresh;
+    }
 };
 
 } // namespace ov
