@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -30,17 +29,6 @@ constexpr int kTiles = 20;
 constexpr int kSprites = 10;
 constexpr int kPlayers = 50;
 constexpr int64_t kNow = 100000;
-
-void EnsureGuiApp()
-{
-    if (QCoreApplication::instance())
-        return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "ovbench";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 void SaveSheet(const QString &path, int w, int h, QRgb fill, QRgb mark)
 {
@@ -175,7 +163,6 @@ struct World {
     QTemporaryDir dir;
     World()
     {
-        EnsureGuiApp();
         ov::SetAppPath(dir.path().toStdString());
         WriteGfx(dir.path().toStdString());
         if (!ov::CreateSurfaces())

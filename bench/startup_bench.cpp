@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -45,12 +44,6 @@ struct ProgramFolder {
 
     ProgramFolder()
     {
-        static int argc = 1;
-        static char name[] = "ovbench";
-        static char *argv[] = {name, nullptr};
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static auto *app = new QGuiApplication(argc, argv);
-        (void)app;
         const QString root = dir.path();
         client = (root + "/ovclient").toStdString();
         if (::link(OV_CLIENT_EXE, client.c_str()) != 0)

@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and starts it with the local peer world.
+# Installs what is missing, builds the client and starts it with the local world.
+# The world is started only when nothing listens on its port yet; a world this
+# script started ends with the client, one it found running is left alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+echo "Building the client into build/ (the first build takes several minutes)..."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOV_TESTS=OFF -DOV_BENCH=OFF >/dev/null
 cmake --build build -j "$(nproc)"
 app=build/app
-peer_pid=
-if [ -x "$app/testpeer" ]; then
-  "$app/testpeer" --world --port 7234 &
-  peer_pid=$!
-  trap 'kill $peer_pid 2>/dev/null || true' EXIT
+port="${OV_WORLD_PORT:-7234}"
+
+# Whether something listens on 127.0.0.1:$port. ss asks without connecting;
+# without it, a connection that bash opens and closes at once tells.
+listening() {
+  if command -v ss >/dev/null; then
+    [ -n "$(ss -Hltn "sport = :$port" 2>/dev/null)" ]
+  else
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null
+  fi
+}
+
+if listening; then
+  echo "Something already listens on 127.0.0.1:$port; the client will use it (no world started)."
+elif [ -x "$app/testpeer" ]; then
+  "$app/testpeer" --world --port "$port" &
+  world_pid=$!
+  # Only the world started here ends with this script.
+  trap 'kill "$world_pid" 2>/dev/null || true' EXIT
+  for _ in $(seq 100); do
+    listening && break
+    kill -0 "$world_pid" 2>/dev/null || { echo "The local world did not start." >&2; break; }
+    sleep 0.1
+  done
 fi
 "$app/ovclient"

@@ -24,7 +24,7 @@ int32_t FirstFree(const Table &table)
 
 bool IsDamageNumberFree(int32_t time)
 {
-    return time <= 0 || TicksSince(time) >= kDamageNumberMs;
+    return TicksSince(time) >= kDamageNumberMs; // a time of 0 reads as long ago
 }
 
 int32_t FreePlayerDamageSlot()

@@ -18,7 +18,7 @@ inline constexpr int32_t kDamageNumberMs = 1000;
 struct PlayerDamageRec {
     int32_t Rise = 0;   // pixels risen so far
     int32_t Damage = 0;
-    int32_t Time = 0;   // tick when posted; 0 or less = free
+    int32_t Time = 0;   // stamp when posted; 0 = free
     int32_t NpcSlot = 0; // map NPC slot (1 to 14) it is drawn over
 
     bool operator==(const PlayerDamageRec &) const = default;

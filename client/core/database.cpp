@@ -12,6 +12,7 @@
 namespace ov {
 namespace {
 
+constexpr const char *kModule = "modDatabase";
 constexpr size_t kGetVarBuffer = 5000;
 
 // Parsed files, reused while the bytes on disk are unchanged. Every read still
@@ -27,9 +28,9 @@ std::unordered_map<std::string, CachedIni> &Cache()
     return cache;
 }
 
-const IniText *Load(const std::string &path)
+const IniText *Load(const std::string &path, FileFailure *failure = nullptr)
 {
-    auto bytes = ReadWholeFile(path);
+    auto bytes = ReadWholeFile(path, failure);
     if (!bytes) {
         Cache().erase(path);
         return nullptr;
@@ -42,6 +43,18 @@ const IniText *Load(const std::string &path)
     return c.ini.get();
 }
 
+// Reports a failed file-system question. The report itself may read settings
+// (and fail the same way): those nested failures are not reported again.
+void Report(const char *procedure, const FileFailure &failure)
+{
+    static bool reporting = false;
+    if (failure.number == 0 || reporting)
+        return;
+    reporting = true;
+    ReportError(kModule, procedure, failure.number, failure.description);
+    reporting = false;
+}
+
 } // namespace
 
 bool FileExist(std::string_view name, bool raw)
@@ -49,12 +62,17 @@ bool FileExist(std::string_view name, bool raw)
     if (name.empty())
         return false;
     std::string path = raw ? ResolvePath(name) : AppFile(name);
-    return IsPlainFile(path);
+    FileFailure failure;
+    const bool exists = IsPlainFile(path, &failure);
+    Report("FileExist", failure);
+    return exists;
 }
 
 std::string GetVar(std::string_view file, std::string_view section, std::string_view key)
 {
-    const IniText *ini = Load(ResolvePath(file));
+    FileFailure failure;
+    const IniText *ini = Load(ResolvePath(file), &failure);
+    Report("GetVar", failure);
     if (!ini)
         return {};
     auto v = ini->Get(section, key);
@@ -73,7 +91,7 @@ void PutVar(std::string_view file, std::string_view section, std::string_view ke
     ini.Set(section, key, value);
     std::string out = ini.Bytes();
     if (!WriteFileAtomic(path, out)) {
-        ReportError("modDatabase", "PutVar", 70, "Permission denied: could not write " + path);
+        ReportError(kModule, "PutVar", 70, "Permission denied: could not write " + path);
         return;
     }
     CachedIni &c = Cache()[path];

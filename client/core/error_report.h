@@ -12,6 +12,7 @@ enum : int32_t {
     errInvalidCall = 5,
     errOutOfMemory = 7,
     errTypeMismatch = 13,
+    errInternal = 51, // a failure no other number describes
     errPermission = 70,
     errFileAccess = 75,
     errNoObject = 429,

@@ -85,4 +85,9 @@ const char *RecreateContentTables()
     return failed;
 }
 
+const UserGroupRec *AccessGroup(int64_t access)
+{
+    return UserGroup.Has(access) ? &UserGroup[access] : nullptr;
+}
+
 } // namespace ov

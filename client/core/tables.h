@@ -78,6 +78,9 @@ const char *RecreateContentTables();
 
 // ==== Fixed lists: exist from start-up, overwritten by their packets, never wiped ====
 extern Slots<UserGroupRec, 0, 9, "UserGroup"> UserGroup; // by access level
+// The user group of an access level; nullptr outside 0 to 9. Such a level
+// has no rights and no name colour; it is not an error and is not reported.
+const UserGroupRec *AccessGroup(int64_t access);
 extern Slots<GuildRankRec, 0, 9, "GuildRank"> GuildRank; // by guild rank
 extern Slots<MoralRec, 0, 15, "Moral"> Moral;            // by a map's Moral
 extern Slots<NoteRec, 1, 100, "Note"> Note;

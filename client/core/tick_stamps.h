@@ -1,5 +1,5 @@
-// Tick counts as the records keep them: 32-bit stamps of the program's clock,
-// compared by their difference so that the comparisons hold across a wrap.
+// Tick counts as the records keep them: 32-bit stamps of the program's clock
+// now, compared through the wrap-safe helpers of platform/tick.h.
 #pragma once
 
 #include "platform/tick.h"
@@ -11,13 +11,19 @@ namespace ov {
 // The clock now, as a record stamps it.
 inline int32_t TickStamp()
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(GetTickCount()));
+    return StampOf(GetTickCount());
 }
 
-// Milliseconds from the stamp to now (negative when the stamp lies ahead).
-inline int32_t TicksSince(int32_t stamp)
+// Milliseconds from the stamp to now (see TicksSince in platform/tick.h).
+inline int64_t TicksSince(int32_t stamp)
 {
-    return static_cast<int32_t>(static_cast<uint32_t>(TickStamp()) - static_cast<uint32_t>(stamp));
+    return TicksSince(GetTickCount(), stamp);
+}
+
+// Milliseconds from now to the deadline stamp, negative once passed.
+inline int64_t TicksUntil(int32_t deadline)
+{
+    return TicksUntil(GetTickCount(), deadline);
 }
 
 } // namespace ov

@@ -101,8 +101,9 @@ bool CanMove()
     if (!IsConnected() || !Player.Has(MyIndex))
         return false;
     PlayerRec &me = Player[MyIndex];
-    if (TicksSince(me.StunUntil) < 0)
+    if (TicksUntil(me.StunUntil) > 0)
         return false;
+    me.StunUntil = 0; // over: a stale deadline must not read as ahead once the clock wraps
     if (me.Moving != 0)
         return false;
     if (TicksSince(me.ResyncTimer) < kResyncLockMs)

@@ -32,8 +32,7 @@ int16_t TileOf(float pixel)
 
 bool MayWarpByClick()
 {
-    const int32_t access = GetPlayerAccess(MyIndex);
-    const UserGroupRec *group = UserGroup.Find(access);
+    const UserGroupRec *group = AccessGroup(GetPlayerAccess(MyIndex));
     return group && group->Right[kWarpToRight] != 0;
 }
 

@@ -14,6 +14,8 @@
 #include "menus/frm_options.h"
 #include "net/map_packet.h"
 #include "platform/numbers.h"
+#include "render/sound_music.h"
+#include "render/weather.h"
 
 #include <type_traits>
 
@@ -31,13 +33,13 @@ void PlayMapMusic(const MapMusic &music)
 {
     switch (music.action) {
     case MapMusicAction::Stop:
-        // wired at merge: StopSong();
+        StopSong();
         break;
     case MapMusicAction::PlayMidi:
-        // wired at merge: PlayMidi(music.song);
+        PlayMidi(music.song);
         break;
     case MapMusicAction::SwitchSong:
-        // wired at merge: SwitchSong(music.song);
+        SwitchSong(music.song);
         break;
     case MapMusicAction::Keep:
         break;
@@ -115,7 +117,7 @@ void Data_MapData(const Fields &Parse)
     if (!SaveMap(mapNum))
         ReportError(kHandlerModule, "Data_MapData", errPermission,
                     "The map could not be written to " + MapCacheFile(mapNum));
-    // wired at merge: ResetWeather();
+    ResetWeather();
 }
 
 void Data_MapItemData(const Fields &Parse)
@@ -161,11 +163,10 @@ void Data_MapDone(const Fields &)
                         ? "Map done without a map: nothing to show yet"
                         : "Map done before the whole map arrived: the old map stays");
     }
-    // wired at merge: ResetWeather();
+    ResetWeather();
     RedrawMap = true;
     GettingMap = false;
-    // wired at merge: CurrentSong in place of the empty text.
-    PlayMapMusic(ChooseMapMusic(Map.Music, CheckValue(frmOptions()->chkMusic) == 1, MusicExtension, ""));
+    PlayMapMusic(ChooseMapMusic(Map.Music, CheckValue(frmOptions()->chkMusic) == 1, MusicExtension, CurrentSong));
     LeaveMapEditor();
 }
 

@@ -17,6 +17,7 @@ namespace ov {
 namespace {
 
 constexpr const char *kBlock = "HandleData";
+constexpr int32_t kMaxEmoticonNum = INT32_MAX / PIC_Y + 1;
 
 bool PlayerInRange(const char *procedure, int64_t index)
 {
@@ -152,17 +153,20 @@ void Data_PlayerStun(const Fields &Parse)
     const double ms = Parse.Value(1);
     if (!InRange(kBlock, "own player slot", MyIndex, 1, MAX_PLAYERS))
         return;
-    const auto until = RoundToFit<int32_t>(static_cast<double>(TickStamp()) + ms);
-    if (!until)
+    const auto length = RoundToFit<int32_t>(ms);
+    if (!length)
         throw PacketFailure(errOverflow, "Overflow (stun end)");
-    Player[MyIndex].StunUntil = *until;
+    Player[MyIndex].StunUntil = StampAfter(GetTickCount(), *length);
 }
 
 void Data_Emoticon(const Fields &Parse)
 {
     const int32_t i = Parse.Number<int32_t>(1);
     const int32_t emoticon = Parse.Number<int32_t>(2);
-    if (!PlayerInRange(kBlock, i))
+    // Numbers below 1 show nothing, and so do rows beyond the sheet; the bound
+    // keeps the row's pixel offset, (number - 1) x 32, within 32 bits.
+    if (!PlayerInRange(kBlock, i) ||
+        !InRange(kBlock, "emoticon number", emoticon, INT32_MIN, kMaxEmoticonNum))
         return;
     PlayerRec &p = Player[i];
     p.EmoticonNum = emoticon;

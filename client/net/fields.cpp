@@ -145,14 +145,9 @@ std::string_view Fields::Trimmed(size_t n) const
     return TrimBlanks(Text(n));
 }
 
-double Fields::LenientValue(size_t n) const
+ReadNumber Fields::StrictRead(size_t n) const
 {
-    return Val(Text(n));
-}
-
-double Fields::StrictValue(size_t n) const
-{
-    auto v = ov::StrictValue(Text(n));
+    auto v = StrictNumber(Text(n));
     if (!v)
         throw PacketFailure(errPacketTypeMismatch, "Type mismatch (field " + std::to_string(n) + ")");
     return *v;

@@ -58,16 +58,16 @@ public:
     template <typename T>
     T Number(size_t n) const
     {
-        return Fit<T>(LenientValue(n), n);
+        return Fit<T>(LenientNumber(Text(n)), n);
     }
     // Field n read strictly: the whole text must be a number.
     template <typename T>
     T Strict(size_t n) const
     {
-        return Fit<T>(StrictValue(n), n);
+        return Fit<T>(StrictRead(n), n);
     }
     // The leading number with its decimals kept.
-    double Value(size_t n) const { return LenientValue(n); }
+    double Value(size_t n) const { return Val(Text(n)); }
     // Lenient number stored as its low byte / lowest 16 bits (no failure for large values).
     uint8_t LowByte(size_t n) const { return static_cast<uint8_t>(Number<int32_t>(n) & 0xFF); }
     int16_t Low16(size_t n) const { return static_cast<int16_t>(Number<int32_t>(n) & 0xFFFF); }
@@ -85,11 +85,10 @@ private:
         return std::string_view(data_ + s.first, s.second);
     }
     void Add(Span s) { spans_[count_++] = s; }
-    double LenientValue(size_t n) const;
-    double StrictValue(size_t n) const;
+    ReadNumber StrictRead(size_t n) const;
     [[noreturn]] void Overflow(size_t n) const;
     template <typename T>
-    T Fit(double v, size_t n) const;
+    T Fit(const ReadNumber &v, size_t n) const;
 
     // Most packets are short with few fields: those stay inline, so cutting
     // one allocates nothing.
@@ -146,9 +145,9 @@ inline const PacketRoute *FindRoute(const RouteTable &table, std::string_view co
 } // namespace ov
 
 template <typename T>
-T ov::Fields::Fit(double v, size_t n) const
+T ov::Fields::Fit(const ReadNumber &v, size_t n) const
 {
-    auto r = RoundToFit<T>(v);
+    auto r = FitTo<T>(v);
     if (!r)
         Overflow(n);
     return *r;

@@ -172,6 +172,11 @@ void SendMapEdgeMove()
     SendPacket(PacketCode::MapEdgeMove, {dir});
 }
 
+void SendArrowHit(int32_t kind, int32_t index, int32_t x, int32_t y)
+{
+    SendPacket(PacketCode::ArrowHit, {kind, index, x, y});
+}
+
 // ---- Items, guild, party, trade and notes ---------------------------------------
 
 void SendUseItem(int32_t slot)

@@ -45,6 +45,10 @@ void SendPlayerMove();
 void SendPlayerDir();
 void SendMapEdgeMove();
 
+// An arrow of the own player reached a player (kind 0, player slot) or a map
+// NPC (kind 1, map NPC slot) on tile (x, y); the server decides the damage.
+void SendArrowHit(int32_t kind, int32_t index, int32_t x, int32_t y);
+
 // ---- Items, guild, party, trade and notes ---------------------------------------
 void SendUseItem(int32_t slot);
 void SendDropItem(int32_t slot, int32_t amount);

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ov {
 namespace {
@@ -23,6 +25,38 @@ QString Q(std::string_view s)
 std::string S(const QString &s)
 {
     return s.toLocal8Bit().toStdString();
+}
+
+// Fills `failure` from the errno of a failed call; false when errno only
+// says that the file or a folder on its way is not there.
+bool Failed(int error, const std::string &path, FileFailure *failure)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return false;
+    if (failure) {
+        switch (error) {
+        case ENAMETOOLONG:
+        case EINVAL:
+        case ELOOP: failure->number = 52; failure->description = "Bad file name or number"; break;
+        case EIO: failure->number = 57; failure->description = "Device I/O error"; break;
+        case EACCES:
+        case EPERM: failure->number = 70; failure->description = "Permission denied"; break;
+        default: failure->number = 75; failure->description = "Path/File access error"; break;
+        }
+        // The file's own name only: the folders above it are the user's business.
+        const size_t slash = path.find_last_of('/');
+        failure->description += ": " + (slash == std::string::npos ? path : path.substr(slash + 1));
+    }
+    return true;
+}
+
+// A name with a NUL byte names no file: the file system would read a shorter one.
+bool BadName(const std::string &path, FileFailure *failure)
+{
+    if (path.find('\0') == std::string::npos)
+        return false;
+    Failed(EINVAL, path.substr(0, path.find('\0')), failure);
+    return true;
 }
 
 } // namespace
@@ -78,10 +112,18 @@ std::string AppFile(std::string_view relative)
     return ResolvePath(AppPath() + "/" + r);
 }
 
-bool IsPlainFile(const std::string &path)
+bool IsPlainFile(const std::string &path, FileFailure *failure)
 {
-    QFileInfo fi(Q(path));
-    return fi.exists() && fi.isFile() && !fi.fileName().startsWith('.');
+    if (BadName(path, failure))
+        return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        Failed(errno, path, failure);
+        return false;
+    }
+    const size_t slash = path.find_last_of('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    return S_ISREG(st.st_mode) && nameAt < path.size() && path[nameAt] != '.';
 }
 
 bool IsFolder(const std::string &path)
@@ -94,13 +136,31 @@ bool MakeFolder(const std::string &path)
     return QDir().mkpath(Q(path));
 }
 
-std::optional<std::string> ReadWholeFile(const std::string &path)
+std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *failure)
 {
-    QFile f(Q(path));
-    if (!f.open(QIODevice::ReadOnly))
+    if (BadName(path, failure))
         return std::nullopt;
-    QByteArray data = f.readAll();
-    return std::string(data.constData(), static_cast<size_t>(data.size()));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Failed(errno, path, failure);
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            Failed(errno, path, failure);
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool WriteFileAtomic(const std::string &path, std::string_view bytes)

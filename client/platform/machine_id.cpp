@@ -3,9 +3,14 @@
 
 #include "platform/files.h"
 
+#include <optional>
+
 namespace ov {
 
-int32_t MachineSerialFrom(const std::string &machineId)
+namespace {
+
+// The number of a machine-id text; nothing when it does not start with 8 hex digits.
+std::optional<int32_t> SerialOf(const std::string &machineId)
 {
     uint32_t v = 0;
     int digits = 0;
@@ -24,16 +29,31 @@ int32_t MachineSerialFrom(const std::string &machineId)
             break;
     }
     if (digits < 8)
-        return 0;
+        return std::nullopt;
     return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+int32_t MachineSerialFrom(const std::string &machineId)
+{
+    return SerialOf(machineId).value_or(0);
+}
+
+int32_t MachineSerialOf(const std::vector<std::string> &files)
+{
+    // An empty or unfinished first file (a system still setting itself up)
+    // hands over to the next.
+    for (const std::string &path : files)
+        if (auto text = ReadWholeFile(path))
+            if (auto serial = SerialOf(*text))
+                return *serial;
+    return 0;
 }
 
 int32_t MachineSerial()
 {
-    for (const char *path : {"/etc/machine-id", "/var/lib/dbus/machine-id"})
-        if (auto text = ReadWholeFile(path))
-            return MachineSerialFrom(*text);
-    return 0;
+    return MachineSerialOf({"/etc/machine-id", "/var/lib/dbus/machine-id"});
 }
 
 } // namespace ov

@@ -1,10 +1,13 @@
-// SDL2_mixer behind the small sound interface; the only file that sees SDL.
+// SDL2_mixer behind the small sound interface, and its quiet twin; the only
+// file that sees SDL.
 #include "platform/sound.h"
+#include "platform/sound_quiet.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace ov {
@@ -13,16 +16,29 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
 constexpr int kChunkBytes = 2048;
+// Effects stay decoded while they are used; past this many files the ones that
+// are not sounding are let go.
+constexpr size_t kMaxCachedChunks = 48;
 
 bool g_Open = false;
+bool g_Quiet = false;
+QuietSoundLog g_Log;
+
 Mix_Music *g_Music = nullptr;
-// Effects stay loaded while the mixer is open: the same few files play often.
+std::string g_MusicPath;
+int g_MusicLoops = 0;
+int g_MusicVolume = 0; // 0..255, as last set
 std::map<std::string, Mix_Chunk *> g_Chunks;
 
-int ToMixVolume(int volume)
+int Clamp255(int volume)
 {
-    volume = std::clamp(volume, 0, 255);
-    return (volume * MIX_MAX_VOLUME + 127) / 255;
+    return std::clamp(volume, 0, 255);
+}
+
+bool IsFile(const std::string &path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 void FreeMusic()
@@ -32,12 +48,57 @@ void FreeMusic()
         Mix_FreeMusic(g_Music);
         g_Music = nullptr;
     }
+    g_MusicPath.clear();
+    g_MusicVolume = 0;
+}
+
+bool ChunkSounding(const Mix_Chunk *chunk)
+{
+    for (int c = 0; c < kChannels; ++c)
+        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk)
+            return true;
+    return false;
+}
+
+// Lets go of the decoded effects that are not sounding once there are many.
+void TrimChunks()
+{
+    if (g_Chunks.size() < kMaxCachedChunks)
+        return;
+    for (auto it = g_Chunks.begin(); it != g_Chunks.end();) {
+        if (ChunkSounding(it->second)) {
+            ++it;
+            continue;
+        }
+        Mix_FreeChunk(it->second);
+        it = g_Chunks.erase(it);
+    }
+}
+
+Mix_Chunk *LoadChunk(const std::string &path)
+{
+    if (auto it = g_Chunks.find(path); it != g_Chunks.end())
+        return it->second;
+    TrimChunks();
+    Mix_Chunk *chunk = Mix_LoadWAV(path.c_str());
+    if (chunk)
+        g_Chunks[path] = chunk;
+    return chunk;
 }
 
 } // namespace
 
+int MixerVolume(int volume)
+{
+    return (Clamp255(volume) * MIX_MAX_VOLUME + 127) / 255;
+}
+
 bool SoundStart(std::string &error)
 {
+    if (g_Quiet) {
+        g_Log.open = true;
+        return true;
+    }
     if (g_Open)
         return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -58,6 +119,12 @@ bool SoundStart(std::string &error)
 
 void SoundClose()
 {
+    if (g_Quiet) {
+        g_Log.open = false;
+        g_Log.music.clear();
+        g_Log.musicPlaying = false;
+        return;
+    }
     if (!g_Open)
         return;
     Mix_HaltChannel(-1);
@@ -73,65 +140,156 @@ void SoundClose()
 
 bool SoundIsOpen()
 {
-    return g_Open;
+    return g_Quiet ? g_Log.open : g_Open;
 }
 
 void SoundSetVolume(int channel, int volume)
 {
-    if (g_Open)
-        Mix_Volume(channel < 0 ? -1 : channel, ToMixVolume(volume));
+    if (g_Open && !g_Quiet)
+        Mix_Volume(channel < 0 ? -1 : channel, MixerVolume(volume));
 }
 
 int SoundPlayEffect(const std::string &path, int volume)
 {
-    if (!g_Open)
-        return -1;
-    Mix_Chunk *chunk = nullptr;
-    auto it = g_Chunks.find(path);
-    if (it != g_Chunks.end()) {
-        chunk = it->second;
-    } else {
-        chunk = Mix_LoadWAV(path.c_str());
-        if (!chunk)
-            return -1;
-        g_Chunks[path] = chunk;
+    if (g_Quiet) {
+        if (!g_Log.open || !IsFile(path))
+            return kCannotPlay;
+        g_Log.effects.push_back({path, Clamp255(volume)});
+        return static_cast<int>(g_Log.effects.size() - 1) % kChannels;
     }
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel >= 0)
-        Mix_Volume(channel, ToMixVolume(volume));
-    return channel;
+    if (!g_Open)
+        return kCannotPlay;
+    Mix_Chunk *chunk = LoadChunk(path);
+    if (!chunk)
+        return kCannotPlay;
+    // The volume is set on the free channel before the sound starts on it.
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0)
+        return kNoFreeChannel;
+    Mix_Volume(channel, MixerVolume(volume));
+    return Mix_PlayChannel(channel, chunk, 0) >= 0 ? channel : kNoFreeChannel;
 }
 
-bool SoundPlayMusic(const std::string &path, int loops)
+bool SoundPlayMusic(const std::string &path, int loops, int volume)
 {
+    if (g_Quiet) {
+        if (!g_Log.open)
+            return false;
+        g_Log.music.clear();
+        g_Log.musicPlaying = false;
+        if (!IsFile(path))
+            return false;
+        g_Log.music = path;
+        g_Log.songs.push_back(path);
+        g_Log.musicLoops = loops;
+        g_Log.musicPlaying = true;
+        SoundSetMusicVolume(volume);
+        return true;
+    }
     if (!g_Open)
         return false;
     FreeMusic();
     g_Music = Mix_LoadMUS(path.c_str());
     if (!g_Music)
         return false;
-    if (Mix_PlayMusic(g_Music, loops == 0 ? 1 : loops) != 0) {
+    SoundSetMusicVolume(volume);
+    if (Mix_PlayMusic(g_Music, loops) != 0) {
         FreeMusic();
         return false;
     }
+    g_MusicPath = path;
+    g_MusicLoops = loops;
     return true;
 }
 
 void SoundStopMusic()
 {
+    if (g_Quiet) {
+        g_Log.music.clear();
+        g_Log.musicPlaying = false;
+        g_Log.musicVolume = 0;
+        return;
+    }
     if (g_Open)
         FreeMusic();
 }
 
 bool SoundMusicPlaying()
 {
-    return g_Open && Mix_PlayingMusic() != 0;
+    if (g_Quiet)
+        return g_Log.musicPlaying;
+    return g_Open && g_Music && Mix_PlayingMusic() != 0;
+}
+
+bool SoundMusicLoaded()
+{
+    return g_Quiet ? !g_Log.music.empty() : g_Music != nullptr;
+}
+
+std::string SoundMusicPath()
+{
+    return g_Quiet ? g_Log.music : g_MusicPath;
+}
+
+bool SoundRestartMusic()
+{
+    if (g_Quiet) {
+        if (g_Log.music.empty())
+            return false;
+        ++g_Log.restarts;
+        g_Log.musicPlaying = true;
+        return true;
+    }
+    if (!g_Open || !g_Music)
+        return false;
+    return Mix_PlayMusic(g_Music, 1) == 0;
 }
 
 void SoundSetMusicVolume(int volume)
 {
-    if (g_Open)
-        Mix_VolumeMusic(ToMixVolume(volume));
+    if (g_Quiet) {
+        if (g_Log.music.empty())
+            return;
+        g_Log.musicVolume = Clamp255(volume);
+        g_Log.musicVolumes.push_back(g_Log.musicVolume);
+        return;
+    }
+    if (!g_Open || !g_Music)
+        return;
+    g_MusicVolume = Clamp255(volume);
+    Mix_VolumeMusic(MixerVolume(g_MusicVolume));
+}
+
+int SoundMusicVolume()
+{
+    if (g_Quiet)
+        return g_Log.music.empty() ? 0 : g_Log.musicVolume;
+    return g_Music ? g_MusicVolume : 0;
+}
+
+// ---- The quiet twin ------------------------------------------------------------------
+
+void UseQuietSound(bool on)
+{
+    if (on && !g_Quiet)
+        SoundClose();
+    g_Quiet = on;
+    g_Log = QuietSoundLog{};
+}
+
+bool QuietSoundOn()
+{
+    return g_Quiet;
+}
+
+QuietSoundLog &QuietSound()
+{
+    return g_Log;
+}
+
+void QuietSoundEndSong()
+{
+    g_Log.musicPlaying = false;
 }
 
 } // namespace ov

@@ -86,7 +86,7 @@ void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat)
     const PlayerRec *p = Player.Find(index);
     if (!p || !showPlayerNames || !OnMapTile(p->X, p->Y, "BltPlayerName"))
         return;
-    const UserGroupRec *group = UserGroup.Find(p->Access);
+    const UserGroupRec *group = AccessGroup(p->Access);
     if (!group)
         return;
     auto color = PlayerNameColor(group->NameColor);

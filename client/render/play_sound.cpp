@@ -1,19 +1,28 @@
-// PlaySound over the sound layer.
+// Sound effects over the sound layer: one file at the options' volume, the
+// effects table, and the plain-name rule for names the server sends.
 #include "render/play_sound.h"
 
 #include "core/database.h"
+#include "core/error_report.h"
 #include "core/globals.h"
 #include "menus/frm_options.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sound.h"
 
+#include <array>
+#include <charconv>
+#include <set>
+
 namespace ov {
 namespace {
 
+constexpr int32_t errFileNotFound = 53;
+constexpr int32_t errBadFormat = 321;
+
 bool StaysInProgramFolder(const std::string &name)
 {
-    if (name.empty() || name[0] == '/' || name[0] == '\\')
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
         return false;
     std::string n = name;
     for (char &c : n)
@@ -22,26 +31,131 @@ bool StaysInProgramFolder(const std::string &name)
     return ("/" + n + "/").find("/../") == std::string::npos;
 }
 
-bool EndsWith(const std::string &s, const std::string &tail)
+bool EndsWithAnyCase(std::string_view s, std::string_view tail)
 {
-    return s.size() >= tail.size() && LowerAscii(s.substr(s.size() - tail.size())) == tail;
+    return s.size() >= tail.size() && LowerAscii(s.substr(s.size() - tail.size())) == LowerAscii(tail);
+}
+
+bool PlainChar(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+// The effect files by sound number 1 to 10, and the folder of the numbered
+// variants of those that have them.
+struct EffectEntry {
+    const char *plain;   // nullptr: only a variant sounds
+    const char *variant; // nullptr: the variant is ignored
+};
+constexpr std::array<EffectEntry, 10> kEffects = {{
+    {"sfx/pain.wav", nullptr},
+    {"sfx/heal.wav", nullptr},
+    {"sfx/blocked.wav", nullptr},
+    {"sfx/key.wav", nullptr},
+    {"sfx/sword.wav", "attack"},
+    {"sfx/critical.wav", "critical"},
+    {"sfx/missed.wav", nullptr},
+    {"sfx/drink.wav", nullptr},
+    {nullptr, "magic"},
+    {"sfx/warp.wav", nullptr},
+}};
+
+std::set<std::string> &Reported()
+{
+    static std::set<std::string> reported;
+    return reported;
+}
+
+std::string ShortestDecimal(double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
 }
 
 } // namespace
 
+int SoundVolume()
+{
+    return frmOptions()->scrlVolume->value();
+}
+
+void ReportSoundOnce(std::string_view procedure, std::string_view subject, int32_t number,
+                     std::string_view description)
+{
+    std::string key(procedure);
+    key += '|';
+    key += subject;
+    if (Reported().insert(key).second)
+        ReportError(kSoundModule, procedure, number, description);
+}
+
+void ForgetSoundReports()
+{
+    Reported().clear();
+}
+
+bool IsPlainFileName(std::string_view name, std::initializer_list<std::string_view> endings)
+{
+    for (std::string_view ending : endings) {
+        if (name.size() <= ending.size() || !EndsWithAnyCase(name, ending))
+            continue;
+        const std::string_view stem = name.substr(0, name.size() - ending.size());
+        bool plain = true;
+        for (unsigned char c : stem)
+            plain = plain && PlainChar(c);
+        if (plain)
+            return true;
+    }
+    return false;
+}
+
+bool IsPlainSoundName(std::string_view name)
+{
+    return IsPlainFileName(name, {".wav"});
+}
+
+std::string ServerSoundFile(std::string_view name)
+{
+    return IsPlainSoundName(name) ? "sfx/" + std::string(name) : std::string();
+}
+
+std::string SoundEffectFile(int64_t number, double variant)
+{
+    if (number < 1 || number > static_cast<int64_t>(kEffects.size()))
+        return {};
+    const EffectEntry &e = kEffects[number - 1];
+    if (e.variant && variant > 0) {
+        const std::string folder = e.variant;
+        return "sfx/" + folder + "/" + folder + ShortestDecimal(variant) + ".wav";
+    }
+    return e.plain ? e.plain : std::string();
+}
+
 void PlaySound(const std::string &file)
 {
-    const std::string name = TrimBlanks(file);
-    if (!SoundEnabled || !StaysInProgramFolder(name) || !FileExist(name))
-        return;
-    const std::string path = AppFile(name);
-    const int volume = frmOptions()->scrlVolume->value();
-    if (EndsWith(name, ".mid") || EndsWith(name, ".midi")) {
-        if (SoundPlayMusic(path, 0))
-            SoundSetMusicVolume(volume);
-        return;
+    try {
+        const std::string name = TrimBlanks(file);
+        if (!SoundEnabled || name.empty())
+            return;
+        if (!StaysInProgramFolder(name)) {
+            ReportSoundOnce("PlaySound", name, errFileNotFound, "Not a file of the program folder: " + name);
+            return;
+        }
+        if (!FileExist(name)) {
+            ReportSoundOnce("PlaySound", name, errFileNotFound, "File not found: " + name);
+            return;
+        }
+        const std::string path = AppFile(name);
+        const int volume = SoundVolume();
+        const bool played = EndsWithAnyCase(name, ".mid") || EndsWithAnyCase(name, ".midi")
+                                ? SoundPlayMusic(path, 1, volume)
+                                : SoundPlayEffect(path, volume) != kCannotPlay;
+        if (!played && SoundIsOpen())
+            ReportSoundOnce("PlaySound", name, errBadFormat, "The sound could not be played: " + name);
+    } catch (const std::exception &e) {
+        ReportSoundOnce("PlaySound", "", errBadFormat, e.what());
     }
-    SoundPlayEffect(path, volume);
 }
 
 } // namespace ov

@@ -5,6 +5,7 @@
 #include "core/tables.h"
 #include "render/draw_checks.h"
 #include "render/surfaces.h"
+#include "platform/tick.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ int64_t AttackSpeed(const PlayerRec &p)
 
 void ExpirePlayerAttack(PlayerRec &p, int64_t now)
 {
-    if (static_cast<int64_t>(p.AttackTimer) + AttackSpeed(p) < now) {
+    if (TicksSince(now, p.AttackTimer) > AttackSpeed(p)) {
         p.Attacking = 0;
         p.AttackTimer = 0;
     }
@@ -91,7 +92,7 @@ int32_t NpcStep(int32_t slot, int64_t now)
     if (!npc)
         return STEP_WALK1;
     if (npc->Attacking != 0)
-        return now < static_cast<int64_t>(npc->AttackTimer) + kNpcAttackShown ? STEP_ATTACK : STEP_WALK1;
+        return TicksSince(now, npc->AttackTimer) < kNpcAttackShown ? STEP_ATTACK : STEP_WALK1;
     return WalkPhase(npc->Dir, npc->XOffset, npc->YOffset, PIC_Y / 3.0, 8);
 }
 
@@ -101,7 +102,7 @@ int32_t PlayerStep(int32_t index, int64_t now)
     if (!p)
         return STEP_WALK1;
     if (p->Attacking != 0)
-        return now < static_cast<int64_t>(p->AttackTimer) + AttackSpeed(*p) / 2 ? STEP_ATTACK : STEP_WALK1;
+        return TicksSince(now, p->AttackTimer) < AttackSpeed(*p) / 2 ? STEP_ATTACK : STEP_WALK1;
     return WalkPhase(p->Dir, p->XOffset, p->YOffset, 16, 16);
 }
 
@@ -113,10 +114,8 @@ void BltItem(int32_t slot)
     const ItemRec *item = Item.Find(mi->Num);
     if (!item)
         return;
-    const int32_t p = item->Pic;
-    const int32_t row = p / ItemsPerRow;
-    const QRect src((p - row * ItemsPerRow) * PIC_X, row * PIC_Y, PIC_X, PIC_Y);
-    BackBuffer.BltFast(mi->X * PIC_X, mi->Y * PIC_Y, ItemSheet, src, true);
+    if (const auto src = ItemCell(item->Pic))
+        BackBuffer.BltFast(mi->X * PIC_X, mi->Y * PIC_Y, ItemSheet, *src, true);
 }
 
 void BltNpc(int32_t slot, int64_t now)
@@ -125,7 +124,7 @@ void BltNpc(int32_t slot, int64_t now)
     if (!npc || npc->Num < 1)
         return;
     const int32_t step = NpcStep(slot, now);
-    if (static_cast<int64_t>(npc->AttackTimer) + kNpcAttackTime < now) {
+    if (TicksSince(now, npc->AttackTimer) > kNpcAttackTime) {
         npc->Attacking = 0;
         npc->AttackTimer = 0;
     }
@@ -193,7 +192,7 @@ void BltPlayerHead(int32_t index, int64_t now)
 void BltEmoticon(int32_t index, int64_t now)
 {
     PlayerRec *p = Player.Find(index);
-    if (!p || p->EmoticonNum < 1 || now >= static_cast<int64_t>(p->EmoticonTime) + kEmoticonTime)
+    if (!p || p->EmoticonNum < 1 || TicksSince(now, p->EmoticonTime) >= kEmoticonTime)
         return;
     if (!OnMapTile(p->X, p->Y, "BltEmoticon"))
         return;

@@ -3,6 +3,7 @@
 
 #include "core/database.h"
 #include "core/error_report.h"
+#include "core/map_records.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/tick.h"
@@ -141,6 +142,15 @@ void ReleaseIdle(std::vector<Surface> &sheets, std::vector<int64_t> &stamps, int
 }
 
 } // namespace
+
+std::optional<QRect> ItemCell(int64_t pic)
+{
+    const int64_t row = pic / std::max(ItemsPerRow, 1);
+    const int64_t column = pic - row * std::max(ItemsPerRow, 1);
+    if (pic < 0 || (row + 1) * PIC_Y > ItemSheet.Height() || (column + 1) * PIC_X > ItemSheet.Width())
+        return std::nullopt;
+    return QRect(static_cast<int>(column * PIC_X), static_cast<int>(row * PIC_Y), PIC_X, PIC_Y);
+}
 
 bool CreateSurfaces()
 {

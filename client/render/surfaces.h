@@ -7,6 +7,7 @@
 #include "platform/surface.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -43,6 +44,10 @@ extern int32_t NumTiles;     // highest tile picture number
 extern int32_t NumSprites;   // highest sprite frame number
 extern int32_t TilesPerRow;  // tile picker row length, at least 7
 extern int32_t ItemsPerRow;  // item pictures a row of Items.bmp, at least 1
+
+// The cell of item picture `pic` in ItemSheet; nothing when it lies outside
+// the sheet. The number comes from the server, so the cell is worked out in 64 bits.
+std::optional<QRect> ItemCell(int64_t pic);
 
 // The back buffer's device context while the frame's text is drawn; nullptr
 // outside GetBackBufferDC / ReleaseBackBufferDC.

@@ -36,6 +36,29 @@ TEST(Settings, VersionKeysLeaveChangedSettingsAlone)
     EXPECT_EQ(ov::GetSetting("Version"), "1.0.3");
 }
 
+// A name the file system refuses is reported under modDatabase and reads as
+// missing; a missing file is no failure.
+TEST(Settings, FileExistAndGetVarReportWhatTheFileSystemRefuses)
+{
+    AppFolder app;
+    ov::PutSetting("IP", "x");
+    EXPECT_EQ(ov::GetVar(app.File("missing.ini"), "A", "b"), "");
+    EXPECT_FALSE(ov::FileExist("missing.ini"));
+    EXPECT_FALSE(app.Exists("Errors.txt"));
+
+    const std::string tooLong(300, 'n');
+    EXPECT_FALSE(ov::FileExist(tooLong));
+    EXPECT_EQ(ov::GetVar(app.File(tooLong), "SETTINGS", "IP"), "");
+    EXPECT_FALSE(ov::FileExist(std::string("data.ini\0", 9)));
+    const std::string log = app.Read("Errors.txt");
+    EXPECT_NE(log.find("File: modDatabase\r\nProcedure: FileExist\r\nError #52\r\n"
+                       "Description: Bad file name or number: " + tooLong),
+              std::string::npos);
+    EXPECT_NE(log.find("Procedure: GetVar\r\nError #52\r\n"), std::string::npos);
+    EXPECT_NE(log.find("Procedure: FileExist\r\nError #52\r\nDescription: Bad file name or number: data.ini\r\n"),
+              std::string::npos);
+}
+
 TEST(Emotes, MissingFileMeansNoEmotes)
 {
     AppFolder app;

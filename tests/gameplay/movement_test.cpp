@@ -6,6 +6,7 @@
 #include "core/tables.h"
 #include "gameplay/movement.h"
 #include "net/connection.h"
+#include "support/clock_wraps.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -263,16 +264,20 @@ TEST_F(Rules, LocksThatHoldThePlayerStill)
          [](auto &) { ov::DirDown = ov::DirLeft = ov::DirRight = true; },
          {"13 0", "12 0 1"}},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ovtest::ResetGameState();
-        game.ClearSent();
-        ov::DirUp = true;
-        c.setup(game);
-        ov::CheckMovement();
-        EXPECT_EQ(Sent(), c.requests);
+    // The same past the stamps' wraps, where a lock never set (stamp 0) must not hold.
+    for (const int64_t base : ovtest::kClocksAroundWraps) {
+        game.now = base;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(base));
+            ovtest::ResetGameState();
+            game.ClearSent();
+            ov::DirUp = true;
+            c.setup(game);
+            ov::CheckMovement();
+            EXPECT_EQ(Sent(), c.requests);
+        }
+        EXPECT_EQ(Me().CastedSpell, 0); // the last allowed cast lock was cleared
     }
-    EXPECT_EQ(Me().CastedSpell, 0); // the last allowed cast lock was cleared
 }
 
 TEST_F(Rules, NoKeyNoTurn)
@@ -355,22 +360,29 @@ TEST_F(Rules, AttackOncePerWeaponTimeAfterTheDrawingClearsIt)
 
 TEST_F(Rules, PickUpAtMostEvery250MsAndNeverWhileTyping)
 {
-    ov::CheckMapGetItem();
-    game.now += 200;
-    ov::CheckMapGetItem();
-    EXPECT_EQ(Sent(), (Strings{"32"}));
-    EXPECT_EQ(game.sent[0], "\x20\xED");
-    game.now += 51;
-    ov::CheckMapGetItem();
-    EXPECT_EQ(game.sent.size(), 2u);
+    for (const int64_t base : ovtest::kClocksAroundWraps) {
+        SCOPED_TRACE(base);
+        game.now = base;
+        game.ClearSent();
+        ov::MyText.clear();
+        Me().MapGetTimer = 0;
+        ov::CheckMapGetItem();
+        game.now += 200;
+        ov::CheckMapGetItem();
+        EXPECT_EQ(Sent(), (Strings{"32"}));
+        EXPECT_EQ(game.sent[0], "\x20\xED");
+        game.now += 51;
+        ov::CheckMapGetItem();
+        EXPECT_EQ(game.sent.size(), 2u);
 
-    game.now += 1000;
-    ov::MyText = "  hello ";
-    ov::CheckMapGetItem();
-    EXPECT_EQ(game.sent.size(), 2u);
-    ov::MyText = "   ";
-    ov::CheckMapGetItem();
-    EXPECT_EQ(game.sent.size(), 3u);
+        game.now += 1000;
+        ov::MyText = "  hello ";
+        ov::CheckMapGetItem();
+        EXPECT_EQ(game.sent.size(), 2u);
+        ov::MyText = "   ";
+        ov::CheckMapGetItem();
+        EXPECT_EQ(game.sent.size(), 3u);
+    }
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "support/client_run.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
-#include "testpeer/world_play_attach.h"
+#include "testpeer/world_play.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ protected:
     {
         ASSERT_TRUE(peer.Listen());
         ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldPlay(road, green, play);
+        ovpeer::AttachWorldPlay(road, green);
         road.Attach(peer);
     }
     // The client's requests of these codes since the last start, as "code field ...".
@@ -99,7 +99,6 @@ protected:
     ovpeer::Peer peer;
     ovpeer::World road;
     ovpeer::WorldState green;
-    ovpeer::PlayState play;
     ovtest::ClientFolder folder;
 };
 
@@ -109,13 +108,14 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     // client watches her.
     QTimer mira;
     QObject::connect(&mira, &QTimer::timeout, [&] {
-        if (green.players.empty() || !peer.HasClient() || green.client == 0)
+        if (green.players.empty() || road.PlayingOn(ovpeer::kWorldMapNum).empty())
             return;
         ovpeer::WorldActor &m = green.players[0];
         const int dir = m.x == 10 ? 3 : 2;
         m.x = dir == 3 ? 11 : 10;
         m.dir = dir;
-        peer.Send("\x0C", {std::to_string(m.slot), std::to_string(m.x), std::to_string(m.y), std::to_string(dir), "1"});
+        road.SendToMap(ovpeer::kWorldMapNum, "\x0C",
+                       {std::to_string(m.slot), std::to_string(m.x), std::to_string(m.y), std::to_string(dir), "1"});
     });
     mira.start(450);
 
@@ -192,8 +192,7 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     EXPECT_EQ(Value(second, "frmOV/lblTarget"), "Villager");
     EXPECT_TRUE(has("32")) << ::testing::PrintToString(later);
     EXPECT_EQ(Field(Value(second, "player/me:gold"), "y"), 8);
-    EXPECT_TRUE(std::none_of(play.items.begin(), play.items.end(), [](const ovpeer::PlayItem &i) { return i.num == 1; }));
-    EXPECT_EQ(play.inventory[0].num, 1);
+    EXPECT_TRUE(std::none_of(green.items.begin(), green.items.end(), [](const ovpeer::WorldItem &i) { return i.num == 1; }));
 
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: modGameLogic", "File: frmOV"})

@@ -2,6 +2,7 @@
 // that need only the connection.
 #include "handlers/handle_data.h"
 #include "handlers/handlers.h"
+#include "core/damage_numbers.h"
 #include "core/tables.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
@@ -105,6 +106,21 @@ TEST(HandleData, IsTheReceiveLoopsDispatcherOnceInstalled)
     ov::MapNpc[9] = ov::MapNpcRec{};
     ov::Player[3] = ov::PlayerRec{};
     ov::MyIndex = 0;
+    ov::SetPacketDispatcher({});
+}
+
+// A sixteen-digit hexadecimal damage would overflow a 64-bit integer: the
+// field is refused as not a number and nothing is posted.
+TEST(HandleData, AHexNumberTooLargeForSixtyFourBitsIsABadField)
+{
+    ovtest::AppFolder app;
+    ov::TcpInit();
+    ov::InstallPacketHandlers();
+    for (auto &d : ov::PlayerDamage)
+        d = ov::PlayerDamageRec{};
+    ov::ReceiveBytes("\x8E\xFF&H8" + std::string(15, '0') + "\xFF\xED");
+    EXPECT_EQ(ov::PlayerDamage[1], ov::PlayerDamageRec{});
+    EXPECT_NE(app.Read("Errors.txt").find("Procedure: Data_BlitPlayerDmg\r\nError #13"), std::string::npos);
     ov::SetPacketDispatcher({});
 }
 

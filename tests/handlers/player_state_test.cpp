@@ -6,6 +6,9 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/movement.h"
+#include "platform/tick.h"
+#include "support/clock_wraps.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +163,39 @@ TEST_F(State, AttacksEmoticonsAndStuns)
     EXPECT_EQ(ov::Player[1].StunUntil, game.now + 1500); // the later stun holds; halves to even
     ASSERT_TRUE(game.Feed("playerstun", {"1e12"}));
     EXPECT_EQ(ov::Player[1].StunUntil, game.now + 1500);
+}
+
+// A stun ends on time past the stamps' wraps, however near the end of the
+// 32-bit range it was set.
+TEST_F(State, StunsEndOnTimePastTheClocksWraps)
+{
+    for (const int64_t base : ovtest::kClocksAroundWraps) {
+        SCOPED_TRACE(base);
+        game.now = base;
+        ASSERT_TRUE(game.Feed("playerstun", {"1500"}));
+        EXPECT_EQ(ov::Player[1].StunUntil, ov::StampOf(base + 1500));
+        ov::DirUp = true;
+        game.now = base + 1499;
+        EXPECT_FALSE(ov::CanMove());
+        game.now = base + 1500;
+        EXPECT_TRUE(ov::CanMove());
+    }
+    EXPECT_EQ(ErrorCount("HandleData"), 0u);
+}
+
+// Emoticon numbers below 1 show nothing and are kept; one whose row would lie
+// past 32-bit pixel offsets is reported and changes nothing.
+TEST_F(State, EmoticonNumbersAtTheEdges)
+{
+    for (const char *n : {"0", "-1", "-2147483648", "67108864"}) {
+        ASSERT_TRUE(game.Feed(Code(108), {"8", n}));
+        EXPECT_EQ(std::to_string(ov::Player[8].EmoticonNum), n);
+    }
+    EXPECT_EQ(ErrorCount("HandleData"), 0u);
+    ASSERT_TRUE(game.Feed(Code(108), {"8", "67108865"}));
+    ASSERT_TRUE(game.Feed(Code(108), {"8", "2147483647"}));
+    EXPECT_EQ(ov::Player[8].EmoticonNum, 67108864);
+    EXPECT_EQ(ErrorCount("HandleData"), 1u); // reported once
 }
 
 TEST_F(State, ArrowsStartBesideTheShooter)

@@ -9,6 +9,7 @@
 #include "loop_fixture.h"
 #include "menus/frm_options.h"
 #include "render/bubbles.h"
+#include "support/clock_wraps.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,30 @@ TEST_F(Frame, DamageNumbersRiseTogetherAPixelPer30MsForASecond)
     ov::GettingMap = true;
     Pass(g_now + 10);
     EXPECT_EQ(ov::PlayerDamage[4].Damage, 0);
+}
+
+// Past the stamps' wraps a number still shows for a second, and a freed entry
+// (stamp 0) never comes back.
+TEST_F(Frame, DamageNumbersPastTheClocksWrapsShowASecondAndNeverComeBack)
+{
+    PutPlayer(2, 9, 6, ov::DIR_DOWN, 1);
+    const QRect over2(9 * 32, 6 * 32 - 80, 40, 70);
+    for (const int64_t base : ovtest::kClocksAroundWraps) {
+        SCOPED_TRACE(base);
+        g_now = base;
+        looptest::RestartLoop();
+        ov::NpcDamage[1] = {0, 2, 7, "15", ov::StampOf(base)};
+        Pass(base + 999);
+        EXPECT_TRUE(Shows(kWhite, over2));
+        EXPECT_FALSE(ov::IsDamageNumberFree(ov::NpcDamage[1].Time));
+        Pass(base + 1000);
+        EXPECT_EQ(ov::NpcDamage[1].Time, 0);
+        EXPECT_TRUE(ov::IsDamageNumberFree(ov::NpcDamage[1].Time));
+        for (const int64_t later : {int64_t{5000}, int64_t{1} << 31, (int64_t{1} << 31) + 5000}) {
+            Pass(base + later);
+            EXPECT_FALSE(Shows(kWhite, over2)) << later;
+        }
+    }
 }
 
 TEST_F(Frame, TheLastSecondOfACountdownShowsForOneFrame)

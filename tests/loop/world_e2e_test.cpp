@@ -177,7 +177,8 @@ protected:
         auto add = [&all](const ovpeer::WorldActor &a, std::vector<int> sprites) {
             all.push_back({a.name, std::move(sprites), a.x, a.y, a.dir, a.dir == 0 || a.dir == 2 ? 1 : 0});
         };
-        add(green.me, {green.me.sprite});
+        const ovpeer::WorldCharacter &wanderer = *road.FindAccount("demo")->characters[0];
+        add({1, 0, wanderer.name, wanderer.sprite, ovpeer::kWorldStartX, ovpeer::kWorldStartY, 1}, {wanderer.sprite});
         for (const ovpeer::WorldActor &p : green.players)
             add(p, {p.sprite});
         for (const ovpeer::WorldActor &n : green.npcs)

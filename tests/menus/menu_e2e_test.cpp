@@ -19,7 +19,8 @@
 
 namespace {
 
-// The peer program with its world, on a free port of 127.0.0.1.
+// The peer program with its world, on a free port of 127.0.0.1, keeping its
+// accounts in a folder of the test's own.
 class WorldPeer {
 public:
     WorldPeer()
@@ -27,7 +28,8 @@ public:
         log_ = dir_.path() + "/peer.log";
         process_.setStandardOutputFile(log_);
         process_.setStandardErrorFile(dir_.path() + "/peer.err");
-        process_.start(QStringLiteral(OV_TESTPEER_EXE), {"--port", "0", "--world"});
+        process_.start(QStringLiteral(OV_TESTPEER_EXE),
+                       {"--port", "0", "--world", "--accounts", dir_.path() + "/accounts.txt"});
         QElapsedTimer clock;
         clock.start();
         while (port_ == 0 && clock.elapsed() < 20000) {
@@ -148,8 +150,9 @@ TEST(MenuE2E, WalksFromTheTitleWindowIntoTheGameAndRemembersTheLogin)
     EXPECT_EQ(r.values.at("frmMenu/lblCharName[2]"), "Free Character Slot");
     EXPECT_TRUE(r.HasWindow("frmOV"));
     EXPECT_FALSE(r.HasWindow("frmMainMenu"));
-    // The peer saw the character chosen and sent the in-game message.
-    EXPECT_NE(peer.Log().find("expect \\x05 1"), std::string::npos);
+    // The world saw the character chosen, and its log holds no password.
+    EXPECT_NE(peer.Log().find("client 1: Tester plays Tam (player 1)"), std::string::npos) << peer.Log();
+    EXPECT_EQ(peer.Log().find("secret"), std::string::npos) << peer.Log();
     const std::string data = f.Read("data.ini");
     EXPECT_NE(data.find("Account=Tester"), std::string::npos);
     EXPECT_NE(data.find("Port=" + std::to_string(peer.Port())), std::string::npos);

@@ -74,7 +74,7 @@ TEST_F(MenuWorld, NewAccountLoginShowsThreeFreeRowsAndRemembersTheAccount)
     EXPECT_FALSE(ov::frmSendGetData()->isVisible());
     EXPECT_EQ(ov::CurrentMenuWait(), ov::MenuWait::None);
     ASSERT_NE(world.FindAccount("tester"), nullptr);
-    EXPECT_EQ(world.FindAccount("tester")->password, "secret");
+    EXPECT_TRUE(World::PasswordMatches(*world.FindAccount("tester"), "secret"));
 
     LogIn("Tester", "secret", true);
     for (int i = 0; i < 3; ++i) {
@@ -134,7 +134,8 @@ TEST_F(MenuWorld, CreatesDeletesAfterTheConfirmationAndEntersTheGame)
     EXPECT_FALSE(ov::frmSendGetData()->isVisible());
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(ov::MyIndex, 1);
-    EXPECT_EQ(world.session.slot, 1);
+    ASSERT_EQ(world.Playing().size(), 1u);
+    EXPECT_EQ(world.Playing()[0]->slot, 1);
     EXPECT_EQ(ov::CurrentMenuWait(), ov::MenuWait::None);
 }
 
@@ -192,7 +193,7 @@ TEST_F(MenuWorld, ChangePasswordAndDeleteAccountAnswerWithAlerts)
     ov::SetBoxText(m->txtAccountPass, "pass123");
     ov::ChangePasswordClick();
     ASSERT_TRUE(Until([this] { return Said(World::kPasswordChanged); }));
-    EXPECT_EQ(world.FindAccount("Mira")->password, "newpass");
+    EXPECT_TRUE(World::PasswordMatches(*world.FindAccount("Mira"), "newpass"));
 
     ov::SetBoxText(m->txtDeleteLogin, "Mira");
     ov::SetBoxText(m->txtDeletePassword, "newpass");
@@ -211,7 +212,7 @@ TEST_F(MenuWorld, AlertWhileInTheGameLeavesTheGameWindowUp)
     ov::SelectCharRow(1);
     ov::UseCharacter();
     ASSERT_TRUE(Until([] { return ov::InGame; }));
-    world.SendAlert(peer, "The server restarts in five minutes.");
+    world.Playing().at(0)->Alert("The server restarts in five minutes.");
     ASSERT_TRUE(Until([this] { return Said("The server restarts in five minutes."); }));
     EXPECT_TRUE(ov::frmOV()->isVisible());
     EXPECT_FALSE(ov::frmMainMenu()->isVisible());

@@ -106,6 +106,7 @@ TEST_F(Builders, PlayerAndAccountRequests)
         {"PlayerMove", [] { ov::SendPlayerMove(); }, {Pk(12, {"2", "2"})}},
         {"PlayerDir", [] { ov::SendPlayerDir(); }, {Pk(13, {"2"})}},
         {"MapEdgeMove", [] { ov::SendMapEdgeMove(); }, {Pk(29, {"2"})}},
+        {"ArrowHit", [] { ov::SendArrowHit(1, 14, 3, 11); }, {Pk(25, {"1", "14", "3", "11"})}},
         {"UseItem", [] { ov::SendUseItem(3); }, {Pk(14, {"3"}), Pk(17)}},
         {"DropItem", [] { ov::SendDropItem(4, -1); }, {Pk(33, {"4", "-1"})}},
         {"EquipSlotAction", [] { ov::SendEquipSlotAction(2, 2147483647); }, {Pk(51, {"2", "2147483647"})}},

@@ -51,6 +51,53 @@ TEST(MachineId, FirstEightHexDigitsAsSignedNumber)
     EXPECT_EQ(ov::MachineSerialFrom(""), 0);
 }
 
+// A first file that is missing, empty or not yet written hands over to the second.
+TEST(MachineId, FallsBackToTheSecondFile)
+{
+    ovtest::AppFolder app;
+    app.Write("empty", "");
+    app.Write("unfinished", "uninitialized\n");
+    app.Write("good", "0000002a9f1e4c7d8b\n");
+    app.Write("zero", "00000000ffff\n");
+    for (const char *first : {"missing", "empty", "unfinished"}) {
+        EXPECT_EQ(ov::MachineSerialOf({app.File(first), app.File("good")}), 42) << first;
+        EXPECT_EQ(ov::MachineSerialOf({app.File(first), app.File("missing")}), 0) << first;
+    }
+    EXPECT_EQ(ov::MachineSerialOf({app.File("zero"), app.File("good")}), 0); // a real id of zeros counts
+}
+
+// Questions the file system can not answer are failures, missing files are not.
+TEST(Files, FailedQuestionsSayWhy)
+{
+    ovtest::AppFolder app;
+    app.Write("file.txt", "x");
+    ov::MakeFolder(app.File("folder.ini"));
+    struct Case {
+        std::string path;
+        bool answer;
+        int32_t failure;
+    };
+    const Case cases[] = {
+        {app.File("file.txt"), true, 0},
+        {app.File("missing"), false, 0},
+        {app.File("file.txt/below"), false, 0},
+        {app.File(std::string(300, 'a')), false, 52},
+        {app.File("file.txt") + std::string(1, '\0') + "x", false, 52},
+    };
+    for (const Case &c : cases) {
+        ov::FileFailure failure;
+        EXPECT_EQ(ov::IsPlainFile(c.path, &failure), c.answer) << c.path;
+        EXPECT_EQ(failure.number, c.failure) << c.path;
+        ov::FileFailure readFailure;
+        EXPECT_EQ(ov::ReadWholeFile(c.path, &readFailure).has_value(), c.answer) << c.path;
+        EXPECT_EQ(readFailure.number, c.failure) << c.path;
+    }
+    ov::FileFailure failure;
+    EXPECT_FALSE(ov::ReadWholeFile(app.File("folder.ini"), &failure));
+    EXPECT_EQ(failure.number, 75);
+    EXPECT_EQ(failure.description, "Path/File access error: folder.ini");
+}
+
 TEST(IniText, KeepsOtherLinesAndAddsToTheRightSection)
 {
     ov::IniText ini("; comment\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");

@@ -117,6 +117,53 @@ inline QImage FixtureFrame(int sprite, int dir, int step)
     return f;
 }
 
+// Arrows.bmp: two arrow rows, a column per flight direction (down, up, right,
+// left), on a magenta key; each cell a bar in its own colour.
+inline QRgb ArrowColor(int row, int dir)
+{
+    return qRgb(200, 30 + 50 * dir, 40 + 120 * row) & 0xFFFFFF;
+}
+inline QImage FixtureArrows()
+{
+    QImage img = Blank(4 * 32, 2 * 32, qRgb(255, 0, 255));
+    QPainter p(&img);
+    for (int row = 0; row < 2; ++row)
+        for (int dir = 0; dir < 4; ++dir)
+            p.fillRect(dir * 32 + 8, row * 32 + 12, 16, 8, QColor::fromRgb(ArrowColor(row, dir)));
+    return img;
+}
+
+// Spells.bmp: row 0 empty, row 1 an animation of 17 frames, each a square in a
+// colour of its own, on a magenta key.
+inline QRgb SpellColor(int frame)
+{
+    return qRgb(30 + frame * 12, 220 - frame * 10, 250) & 0xFFFFFF;
+}
+inline QImage FixtureSpells()
+{
+    QImage img = Blank(17 * 32, 2 * 32, qRgb(255, 0, 255));
+    QPainter p(&img);
+    for (int f = 0; f < 17; ++f)
+        p.fillRect(f * 32 + 6, 32 + 6, 20, 20, QColor::fromRgb(SpellColor(f)));
+    return img;
+}
+
+// Weather.bmp: 7 x 7 cells on black, rain in row 0 and snow in row 1, two
+// falling then two landed pictures each.
+inline QRgb WeatherColor(int row, int cell)
+{
+    return qRgb(row ? 250 : 90, row ? 250 : 140 + 20 * cell, 250 - 10 * cell) & 0xFFFFFF;
+}
+inline QImage FixtureWeather()
+{
+    QImage img = Blank(28, 14);
+    QPainter p(&img);
+    for (int row = 0; row < 2; ++row)
+        for (int cell = 0; cell < 4; ++cell)
+            p.fillRect(cell * 7 + 2, row * 7 + 1, 3, 5, QColor::fromRgb(WeatherColor(row, cell)));
+    return img;
+}
+
 // Writes the whole fixture folder. `playerFormat` goes into data.ini.
 inline void WriteFixtureGfx(const ovtest::AppFolder &app, int playerFormat = 0)
 {
@@ -155,9 +202,9 @@ inline void WriteFixtureGfx(const ovtest::AppFolder &app, int playerFormat = 0)
     QPainter(&emo).fillRect(8, 8, 16, 16, qRgb(250, 220, 0));
     QPainter(&emo).fillRect(8, 40, 16, 16, qRgb(0, 200, 250));
     Save(app, "GFX/Emoticons.bmp", emo);
-    Save(app, "GFX/Weather.bmp", Blank(32, 64));
-    Save(app, "GFX/Spells.bmp", Blank(64, 32, qRgb(255, 0, 255)));
-    Save(app, "GFX/Arrows.bmp", Blank(128, 32, qRgb(255, 0, 255)));
+    Save(app, "GFX/Weather.bmp", FixtureWeather());
+    Save(app, "GFX/Spells.bmp", FixtureSpells());
+    Save(app, "GFX/Arrows.bmp", FixtureArrows());
 
     // Paperdoll parts: 12 columns, 64 rows a part; each part's halves in a colour of its own.
     for (const char *name : {"heads", "bodys", "legs"}) {

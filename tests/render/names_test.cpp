@@ -105,6 +105,22 @@ TEST_F(Names, PlayerNameColoursAndPlayerKillers)
     EXPECT_LT(pk.right(), 10 * 32) << "a killer of an invisible access level shows no name";
 }
 
+// A level above 9 has no user group: no name, and nothing for the error log.
+TEST_F(Names, AnAccessLevelAboveNineShowsNoNameAndIsNoError)
+{
+    ov::UserGroup[0].NameColor = 10;
+    PutPlayer(1, 2, 5, ov::DIR_DOWN, 0).Access = 10;
+    PutPlayer(2, 6, 5, ov::DIR_DOWN, 0).Access = 255;
+    ov::BltPlayerName(1, true, 0);
+    ov::BltPlayerName(2, true, 0);
+    Flush();
+    EXPECT_TRUE(BoxOf(0x00FF00).isEmpty());
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(ov::AccessGroup(10), nullptr);
+    EXPECT_EQ(ov::AccessGroup(-1), nullptr);
+    EXPECT_EQ(ov::AccessGroup(9), &ov::UserGroup[9]);
+}
+
 TEST_F(Names, GuildTagBesideOrAboveTheName)
 {
     ov::UserGroup[0].NameColor = 10;  // green name

@@ -2,6 +2,7 @@
 #include "render/sprites.h"
 
 #include "core/globals.h"
+#include "support/clock_wraps.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,55 @@ TEST_F(Sprites, EmoticonsLastTwoThousandThreeHundredMilliseconds)
     p.EmoticonNum = 0;
     ov::BltEmoticon(1, g_now);
     EXPECT_EQ(ov::BackBuffer.Pixel(4 * 32 + 16 + 10, 3 * 32 + 10), 0x101010u);
+}
+
+// Emoticons and attack frames last as long when the clock has run past the
+// stamps' wraps, and a stamp of 0 (never set) never reads as fresh.
+TEST_F(Sprites, EmoticonsAndAttacksLastAsLongPastTheClocksWraps)
+{
+    ov::Item[2].AttackSpeed = 600;
+    ov::Npc[2].Sprite = 1;
+    for (const int64_t base : ovtest::kClocksAroundWraps) {
+        SCOPED_TRACE(base);
+        g_now = base;
+        ov::PlayerRec &p = PutPlayer(1, 4, 4, ov::DIR_DOWN, 0);
+        const auto emoticonAt = [&](int64_t since) {
+            ov::BackBuffer.Fill(0x101010);
+            p.EmoticonNum = 2;
+            p.EmoticonTime = ov::StampOf(g_now - since);
+            ov::BltEmoticon(1, g_now);
+            return ov::BackBuffer.Pixel(4 * 32 + 16 + 10, 3 * 32 + 10) != 0x101010u;
+        };
+        EXPECT_TRUE(emoticonAt(0));
+        EXPECT_TRUE(emoticonAt(2299));
+        EXPECT_FALSE(emoticonAt(2300));
+        EXPECT_FALSE(emoticonAt(int64_t{1000} * 3600 * 24 * 30)); // a month old
+        p.EmoticonTime = 0;
+        ov::BltEmoticon(1, g_now);
+        EXPECT_EQ(ov::BackBuffer.Pixel(4 * 32 + 16 + 10, 3 * 32 + 10), 0x101010u);
+
+        p.Weapon = 2;
+        p.Attacking = 1;
+        p.AttackTimer = ov::StampOf(g_now - 299);
+        EXPECT_EQ(ov::PlayerStep(1, g_now), ov::STEP_ATTACK);
+        p.AttackTimer = ov::StampOf(g_now - 600);
+        ov::BltPlayer(1, 0, g_now);
+        EXPECT_EQ(p.Attacking, 1);
+        p.AttackTimer = ov::StampOf(g_now - 601);
+        ov::BltPlayer(1, 0, g_now);
+        EXPECT_EQ(p.Attacking, 0);
+
+        ov::MapNpcRec &m = PutNpc(3, 2, 5, 5, ov::DIR_UP);
+        m.Attacking = 1;
+        m.AttackTimer = ov::StampOf(g_now - 499);
+        EXPECT_EQ(ov::NpcStep(3, g_now), ov::STEP_ATTACK);
+        m.AttackTimer = ov::StampOf(g_now - 1000);
+        ov::BltNpc(3, g_now);
+        EXPECT_EQ(m.Attacking, 1);
+        m.AttackTimer = ov::StampOf(g_now - 1001);
+        ov::BltNpc(3, g_now);
+        EXPECT_EQ(m.Attacking, 0);
+    }
 }
 
 TEST_F(Sprites, HpBarsUnderTheSpriteOrSmallOverTheHead)

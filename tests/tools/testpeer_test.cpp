@@ -8,8 +8,10 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -318,7 +320,72 @@ TEST(TestPeerProgram, LogsPacketsAndPlaysItsScript)
     }
     EXPECT_EQ(got, "\x8C\xFFHello, bob.\xED");
     EXPECT_TRUE(readLog("# client 1: transcript played")) << log;
-    EXPECT_NE(log.find("expect \\x03 bob pw \"\"\n"), std::string::npos) << log;
+    // The password is masked as "any field", so the log still reads as a transcript.
+    EXPECT_NE(log.find("expect \\x03 bob * \"\"\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find("pw"), std::string::npos) << log;
     program.kill();
     program.waitForFinished();
+}
+
+// The world as a program: one line per connection and login, never a
+// password, and the accounts still there after a restart.
+TEST(TestPeerProgram, TheWorldLogsConnectionsAndLoginsAndKeepsItsAccounts)
+{
+    QTemporaryDir dir;
+    const QString accounts = dir.filePath("accounts.txt");
+    auto start = [&](QProcess &program, std::string &log) {
+        program.start(OV_TESTPEER_EXE, {"--port", "0", "--world", "--accounts", accounts});
+        EXPECT_TRUE(program.waitForStarted());
+        QDeadlineTimer deadline(10000);
+        while (log.find("accounts are kept") == std::string::npos && !deadline.hasExpired()) {
+            program.waitForReadyRead(100);
+            log += program.readAllStandardOutput().toStdString();
+        }
+        const std::string prefix = "# listening on 127.0.0.1:";
+        return log.rfind(prefix, 0) == 0 ? std::stoi(log.substr(prefix.size())) : 0;
+    };
+    // Sends the packets, then reads until the n-th alert or character list.
+    auto session = [](int port, const std::vector<std::string> &packets, size_t answers) {
+        QTcpSocket client;
+        client.connectToHost("127.0.0.1", quint16(port));
+        EXPECT_TRUE(client.waitForConnected(5000));
+        for (const std::string &p : packets)
+            Write(client, p);
+        std::string got;
+        QDeadlineTimer deadline(10000);
+        while (size_t(std::count(got.begin(), got.end(), '\xED')) < answers && !deadline.hasExpired()) {
+            client.waitForReadyRead(100);
+            got += client.readAll().toStdString();
+        }
+        return got;
+    };
+    const std::string login = "\x03\xFFNova\xFFhunter22\xED";
+
+    QProcess first;
+    std::string log;
+    const int port = start(first, log);
+    ASSERT_NE(port, 0) << log;
+    const std::string created = session(port, {"\x02\xFFNova\xFFhunter22\xED", login}, 4);
+    EXPECT_NE(created.find("Your account has been created."), std::string::npos);
+    EXPECT_NE(created.find("\xA0"), std::string::npos) << "the character list after the login";
+    QDeadlineTimer deadline(10000);
+    while (log.find("client 1 left") == std::string::npos && !deadline.hasExpired()) {
+        first.waitForReadyRead(100);
+        log += first.readAllStandardOutput().toStdString();
+    }
+    first.kill();
+    first.waitForFinished();
+    for (const char *line : {"# client 1 connected\n", "# client 1: new account Nova\n", "# client 1: Nova logged in\n",
+                             "# client 1 left (Nova)\n"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    EXPECT_EQ(log.find("hunter22"), std::string::npos) << log;
+    EXPECT_EQ(log.find("expect"), std::string::npos) << "no packets in the world's log\n" << log;
+
+    QProcess second;
+    std::string again;
+    const int port2 = start(second, again);
+    ASSERT_NE(port2, 0) << again;
+    EXPECT_NE(session(port2, {login}, 3).find("\xA0"), std::string::npos) << "the account survived the restart";
+    second.kill();
+    second.waitForFinished();
 }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,9 +62,11 @@ TEST(WorldMap, FieldsFitTheMessagesAndTheDefaultMedia)
             const int n = std::stoi(map[16 + 17 * t + layer]);
             EXPECT_TRUE(n >= 0 && n <= tiles) << "tile " << t << " layer " << layer << ": " << n;
         }
-    EXPECT_EQ(ovpeer::WorldItemFields().size(), 500u);
-    const ovpeer::WorldState world = ovpeer::MakeWorld(1, "Hero", 0);
+    const ovpeer::WorldState world = ovpeer::MakeWorld();
+    EXPECT_EQ(ovpeer::WorldItemFields(world).size(), 500u);
     EXPECT_EQ(ovpeer::WorldNpcFields(world).size(), 56u);
+    for (size_t i = 4; i < 8; ++i)
+        EXPECT_EQ(map[i], "1") << "its own neighbour, field " << i;
     // Everyone starts on a free tile of his own, with a sprite the media has.
     const int sprites = (IniCount("GFX/Sprites/info.ini") + 1) / 12;
     std::set<std::pair<int, int>> taken;
@@ -76,18 +79,56 @@ TEST(WorldMap, FieldsFitTheMessagesAndTheDefaultMedia)
     EXPECT_FALSE(ovpeer::WorldTileBlocked(ovpeer::kWorldStartX, ovpeer::kWorldStartY));
 }
 
-TEST(WorldMap, TheOwnStepIsTakenOnFreeTilesOnly)
+// Every figure the world shows is drawn by the default media, and each class's
+// man and woman are figures of their own: no two of them look alike.
+TEST(WorldMap, TheMediaDrawsEveryFigureOfTheWorld)
 {
-    ovpeer::Peer peer;
-    ovpeer::WorldState world = ovpeer::MakeWorld(1, "Hero", 0);
-    world.me.x = 1;
-    world.me.y = 6;
-    ASSERT_TRUE(ovpeer::HandleWorldPacket(peer, world, Packet{"\x0C", {"3", "1"}, ""}));
-    EXPECT_EQ(world.me.x, 2);
-    ovpeer::HandleWorldPacket(peer, world, Packet{"\x0C", {"0", "1"}, ""}); // the house wall
-    EXPECT_EQ(world.me.y, 6);
-    EXPECT_EQ(world.me.dir, 0);
-    EXPECT_FALSE(ovpeer::HandleWorldPacket(peer, world, Packet{"\x06", {"hello", "0"}, ""}));
+    const int sprites = (IniCount("GFX/Sprites/info.ini") + 1) / 12;
+    auto facingDown = [](int sprite) {
+        return QImage(QStringLiteral(OV_APP_DIR "/GFX/Sprites/%1.bmp").arg(sprite * 12 + 3));
+    };
+    const ovpeer::World world;
+    std::vector<int> used;
+    for (const ovpeer::WorldClass &c : world.classes)
+        used.insert(used.end(), {c.sprite, c.sprite + 1});
+    for (const ovpeer::WorldActor &a : ovpeer::MakeWorld().npcs)
+        used.push_back(a.sprite);
+    std::map<int, QImage> frames;
+    for (int sprite : used) {
+        ASSERT_LT(sprite, sprites);
+        const QImage f = facingDown(sprite);
+        ASSERT_FALSE(f.isNull()) << sprite;
+        int drawn = 0;
+        for (int y = 0; y < f.height(); ++y)
+            for (int x = 0; x < f.width(); ++x)
+                drawn += (f.pixel(x, y) & 0xFFFFFF) != 0;
+        EXPECT_GT(drawn, 150) << "sprite " << sprite << " is hardly drawn";
+        for (const auto &[other, image] : frames)
+            EXPECT_TRUE(other == sprite || image != f) << "sprites " << other << " and " << sprite << " look alike";
+        frames[sprite] = f;
+    }
+}
+
+TEST(WorldMap, TheOwnStepIsTakenOnFreeTilesOnlyAndTheEdgeLeadsToTheOppositeOne)
+{
+    ovpeer::World road;
+    ovpeer::WorldState world;
+    ovpeer::AttachWorldMap(road, world);
+    ovpeer::WorldSession me(road, 1);
+    me.inGame = true;
+    me.map = ovpeer::kWorldMapNum;
+    me.x = 1;
+    me.y = 6;
+    ASSERT_TRUE(ovpeer::HandleWorldPacket(road, me, world, Packet{"\x0C", {"3", "1"}, ""}));
+    EXPECT_EQ(me.x, 2);
+    ovpeer::HandleWorldPacket(road, me, world, Packet{"\x0C", {"0", "1"}, ""}); // the house wall
+    EXPECT_EQ(me.y, 6);
+    EXPECT_EQ(me.dir, 0);
+    EXPECT_FALSE(ovpeer::HandleWorldPacket(road, me, world, Packet{"\x06", {"hello", "0"}, ""}));
+    // Off the left edge: in at the right one, on the same row.
+    ovpeer::HandleWorldPacket(road, me, world, Packet{"\x1D", {"2"}, ""});
+    EXPECT_EQ(me.x, 15);
+    EXPECT_EQ(me.y, 6);
 }
 
 class WorldOnline : public ::testing::Test {
@@ -111,7 +152,14 @@ protected:
         ov::GettingMap = true;
         ASSERT_TRUE(ov::ConnectToServer());
         ASSERT_TRUE(peer.WaitForClient());
-        peer.OnPacket([this](const Packet &p, ovpeer::Peer &to) { ovpeer::HandleWorldPacket(to, world, p); });
+        ovpeer::AttachWorldMap(road, world);
+        road.Attach(peer);
+        me = road.SessionOf(peer.ClientCount());
+        ASSERT_NE(me, nullptr);
+        // In the game as the road would have put him there.
+        me->inGame = true;
+        me->playerIndex = 1;
+        me->name = "Hero";
     }
     void TearDown() override
     {
@@ -123,7 +171,7 @@ protected:
     void Enter()
     {
         ov::GettingMap = true;
-        ovpeer::SendWorldOnEnter(peer, world);
+        ovpeer::SendWorldOnEnter(road, *me, world);
         ASSERT_TRUE(ov::WaitUntil([] { return !ov::GettingMap; }, 10000));
     }
     std::vector<std::string> NeedMapAnswers() const
@@ -137,7 +185,9 @@ protected:
 
     ovtest::AppFolder app;
     ovpeer::Peer peer;
-    ovpeer::WorldState world = ovpeer::MakeWorld(1, "Hero", 0);
+    ovpeer::World road;
+    ovpeer::WorldState world;
+    ovpeer::WorldSession *me = nullptr;
 };
 
 TEST_F(WorldOnline, TheMapArrivesIsCachedAndComesFromTheCacheNextTime)
@@ -188,10 +238,10 @@ TEST_F(WorldOnline, WalkersStepOneTileAtATimeOntoFreeTiles)
     for (int i = 0; i < 300; ++i) {
         std::vector<ovpeer::WorldActor> before = world.npcs;
         before.insert(before.end(), world.players.begin(), world.players.end());
-        ovpeer::StepWorld(peer, world);
+        ovpeer::StepWorld(road, world);
         std::vector<ovpeer::WorldActor> after = world.npcs;
         after.insert(after.end(), world.players.begin(), world.players.end());
-        std::set<std::pair<int, int>> taken = {{world.me.x, world.me.y}};
+        std::set<std::pair<int, int>> taken = {{me->x, me->y}};
         int moved = 0;
         for (size_t k = 0; k < after.size(); ++k) {
             const int d = std::abs(after[k].x - before[k].x) + std::abs(after[k].y - before[k].y);

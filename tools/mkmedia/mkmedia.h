@@ -44,6 +44,13 @@ QImage DrawArrows();
 enum class DollLayer { Heads, Bodies, Legs };
 QImage DrawPaperdoll(DollLayer layer);
 
+// The sound effects of the sfx folder (sfx/pain.wav ... and the numbered
+// attack, critical and magic sounds), synthesised.
+bool WriteSoundEffects(const QString &folder, std::string &error);
+
+// The map music number 1 in both kinds: Music/music1.mid and Music/music1.mp3.
+bool WriteSongs(const QString &folder, std::string &error);
+
 // Draws every file into the program folder. False with a reason.
 bool WriteMedia(const QString &folder, std::string &error);
 

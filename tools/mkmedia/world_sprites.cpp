@@ -1,5 +1,6 @@
 // Sprite frames of the default media: people and slimes in four directions,
-// two walking steps and an attack each.
+// two walking steps and an attack each. The people of the local world's
+// classes come in pairs, a man and a woman (long hair and a skirt).
 #include "world_art_parts.h"
 
 #include <vector>
@@ -19,6 +20,7 @@ struct Person {
     Headgear headgear;
     Weapon weapon;
     QRgb gear; // headgear colour
+    bool woman = false;
 };
 
 QRgb WeaponColor(Weapon w)
@@ -84,6 +86,16 @@ void Head(QImage &f, const Person &p, int dir)
         Box(f, 16, 5, 5, 7, p.hair);
         f.setPixel(12, 10, kInk);
     }
+    if (p.woman) { // hair down to the shoulders
+        if (dir == kUp) {
+            Box(f, 11, 5, 10, 12, p.hair);
+        } else if (dir == kDown) {
+            Box(f, 10, 6, 2, 10, p.hair);
+            Box(f, 20, 6, 2, 10, p.hair);
+        } else {
+            Box(f, 16, 5, 6, 11, p.hair);
+        }
+    }
     switch (p.headgear) {
     case Headgear::Hood:
         Box(f, 10, 4, 12, 4, p.gear);
@@ -138,6 +150,10 @@ QImage PersonFrame(const Person &p, int dir, int step)
         Box(f, 22, apart ? 24 : 23, 2, 2, p.skin);
     }
     Box(f, d == kLeft ? 11 : 10, 22, d == kLeft ? 10 : 12, 1, Shade(p.trousers, -40)); // belt
+    if (p.woman) { // a skirt over the upper legs, wider at the hem
+        Box(f, d == kLeft ? 11 : 10, 23, d == kLeft ? 10 : 12, 3, p.trousers);
+        Box(f, d == kLeft ? 10 : 9, 26, d == kLeft ? 12 : 14, 2, Shade(p.trousers, -15));
+    }
     Head(f, p, d);
     if (step == 2)
         StrikingWeapon(f, p, d);
@@ -169,6 +185,30 @@ QImage SlimeFrame(QRgb body, int dir, int step)
         Box(f, d == kLeft ? 9 : 13, eyeY + 5, 6, 2, qRgb(120, 20, 30));
     Outline(f, kKeyBlack, Shade(body, -90));
     return dir == kRight ? f.mirrored(true, false) : f;
+}
+
+// The classes' people. A woman differs by her hair colour too, so the two
+// are told apart at a glance.
+struct ClassLook {
+    QRgb skin, manHair, womanHair, shirt, trousers, boots;
+    Headgear headgear;
+    Weapon weapon;
+    QRgb gear;
+};
+constexpr ClassLook kWarrior = {qRgb(232, 190, 150), qRgb(70, 50, 30), qRgb(170, 80, 40), qRgb(150, 96, 50),
+                                qRgb(90, 70, 50), qRgb(50, 40, 30), Headgear::Helmet, Weapon::Sword,
+                                qRgb(176, 182, 196)};
+constexpr ClassLook kRanger = {qRgb(226, 182, 142), qRgb(120, 80, 40), qRgb(230, 190, 90), qRgb(70, 120, 50),
+                               qRgb(110, 90, 56), qRgb(80, 56, 30), Headgear::Hood, Weapon::Bow, qRgb(50, 100, 44)};
+constexpr ClassLook kMage = {qRgb(240, 204, 170), qRgb(150, 150, 160), qRgb(40, 30, 60), qRgb(50, 70, 170),
+                             qRgb(40, 56, 140), qRgb(40, 36, 70), Headgear::Hat, Weapon::Staff, qRgb(40, 50, 130)};
+constexpr ClassLook kCleric = {qRgb(236, 196, 160), qRgb(90, 60, 40), qRgb(120, 60, 40), qRgb(232, 228, 210),
+                               qRgb(200, 170, 70), qRgb(120, 90, 50), Headgear::Hood, Weapon::Staff,
+                               qRgb(210, 180, 80)};
+
+Person Dressed(const ClassLook &k, bool woman)
+{
+    return {k.skin, woman ? k.womanHair : k.manHair, k.shirt, k.trousers, k.boots, k.headgear, k.weapon, k.gear, woman};
 }
 
 struct SpriteDef {
@@ -208,6 +248,18 @@ const std::vector<SpriteDef> &Sprites()
                  Headgear::Helmet, Weapon::Sword, qRgb(196, 200, 210)}, 0},
         // 9 blue slime
         {true, {}, qRgb(70, 130, 220)},
+        // 10, 11 warrior: steel helmet, sword, a leather tunic
+        {false, Dressed(kWarrior, false), 0},
+        {false, Dressed(kWarrior, true), 0},
+        // 12, 13 ranger: green hood, bow
+        {false, Dressed(kRanger, false), 0},
+        {false, Dressed(kRanger, true), 0},
+        // 14, 15 mage: blue robe and pointed hat, staff
+        {false, Dressed(kMage, false), 0},
+        {false, Dressed(kMage, true), 0},
+        // 16, 17 cleric: white and gold robe, hood, staff
+        {false, Dressed(kCleric, false), 0},
+        {false, Dressed(kCleric, true), 0},
     };
     return list;
 }

@@ -64,7 +64,7 @@ bool WriteMedia(const QString &folder, std::string &error)
     for (const IniFile &i : kInis)
         if (!SaveIni(folder + "/" + i.path, i.sections(), error))
             return false;
-    return true;
+    return WriteSoundEffects(folder, error) && WriteSongs(folder, error);
 }
 
 } // namespace mkmedia

@@ -1,10 +1,11 @@
-// The scripted server peer as a program: listens on 127.0.0.1, logs every packet
-// a client sends, and plays a transcript for each client that connects.
+// The scripted server peer as a program: listens on 127.0.0.1 and either
+// plays a transcript for each client that connects, logging every packet a
+// client sends (passwords masked), or serves the local world to any number of
+// clients, logging one line per connection and login.
 #include "testpeer/peer.h"
 #include "testpeer/transcript.h"
 #include "testpeer/world.h"
-#include "testpeer/world_map.h"
-#include "testpeer/world_play_attach.h"
+#include "testpeer/world_local.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,11 +20,14 @@ namespace {
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: testpeer [--port N] [--script FILE] [--world]\n"
-                         "  --port N       port on 127.0.0.1 (default 7234)\n"
-                         "  --script FILE  transcript to play for each client\n"
-                         "  --world        answer as a small local world (accounts, characters,\n"
-                         "                 the road into the game); the script is not played\n");
+    std::fprintf(stderr, "usage: testpeer [--port N] [--script FILE] [--world [--accounts FILE]]\n"
+                         "  --port N         port on 127.0.0.1 (default 7234)\n"
+                         "  --script FILE    transcript to play for each client\n"
+                         "  --world          answer as a small local world (accounts, characters,\n"
+                         "                   the road into the game) to any number of clients;\n"
+                         "                   the script is not played\n"
+                         "  --accounts FILE  where the world keeps its accounts and characters\n"
+                         "                   (default: world_accounts.txt beside this program)\n");
 }
 
 void Say(const std::string &line)
@@ -48,6 +52,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int port = 7234;
     std::string scriptFile;
+    std::string accountsFile;
     bool world = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
@@ -62,6 +67,8 @@ int main(int argc, char **argv)
             scriptFile = argv[++i];
         } else if (std::strcmp(arg, "--world") == 0) {
             world = true;
+        } else if (std::strcmp(arg, "--accounts") == 0 && i + 1 < argc) {
+            accountsFile = argv[++i];
         } else {
             Usage();
             return 2;
@@ -86,36 +93,38 @@ int main(int argc, char **argv)
         }
     }
     ovpeer::Peer peer;
+    ovpeer::World localWorld;
+    if (world) {
+        if (accountsFile.empty())
+            accountsFile = (QCoreApplication::applicationDirPath() + "/world_accounts.txt").toStdString();
+        std::string error;
+        if (!localWorld.KeepIn(accountsFile, error)) {
+            std::fprintf(stderr, "testpeer: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (!peer.Listen(quint16(port))) {
         std::fprintf(stderr, "testpeer: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
     Note("listening on 127.0.0.1:" + std::to_string(peer.Port()));
-    if (world)
-        Note("local world: log in as demo / demo, or create an account");
-    // Each received packet is logged in transcript syntax, so a log can be
-    // turned into a transcript; the world, when asked for, answers it.
-    ovpeer::World localWorld;
-    ovpeer::WorldState green;
-    ovpeer::PlayState play;
     if (world) {
-        ovpeer::AttachWorldMap(localWorld, green);
-        ovpeer::AttachWorldPlay(localWorld, green, play);
-        ovpeer::StartWorldWalks(peer, green);
-        ovpeer::StartPlaySteps(peer, play);
+        Note("local world: log in as demo / demo, or create an account; accounts are kept in " + accountsFile);
+        localWorld.SetLog(Note);
+        ovpeer::AttachLocalWorld(localWorld);
+        localWorld.Attach(peer);
+        return app.exec();
     }
-    peer.OnPacket([&](const ovpeer::Packet &p, ovpeer::Peer &pr) {
-        Say("expect " + ovpeer::DescribePacket(p));
-        if (world)
-            localWorld.Handle(p, pr);
-    });
 
+    // Each received packet is logged in transcript syntax, so a log can be
+    // turned into a transcript.
+    peer.OnPacket([](const ovpeer::Packet &p, ovpeer::Peer &) { Say("expect " + ovpeer::DescribeForLog(p)); });
     for (;;) {
         if (!peer.WaitForClient(INT_MAX))
             continue;
         const int client = peer.ClientCount();
         Note("client " + std::to_string(client) + " connected");
-        if (!script.empty() && !world) {
+        if (!script.empty()) {
             peer.ConsumeAll();
             if (peer.Play(script))
                 Note("client " + std::to_string(client) + ": transcript played");

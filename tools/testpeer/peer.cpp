@@ -47,8 +47,10 @@ Peer::Peer(QObject *parent) : QObject(parent), server_(new QTcpServer(this))
 
 Peer::~Peer()
 {
-    if (client_)
-        client_->abort();
+    for (Connection &c : clients_) {
+        c.socket->disconnect(this);
+        c.socket->abort();
+    }
 }
 
 bool Peer::Listen(quint16 port)
@@ -60,9 +62,54 @@ bool Peer::Listen(quint16 port)
 
 quint16 Peer::Port() const { return server_->serverPort(); }
 
+Peer::Connection *Peer::Find(int client)
+{
+    for (Connection &c : clients_)
+        if (c.number == client)
+            return &c;
+    return nullptr;
+}
+
+const Peer::Connection *Peer::Find(int client) const
+{
+    return const_cast<Peer *>(this)->Find(client);
+}
+
+bool Peer::Connected(int client) const
+{
+    const Connection *c = Find(client);
+    return c && c->socket->state() == QAbstractSocket::ConnectedState;
+}
+
 bool Peer::HasClient() const
 {
-    return client_ && client_->state() == QAbstractSocket::ConnectedState;
+    return Connected(clientCount_);
+}
+
+std::vector<int> Peer::Clients() const
+{
+    std::vector<int> out;
+    for (const Connection &c : clients_)
+        if (c.socket->state() == QAbstractSocket::ConnectedState)
+            out.push_back(c.number);
+    return out;
+}
+
+const std::string &Peer::PendingBytes() const
+{
+    static const std::string none;
+    const Connection *c = Find(clientCount_);
+    return c ? c->buffer : none;
+}
+
+void Peer::KeepEveryClient()
+{
+    keepEveryClient_ = true;
+}
+
+void Peer::OnClient(std::function<void(int, bool)> handler)
+{
+    clientHandler_ = std::move(handler);
 }
 
 bool Peer::WaitForClient(int ms)
@@ -80,12 +127,23 @@ void Peer::Wait(int ms)
     WaitUntil([] { return false; }, ms);
 }
 
+void Peer::SendRawTo(int client, const std::string &bytes)
+{
+    if (!Connected(client))
+        return;
+    QTcpSocket *socket = Find(client)->socket;
+    socket->write(bytes.data(), qint64(bytes.size()));
+    socket->flush(); // out now, so a cut between two sends reaches the client as two pieces
+}
+
+void Peer::SendTo(int client, std::string_view code, const std::vector<std::string> &fields)
+{
+    SendRawTo(client, Frame(code, fields));
+}
+
 void Peer::SendRaw(const std::string &bytes)
 {
-    if (!HasClient())
-        return;
-    client_->write(bytes.data(), qint64(bytes.size()));
-    client_->flush(); // out now, so a cut between two sends reaches the client as two pieces
+    SendRawTo(clientCount_, bytes);
 }
 
 void Peer::Send(std::string_view code, const std::vector<std::string> &fields)
@@ -134,59 +192,86 @@ bool Peer::Play(std::string_view transcript, int stepMs)
 
 void Peer::DisconnectClient()
 {
-    if (!client_)
+    DisconnectClient(clientCount_);
+}
+
+void Peer::DisconnectClient(int client)
+{
+    Connection *c = Find(client);
+    if (!c)
         return;
-    client_->flush();
-    client_->disconnectFromHost();
+    c->socket->flush();
+    c->socket->disconnectFromHost();
     emit Changed();
 }
 
 void Peer::OnNewConnection()
 {
     while (QTcpSocket *socket = server_->nextPendingConnection()) {
-        // The newest client is the one the peer talks to; what the old one
-        // still had to say is taken in first, and a partial packet of it is
-        // never joined with the new client's bytes.
-        if (client_) {
-            OnReadyRead();
-            client_->disconnect(this);
-            client_->abort();
-            client_->deleteLater();
-        }
-        buffer_.clear();
-        client_ = socket;
-        ++clientCount_;
+        // Alone, the newest client is the one the peer talks to; what the old
+        // one still had to say is taken in first, and a partial packet of it
+        // is never joined with the new client's bytes.
+        if (!keepEveryClient_)
+            while (!clients_.empty()) {
+                ReadFrom(clients_.front().number);
+                Drop(clients_.front().number);
+            }
+        const int number = ++clientCount_;
+        clients_.push_back({number, socket, {}});
         // Queued, as in the client: a handler that waits (and so runs a nested
         // event loop) must not keep later data from being read.
-        connect(socket, &QTcpSocket::readyRead, this, &Peer::OnReadyRead, Qt::QueuedConnection);
-        connect(socket, &QTcpSocket::disconnected, this, &Peer::OnDisconnected, Qt::QueuedConnection);
+        connect(socket, &QTcpSocket::readyRead, this, [this, number] { ReadFrom(number); }, Qt::QueuedConnection);
+        connect(socket, &QTcpSocket::disconnected, this, [this, number] { OnDisconnected(number); },
+                Qt::QueuedConnection);
+        if (clientHandler_)
+            clientHandler_(number, true);
     }
     emit Changed();
 }
 
-void Peer::OnDisconnected()
+void Peer::Drop(int client)
 {
-    OnReadyRead();
+    auto it = std::find_if(clients_.begin(), clients_.end(), [client](const Connection &c) { return c.number == client; });
+    if (it == clients_.end())
+        return;
+    QTcpSocket *socket = it->socket;
+    clients_.erase(it);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    if (clientHandler_)
+        clientHandler_(client, false);
+}
+
+void Peer::OnDisconnected(int client)
+{
+    ReadFrom(client);
+    Drop(client);
     emit Changed();
 }
 
-void Peer::OnReadyRead()
+void Peer::ReadFrom(int client)
 {
-    if (!client_)
+    Connection *c = Find(client);
+    if (!c)
         return;
-    const QByteArray bytes = client_->readAll();
-    buffer_.append(bytes.constData(), size_t(bytes.size()));
+    const QByteArray bytes = c->socket->readAll();
+    c->buffer.append(bytes.constData(), size_t(bytes.size()));
     // Each packet leaves the buffer before anyone sees it, so a nested read
     // (from a handler that waits) takes the later packets once and in order.
     for (;;) {
-        const size_t end = buffer_.find(END);
+        c = Find(client); // a handler may have dropped it
+        if (!c)
+            break;
+        const size_t end = c->buffer.find(END);
         if (end == std::string::npos)
             break;
-        const std::string raw = buffer_.substr(0, end);
-        buffer_.erase(0, end + 1);
+        const std::string raw = c->buffer.substr(0, end);
+        c->buffer.erase(0, end + 1);
         if (raw.empty())
             continue; // two ENDs in a row: no packet between them
         received_.push_back(Cut(raw));
+        received_.back().client = client;
         consumed_.push_back(false);
         if (handler_) {
             const Packet packet = received_.back();

@@ -275,12 +275,35 @@ std::string QuoteToken(std::string_view bytes)
     return needQuotes ? '"' + body + '"' : body;
 }
 
-std::string DescribePacket(const Packet &packet)
+namespace {
+
+// The packet's tokens, with the fields at `masked` written as a bare *.
+std::string Describe(const Packet &packet, const std::vector<size_t> &masked)
 {
     std::string out = QuoteToken(packet.code);
-    for (const auto &f : packet.fields)
-        out += ' ' + QuoteToken(f);
+    for (size_t i = 0; i < packet.fields.size(); ++i)
+        out += ' ' + (std::find(masked.begin(), masked.end(), i) != masked.end() ? std::string("*")
+                                                                                   : QuoteToken(packet.fields[i]));
     return out;
+}
+
+} // namespace
+
+std::string DescribePacket(const Packet &packet)
+{
+    return Describe(packet, {});
+}
+
+std::string DescribeForLog(const Packet &packet)
+{
+    // Code, then the positions of its password fields (0 = the first field).
+    static const std::vector<std::pair<std::string, std::vector<size_t>>> secrets = {
+        {"\x02", {1}}, {"\x03", {1}}, {"\x5E", {1}}, {"\x88", {1, 2}}, {"\x83", {11}},
+    };
+    for (const auto &[code, fields] : secrets)
+        if (packet.code == code)
+            return Describe(packet, fields);
+    return Describe(packet, {});
 }
 
 bool RunTranscript(Peer &peer, const std::vector<Step> &steps, int stepMs, std::string &error)

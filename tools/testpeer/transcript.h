@@ -77,6 +77,10 @@ std::string QuoteToken(std::string_view bytes);
 
 // A packet in transcript syntax: code and fields as tokens, blank-separated.
 std::string DescribePacket(const Packet &packet);
+// The same for a log: every password the client sends (account requests,
+// password change, the staff's player save) is written as a bare * (any
+// field), so the log holds no password and still reads as a transcript.
+std::string DescribeForLog(const Packet &packet);
 
 // Runs parsed steps against the peer's client; false with the failing line
 // and the reason in error.

@@ -1,7 +1,5 @@
-// Green Hollow: the map, its items and NPCs, and the walks of the peer's world.
+// Green Hollow: the map, its items and NPCs, who stands where, and the walks.
 #include "testpeer/world_map.h"
-
-#include <QTimer>
 
 #include <array>
 #include <string_view>
@@ -13,6 +11,7 @@ namespace {
 enum Code : int {
     kPlayerMove = 12,
     kPlayerDir = 13,
+    kMapEdgeMove = 29,
     kMapData = 30,
     kNeedMap = 31,
     kMapItemData = 32,
@@ -30,11 +29,6 @@ enum Code : int {
 std::string CodeText(int code)
 {
     return std::string(1, static_cast<char>(code));
-}
-
-void SendCode(Peer &peer, int code, const std::vector<std::string> &fields)
-{
-    peer.Send(CodeText(code), fields);
 }
 
 std::string S(long v)
@@ -115,14 +109,14 @@ TileFields TileOf(int x, int y)
 }
 
 // Item records the map's items use: number, name, picture (Items.bmp cell, eight a row), type.
-struct WorldItem {
+struct ItemKind {
     int num;
     const char *name;
     int pic;
     int type;
     int x, y;
 };
-constexpr WorldItem kItems[] = {
+constexpr ItemKind kItems[] = {
     {1, "Gold", 0, 12, 7, 8},
     {2, "Red Potion", 1, 5, 10, 4},
     {3, "Short Sword", 8, 1, 2, 9},
@@ -130,30 +124,22 @@ constexpr WorldItem kItems[] = {
 };
 
 // NPC records and where the map places them (map NPC slot = position + 1).
-struct WorldNpc {
+struct NpcKind {
     int num;
     const char *name;
     int sprite;
     int x, y, dir;
 };
-constexpr WorldNpc kNpcs[] = {
+constexpr NpcKind kNpcs[] = {
     {1, "Villager", 3, 8, 7, 1},
     {2, "Slime", 5, 12, 10, 2},
     {3, "Guard", 4, 4, 6, 3},
 };
+constexpr int kNpcHp = 30;
+constexpr int kMapNpcSlots = 14;
+constexpr int kMapItemSlots = 100;
 
-bool Occupied(const WorldState &w, int x, int y)
-{
-    if (w.me.x == x && w.me.y == y)
-        return true;
-    for (const auto *list : {&w.npcs, &w.players})
-        for (const WorldActor &a : *list)
-            if (a.x == x && a.y == y)
-                return true;
-    return false;
-}
-
-constexpr int kDx[4] = {0, 0, -1, 1};
+constexpr int kDx[4] = {0, 0, -1, 1}; // up, down, left, right
 constexpr int kDy[4] = {-1, 1, 0, 0};
 
 uint32_t NextRandom(WorldState &w)
@@ -162,29 +148,46 @@ uint32_t NextRandom(WorldState &w)
     return w.seed >> 16;
 }
 
+std::vector<std::string> PlayerFields(int slot, const std::string &name, int sprite, int map, int x, int y, int dir)
+{
+    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), "0", "0", "", "0", "", "100", "100"};
+}
+
 std::vector<std::string> PlayerFields(const WorldActor &p)
 {
-    return {S(p.slot), p.name, S(p.sprite), S(kWorldMapNum), S(p.x), S(p.y), S(p.dir), "0", "0", "", "0", "",
-            "100", "100"};
+    return PlayerFields(p.slot, p.name, p.sprite, kWorldMapNum, p.x, p.y, p.dir);
+}
+
+std::vector<std::string> PlayerFields(const WorldSession &s)
+{
+    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir);
 }
 
 // Everything that follows the map: its items and NPCs, map done, and the
-// players standing on it (the own one first).
-void SendMapContents(Peer &peer, WorldState &world)
+// players standing on it (the own one first). The others see him arrive.
+void SendMapContents(World &w, WorldSession &s, WorldState &map)
 {
-    SendCode(peer, kMapItemData, WorldItemFields());
-    SendCode(peer, kMapNpcData, WorldNpcFields(world));
+    s.Send(CodeText(kMapItemData), WorldItemFields(map));
+    s.Send(CodeText(kMapNpcData), WorldNpcFields(map));
     std::vector<std::string> hp;
-    for (int slot = 1; slot <= 14; ++slot) {
-        const bool placed = slot <= static_cast<int>(world.npcs.size());
-        hp.push_back(placed ? "30" : "0");
-        hp.push_back(placed ? "30" : "0");
+    for (int slot = 1; slot <= kMapNpcSlots; ++slot) {
+        const WorldActor *n = nullptr;
+        for (const WorldActor &a : map.npcs)
+            if (a.slot == slot)
+                n = &a;
+        hp.push_back(S(n ? n->hp : 0));
+        hp.push_back(S(n ? n->maxHp : 0));
     }
-    SendCode(peer, kNpcHP, hp);
-    SendCode(peer, kMapDone, {});
-    SendCode(peer, kPlayerData, PlayerFields(world.me));
-    for (const WorldActor &p : world.players)
-        SendCode(peer, kPlayerData, PlayerFields(p));
+    s.Send(CodeText(kNpcHP), hp);
+    s.Send(CodeText(kMapDone));
+    s.Send(CodeText(kPlayerData), PlayerFields(s));
+    for (const WorldActor &p : map.players)
+        s.Send(CodeText(kPlayerData), PlayerFields(p));
+    for (WorldSession *other : w.PlayingOn(s.map))
+        if (other != &s) {
+            s.Send(CodeText(kPlayerData), PlayerFields(*other));
+            other->Send(CodeText(kPlayerData), PlayerFields(s));
+        }
 }
 
 int FieldNumber(const Packet &p, size_t i)
@@ -198,18 +201,79 @@ int FieldNumber(const Packet &p, size_t i)
     }
 }
 
+// The own step: taken when the tile is free, and shown to the others; else
+// the client is put back.
+void Step(World &w, WorldSession &s, WorldState &map, const Packet &p)
+{
+    const int dir = FieldNumber(p, 0);
+    if (dir < 0 || dir > 3)
+        return;
+    const int x = s.x + kDx[dir];
+    const int y = s.y + kDy[dir];
+    s.dir = dir;
+    if (!WorldTileFree(w, map, x, y)) {
+        s.Send(CodeText(kPlayerXY), {S(s.x), S(s.y)});
+        w.SendToMap(s.map, CodeText(kPlayerDir), {S(s.playerIndex), S(dir)}, &s);
+        return;
+    }
+    s.x = x;
+    s.y = y;
+    const int moving = FieldNumber(p, 1) == 2 ? 2 : 1;
+    w.SendToMap(s.map, CodeText(kPlayerMove), {S(s.playerIndex), S(x), S(y), S(dir), S(moving)}, &s);
+}
+
+// A step off the edge comes in at the opposite edge of the same map; a blocked
+// or taken tile there keeps the player where he stood. Either way the map is
+// checked again, which ends the client's wait for it.
+void Cross(World &w, WorldSession &s, WorldState &map, const Packet &p)
+{
+    const int dir = FieldNumber(p, 0);
+    int x = s.x, y = s.y;
+    switch (dir) {
+    case 0: y = 11; break;
+    case 1: y = 0; break;
+    case 2: x = 15; break;
+    case 3: x = 0; break;
+    default: return;
+    }
+    if (WorldTileFree(w, map, x, y)) {
+        s.x = x;
+        s.y = y;
+    }
+    s.dir = dir;
+    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(kWorldMapRevision), "0"});
+}
+
+// The start tile, or the free tile nearest to it.
+void Place(World &w, WorldSession &s, const WorldState &map)
+{
+    s.x = kWorldStartX;
+    s.y = kWorldStartY;
+    s.dir = 1;
+    for (int r = 0; r < 16; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (std::max(std::abs(dx), std::abs(dy)) == r &&
+                    WorldTileFree(w, map, kWorldStartX + dx, kWorldStartY + dy)) {
+                    s.x = kWorldStartX + dx;
+                    s.y = kWorldStartY + dy;
+                    return;
+                }
+}
+
 } // namespace
 
-WorldState MakeWorld(int myIndex, const std::string &name, int sprite)
+WorldState MakeWorld()
 {
     WorldState w;
-    w.me = {myIndex, 0, name, sprite, kWorldStartX, kWorldStartY, 1};
     int slot = 1;
-    for (const WorldNpc &n : kNpcs)
-        w.npcs.push_back({slot++, n.num, n.name, n.sprite, n.x, n.y, n.dir});
-    // The other players take the slots after the own one.
-    w.players.push_back({myIndex + 1, 0, "Mira", 1, 10, 6, 2});
-    w.players.push_back({myIndex + 2, 0, "Tor", 8, 1, 8, 1});
+    for (const NpcKind &n : kNpcs)
+        w.npcs.push_back({slot++, n.num, n.name, n.sprite, n.x, n.y, n.dir, kNpcHp, kNpcHp});
+    w.players.push_back({2, 0, "Mira", 1, 10, 6, 2});
+    w.players.push_back({3, 0, "Tor", 8, 1, 8, 1});
+    slot = 1;
+    for (const ItemKind &i : kItems)
+        w.items.push_back({slot++, i.num, 1, i.x, i.y});
     return w;
 }
 
@@ -218,11 +282,36 @@ bool WorldTileBlocked(int x, int y)
     return x < 0 || x > 15 || y < 0 || y > 11 || TileOf(x, y).type == kBlocked;
 }
 
+bool WorldTileFree(World &w, const WorldState &map, int x, int y)
+{
+    if (WorldTileBlocked(x, y))
+        return false;
+    for (const auto *list : {&map.npcs, &map.players})
+        for (const WorldActor &a : *list)
+            if (a.x == x && a.y == y)
+                return false;
+    for (const WorldSession *s : w.PlayingOn(kWorldMapNum))
+        if (s->x == x && s->y == y)
+            return false;
+    return true;
+}
+
+WorldActor *WorldNpcAt(WorldState &map, int x, int y)
+{
+    for (WorldActor &n : map.npcs)
+        if (n.x == x && n.y == y)
+            return &n;
+    return nullptr;
+}
+
 std::vector<std::string> WorldMapFields()
 {
     std::vector<std::string> f = {S(kWorldMapNum), "Green Hollow", S(kWorldMapRevision)};
     // Moral, Up, Down, Left, Right, Music, BootMap, BootX, BootY, Shop, Respawn, Indoors, Weather.
-    for (int i = 0; i < 13; ++i)
+    f.push_back("0");
+    for (int i = 0; i < 4; ++i)
+        f.push_back(S(kWorldMapNum));
+    for (int i = 0; i < 8; ++i)
         f.push_back("0");
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x) {
@@ -231,127 +320,120 @@ std::vector<std::string> WorldMapFields()
                           0, 0, 0, t.type2, 0, 0, 0})
                 f.push_back(S(v));
         }
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < kMapNpcSlots; ++i)
         f.push_back(i < static_cast<int>(std::size(kNpcs)) ? S(kNpcs[i].num) : "0");
     return f;
 }
 
-std::vector<std::string> WorldItemFields()
+std::vector<std::string> WorldItemFields(const WorldState &map)
 {
-    std::vector<std::string> f;
-    for (int slot = 0; slot < 100; ++slot) {
-        if (slot < static_cast<int>(std::size(kItems))) {
-            const WorldItem &i = kItems[slot];
-            f.insert(f.end(), {S(i.num), "1", "0", S(i.x), S(i.y)});
-        } else {
-            f.insert(f.end(), {"0", "0", "0", "0", "0"});
+    std::vector<std::string> f(kMapItemSlots * 5, "0");
+    for (const WorldItem &i : map.items)
+        if (i.slot >= 1 && i.slot <= kMapItemSlots) {
+            const size_t at = static_cast<size_t>(i.slot - 1) * 5;
+            f[at] = S(i.num);
+            f[at + 1] = S(i.value);
+            f[at + 3] = S(i.x);
+            f[at + 4] = S(i.y);
         }
-    }
     return f;
 }
 
-std::vector<std::string> WorldNpcFields(const WorldState &world)
+std::vector<std::string> WorldNpcFields(const WorldState &map)
 {
-    std::vector<std::string> f;
-    for (size_t slot = 0; slot < 14; ++slot) {
-        if (slot < world.npcs.size()) {
-            const WorldActor &n = world.npcs[slot];
-            f.insert(f.end(), {S(n.num), S(n.x), S(n.y), S(n.dir)});
-        } else {
-            f.insert(f.end(), {"0", "0", "0", "0"});
+    std::vector<std::string> f(kMapNpcSlots * 4, "0");
+    for (const WorldActor &n : map.npcs)
+        if (n.slot >= 1 && n.slot <= kMapNpcSlots) {
+            const size_t at = static_cast<size_t>(n.slot - 1) * 4;
+            f[at] = S(n.num);
+            f[at + 1] = S(n.x);
+            f[at + 2] = S(n.y);
+            f[at + 3] = S(n.dir);
         }
-    }
     return f;
 }
 
-void SendWorldOnEnter(Peer &peer, WorldState &world)
+void SendWorldOnEnter(World &w, WorldSession &s, WorldState &map)
 {
-    for (const WorldItem &i : kItems)
-        SendCode(peer, kUpdateItem, {S(i.num), i.name, S(i.pic), S(i.type), "0", "0", "0", "10", "1000", "0", "0"});
-    for (const WorldNpc &n : kNpcs)
-        SendCode(peer, kUpdateNpc, {S(n.num), n.name, S(n.sprite), "0", "0", ""});
-    world.mapSent = false;
-    world.client = peer.ClientCount();
-    SendCode(peer, kCheckForMap, {S(kWorldMapNum), S(kWorldMapRevision), "0"});
+    for (const ItemKind &i : kItems)
+        s.Send(CodeText(kUpdateItem), {S(i.num), i.name, S(i.pic), S(i.type), "0", "0", "0", "10", "1000", "0", "0"});
+    for (const NpcKind &n : kNpcs)
+        s.Send(CodeText(kUpdateNpc), {S(n.num), n.name, S(n.sprite), "0", "0", ""});
+    s.map = 0; // not in anyone's way while a place is sought
+    Place(w, s, map);
+    s.map = kWorldMapNum;
+    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(kWorldMapRevision), "0"});
 }
 
-bool HandleWorldPacket(Peer &peer, WorldState &world, const Packet &packet)
+bool HandleWorldPacket(World &w, WorldSession &s, WorldState &map, const Packet &packet)
 {
-    if (packet.code.size() != 1)
+    if (packet.code.size() != 1 || !s.inGame || s.map != kWorldMapNum)
         return false;
     switch (static_cast<unsigned char>(packet.code[0])) {
     case kNeedMap:
-        if (!packet.fields.empty() && packet.fields[0] == "yes") {
-            SendCode(peer, kMapData, WorldMapFields());
-            world.mapSent = true;
-        }
-        SendMapContents(peer, world);
+        map.mapSent = !packet.fields.empty() && packet.fields[0] == "yes";
+        if (map.mapSent)
+            s.Send(CodeText(kMapData), WorldMapFields());
+        SendMapContents(w, s, map);
         return true;
-    case kPlayerMove: {
-        // The own step: taken when the tile is free, else the client is put back.
-        const int dir = FieldNumber(packet, 0);
-        if (dir < 0 || dir > 3)
-            return true;
-        const int x = world.me.x + kDx[dir];
-        const int y = world.me.y + kDy[dir];
-        world.me.dir = dir;
-        if (!WorldTileBlocked(x, y) && !Occupied(world, x, y)) {
-            world.me.x = x;
-            world.me.y = y;
-        } else {
-            SendCode(peer, kPlayerXY, {S(world.me.x), S(world.me.y)});
-        }
+    case kPlayerMove:
+        Step(w, s, map, packet);
         return true;
-    }
     case kPlayerDir:
-        if (const int dir = FieldNumber(packet, 0); dir >= 0 && dir <= 3)
-            world.me.dir = dir;
+        if (const int dir = FieldNumber(packet, 0); dir >= 0 && dir <= 3) {
+            s.dir = dir;
+            w.SendToMap(s.map, CodeText(kPlayerDir), {S(s.playerIndex), S(dir)}, &s);
+        }
+        return true;
+    case kMapEdgeMove:
+        Cross(w, s, map, packet);
         return true;
     default:
         return false;
     }
 }
 
-void StepWorld(Peer &peer, WorldState &world)
+void StepWorld(World &w, WorldState &map)
 {
-    const size_t walkers = world.npcs.size() + world.players.size();
-    if (walkers == 0 || !peer.HasClient() || world.client != peer.ClientCount())
+    const size_t walkers = map.npcs.size() + map.players.size();
+    if (walkers == 0 || w.PlayingOn(kWorldMapNum).empty())
         return;
-    const size_t turn = world.nextWalker++ % walkers;
-    const bool isNpc = turn < world.npcs.size();
-    WorldActor &a = isNpc ? world.npcs[turn] : world.players[turn - world.npcs.size()];
-    const int first = static_cast<int>(NextRandom(world) % 4);
+    const size_t turn = map.nextWalker++ % walkers;
+    const bool isNpc = turn < map.npcs.size();
+    WorldActor &a = isNpc ? map.npcs[turn] : map.players[turn - map.npcs.size()];
+    const int first = static_cast<int>(NextRandom(map) % 4);
     for (int k = 0; k < 4; ++k) {
         const int dir = (first + k) % 4;
         const int x = a.x + kDx[dir];
         const int y = a.y + kDy[dir];
-        if (WorldTileBlocked(x, y) || Occupied(world, x, y))
+        if (!WorldTileFree(w, map, x, y))
             continue;
         a.x = x;
         a.y = y;
         a.dir = dir;
-        SendCode(peer, isNpc ? kNpcMove : kPlayerMove, {S(a.slot), S(x), S(y), S(dir), "1"});
+        w.SendToMap(kWorldMapNum, CodeText(isNpc ? kNpcMove : kPlayerMove), {S(a.slot), S(x), S(y), S(dir), "1"});
         return;
     }
 }
 
-void AttachWorldMap(World &road, WorldState &state)
+void AttachWorldMap(World &road, WorldState &map)
 {
-    road.OnEnterGame([&state](World &w, Peer &peer) {
-        const WorldCharacter *c = w.Playing();
-        state = MakeWorld(w.session.playerIndex, c ? c->name : "Wanderer", c ? c->sprite : 0);
-        SendWorldOnEnter(peer, state);
+    map = MakeWorld();
+    for (const WorldActor &p : map.players)
+        road.reservedIndexes.insert(p.slot);
+    road.OnEnterGame([&map](World &w, WorldSession &s) { SendWorldOnEnter(w, s, map); });
+    // The others see the player go: no name, on no map.
+    road.OnLeaveGame([](World &w, WorldSession &s) {
+        w.SendToMap(s.map, CodeText(kPlayerData), PlayerFields(s.playerIndex, "", 0, 0, 0, 0, 0), &s);
     });
-    for (int code : {kNeedMap, kPlayerMove, kPlayerDir})
-        road.On(CodeText(code), [&state](World &, const Packet &p, Peer &peer) { HandleWorldPacket(peer, state, p); });
+    for (int code : {kNeedMap, kPlayerMove, kPlayerDir, kMapEdgeMove})
+        road.On(CodeText(code),
+                [&map](World &w, WorldSession &s, const Packet &p) { HandleWorldPacket(w, s, map, p); });
 }
 
-QTimer *StartWorldWalks(Peer &peer, WorldState &world, int ms)
+void StartWorldWalks(World &w, WorldState &map, int ms)
 {
-    auto *timer = new QTimer(&peer);
-    QObject::connect(timer, &QTimer::timeout, &peer, [&peer, &world] { StepWorld(peer, world); });
-    timer->start(ms);
-    return timer;
+    w.Every(ms, [&map](World &world) { StepWorld(world, map); });
 }
 
 } // namespace ovpeer

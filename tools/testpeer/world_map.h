@@ -1,10 +1,13 @@
-// The local world's map for the peer: "Green Hollow", a 16 x 12 village green
-// drawn with the default media's tiles, with items lying about, three NPCs that
-// wander and two other players who walk. The menu road (world.h) hands over to
-// it when the player enters the game: SendWorldOnEnter starts the map
-// exchange, HandleWorldPacket answers what the client sends in the world, and
-// StepWorld (on a timer) lets one NPC or player take a step.
+// The local world's map: "Green Hollow", a 16 x 12 village green drawn with
+// the default media's tiles, with items lying about, three NPCs that wander and
+// two figures of the world's own (Mira and Tor) who walk; it is its own
+// neighbour on every side, so stepping off an edge comes in at the opposite
+// one. Every player in the game stands on it: each sees the others arrive,
+// walk, turn and leave.
 //
+// Wiring: AttachWorldMap joins it to the world's road (entering the game
+// starts the map exchange; the map answer, the own steps, turns and edge
+// crossings are answered); StartWorldWalks lets the NPCs and figures walk.
 // It expects the server information to have been sent already, with room for
 // the items and NPCs it names (MAX_ITEMS and MAX_NPCS of at least 10).
 #pragma once
@@ -16,8 +19,6 @@
 #include <string>
 #include <vector>
 
-class QTimer;
-
 namespace ovpeer {
 
 inline constexpr int kWorldMapNum = 1;
@@ -25,8 +26,9 @@ inline constexpr int kWorldMapRevision = 3;
 inline constexpr int kWorldStartX = 7; // a free tile on the path
 inline constexpr int kWorldStartY = 6;
 
-// Someone standing on the map: a player (slot = player slot) or a map NPC
-// (slot = map NPC slot, num = NPC number).
+// Someone standing on the map who is not a client's player: one of the
+// world's own figures (slot = player slot) or a map NPC (slot = map NPC slot,
+// num = NPC number, with its hit points).
 struct WorldActor {
     int slot = 0;
     int num = 0;
@@ -35,51 +37,70 @@ struct WorldActor {
     int x = 0;
     int y = 0;
     int dir = 1; // 0 up, 1 down, 2 left, 3 right
+    int hp = 0, maxHp = 0;
 };
 
+// Something lying on the map (map item slot 1 to 100).
+struct WorldItem {
+    int slot = 0;
+    int num = 0; // item number
+    int value = 1;
+    int x = 0, y = 0;
+};
+
+// Green Hollow as everyone on it shares it.
 struct WorldState {
-    WorldActor me;                   // the client's own player
-    std::vector<WorldActor> npcs;    // the map's NPCs, by map NPC slot
-    std::vector<WorldActor> players; // the other players
+    std::vector<WorldActor> npcs;    // the map's NPCs still standing
+    std::vector<WorldActor> players; // the world's own figures
+    std::vector<WorldItem> items;    // what lies on the map
     uint32_t seed = 20240611;        // the walks are the same on every run
+    uint32_t fightSeed = 7;          // and so are the blows
     size_t nextWalker = 0;
-    bool mapSent = false;            // the client asked for the map and got it
-    int client = 0;                  // the peer's client that entered; 0: none yet
+    bool mapSent = false; // the last map answer carried the map itself
 };
 
-// The world with the own player (slot, name, sprite) on the start tile.
-WorldState MakeWorld(int myIndex, const std::string &name, int sprite);
+// The map as it starts: its NPCs, the two figures (player slots 2 and 3) and
+// the items lying about.
+WorldState MakeWorld();
 
-// The map message's 3294 fields: the map number, the name, the header, the
-// tiles row by row, the NPC numbers.
+// The map message's 3294 fields: the map number, the name, the header (the
+// map itself as its neighbour on every side), the tiles row by row, the NPC
+// numbers.
 std::vector<std::string> WorldMapFields();
-// The items lying on the map (500 fields) and the NPCs on it (56 fields).
-std::vector<std::string> WorldItemFields();
-std::vector<std::string> WorldNpcFields(const WorldState &world);
+// What lies on the map (500 fields) and the NPCs on it (56 fields).
+std::vector<std::string> WorldItemFields(const WorldState &map);
+std::vector<std::string> WorldNpcFields(const WorldState &map);
 
 // Whether a tile cannot be walked on (off the map, or blocked).
 bool WorldTileBlocked(int x, int y);
+// Whether a tile can be stepped on: not blocked, and nobody (NPC, figure or
+// a player on the map) stands there.
+bool WorldTileFree(World &w, const WorldState &map, int x, int y);
 
-// The item and NPC records the map uses, then the map check (code 181).
-void SendWorldOnEnter(Peer &peer, WorldState &world);
+// The map NPC standing on a tile, if any.
+WorldActor *WorldNpcAt(WorldState &map, int x, int y);
 
-// Answers the client's packets in the world: the map answer (the map when
-// asked for, then its items, NPCs, map done and everyone on it), the own
-// steps and turns. True when the packet was the world's.
-bool HandleWorldPacket(Peer &peer, WorldState &world, const Packet &packet);
+// The player placed on the map (the start tile, or the nearest free one), the
+// item and NPC records the map uses, then the map check (code 181).
+void SendWorldOnEnter(World &w, WorldSession &s, WorldState &map);
 
-// One NPC or other player (in turn) takes a step onto a free tile, when one is
-// free around it; nothing until the peer's current client has entered.
-void StepWorld(Peer &peer, WorldState &world);
+// Answers the client's packets on the map: the map answer (the map when asked
+// for, then its items, NPCs, map done and everyone on it), the own steps and
+// turns (shown to the others) and the steps off an edge. True when the
+// packet was the map's.
+bool HandleWorldPacket(World &w, WorldSession &s, WorldState &map, const Packet &packet);
 
-// A timer, owned by the peer, that calls StepWorld every `ms` milliseconds.
-// The state must outlive the peer.
-QTimer *StartWorldWalks(Peer &peer, WorldState &world, int ms = 700);
+// One NPC or figure (in turn) takes a step onto a free tile, when one is free
+// around it; nothing while nobody is on the map.
+void StepWorld(World &w, WorldState &map);
 
-// Carries the menu road on into Green Hollow: entering the game makes the
-// state afresh for the character in play and starts the map exchange, and the
-// world answers the map answer and the own steps. The state must outlive the
+// Joins the map, made afresh, to the world's road: the map exchange on
+// entering, the answers above, the others told when a player leaves; the
+// figures' player slots are kept from the clients. The state must outlive the
 // world.
-void AttachWorldMap(World &road, WorldState &state);
+void AttachWorldMap(World &road, WorldState &map);
+
+// The NPCs and figures walk, one step every `ms` milliseconds.
+void StartWorldWalks(World &w, WorldState &map, int ms = 700);
 
 } // namespace ovpeer

@@ -1,6 +1,7 @@
 // The local world's menu road: new account, login, the character list and its
 // classes, creating, deleting and choosing a character, password change and
-// account deletion. Every refusal is an alert, as the client expects.
+// account deletion. Every refusal is an alert, as the client expects; every
+// change of an account or a character is saved at once.
 #include "testpeer/world.h"
 
 #include <charconv>
@@ -30,143 +31,168 @@ bool PasswordAllowed(const std::string &password)
     return password.size() >= 3 && password.size() <= 20;
 }
 
-void NewAccount(World &w, const Packet &p, Peer &peer)
+std::string Who(const WorldSession &s)
+{
+    return "client " + std::to_string(s.client) + ": ";
+}
+
+void NewAccount(World &w, WorldSession &s, const Packet &p)
 {
     const std::string *name = Field(p, 0), *password = Field(p, 1);
     if (!name || !password)
         return;
     if (!WorldNameAllowed(*name))
-        return w.SendAlert(peer, World::kBadAccountName);
+        return s.Alert(World::kBadAccountName);
     if (!PasswordAllowed(*password))
-        return w.SendAlert(peer, World::kBadPassword);
+        return s.Alert(World::kBadPassword);
     if (w.FindAccount(*name))
-        return w.SendAlert(peer, World::kAccountTaken);
+        return s.Alert(World::kAccountTaken);
     w.AddAccount(*name, *password);
-    w.SendAlert(peer, World::kAccountCreated);
+    w.Save();
+    w.Log(Who(s) + "new account " + *name);
+    s.Alert(World::kAccountCreated);
 }
 
-void Login(World &w, const Packet &p, Peer &peer)
+// The account named with its password, or an alert (and a line in the log).
+WorldAccount *CheckedAccount(World &w, WorldSession &s, const std::string &name, const std::string &password)
+{
+    WorldAccount *a = w.FindAccount(name);
+    const char *refusal = !a ? World::kNoAccount : !World::PasswordMatches(*a, password) ? World::kWrongPassword : nullptr;
+    if (!refusal)
+        return a;
+    w.Log(Who(s) + "refused " + (a ? a->name : "an unknown account") + ": " + refusal);
+    s.Alert(refusal);
+    return nullptr;
+}
+
+// Whether another client has the account; it is left alone and this one told.
+bool PlayingElsewhere(World &w, WorldSession &s, const std::string &name)
+{
+    const WorldSession *other = w.SessionOfAccount(name);
+    if (!other || other == &s)
+        return false;
+    w.Log(Who(s) + "refused " + name + ": already logged in by client " + std::to_string(other->client));
+    s.Alert(World::kAlreadyPlaying);
+    return true;
+}
+
+void Login(World &w, WorldSession &s, const Packet &p)
 {
     const std::string *name = Field(p, 0), *password = Field(p, 1);
     if (!name || !password)
         return;
-    const WorldAccount *a = w.FindAccount(*name);
-    if (!a)
-        return w.SendAlert(peer, World::kNoAccount);
-    if (a->password != *password)
-        return w.SendAlert(peer, World::kWrongPassword);
-    w.session.account = a->name;
-    w.session.slot = 0;
-    w.session.inGame = false;
+    WorldAccount *a = CheckedAccount(w, s, *name, *password);
+    if (!a || PlayingElsewhere(w, s, a->name))
+        return;
+    w.LeaveGame(s);
+    s.account = a->name;
+    s.slot = 0;
+    w.Log(Who(s) + a->name + " logged in");
     // The sizes first: the class table they size is filled next.
-    w.SendServerInfo(peer);
-    w.SendClassesData(peer);
-    w.SendAllChars(peer);
+    w.SendServerInfo(s);
+    w.SendClassesData(s);
+    w.SendAllChars(s);
 }
 
 // The logged-in account, or an alert.
-WorldAccount *Account(World &w, Peer &peer)
+WorldAccount *Account(WorldSession &s)
 {
-    WorldAccount *a = w.SessionAccount();
+    WorldAccount *a = s.Account();
     if (!a)
-        w.SendAlert(peer, World::kNotLoggedIn);
+        s.Alert(World::kNotLoggedIn);
     return a;
 }
 
-void GetClasses(World &w, const Packet &, Peer &peer)
+void GetClasses(World &w, WorldSession &s, const Packet &)
 {
-    if (!Account(w, peer))
+    if (!Account(s))
         return;
-    w.SendClassesData(peer);
-    w.SendNewCharClasses(peer);
+    w.SendClassesData(s);
+    s.Send(code::NewCharClasses);
 }
 
-void AddChar(World &w, const Packet &p, Peer &peer)
+void AddChar(World &w, WorldSession &s, const Packet &p)
 {
-    WorldAccount *a = Account(w, peer);
+    WorldAccount *a = Account(s);
     if (!a)
         return;
     const std::string *name = Field(p, 0);
     const int sex = Number(p, 1), classIndex = Number(p, 2), slot = Number(p, 3);
     if (!name || slot < 1 || slot > 3 || (sex != 0 && sex != 1))
-        return w.SendAlert(peer, World::kSlotEmpty);
+        return s.Alert(World::kSlotEmpty);
     if (!WorldNameAllowed(*name))
-        return w.SendAlert(peer, World::kBadCharacterName);
+        return s.Alert(World::kBadCharacterName);
     if (classIndex < 0 || classIndex >= static_cast<int>(w.classes.size()))
-        return w.SendAlert(peer, World::kNoClass);
+        return s.Alert(World::kNoClass);
     auto &place = a->characters[static_cast<size_t>(slot - 1)];
     if (place)
-        return w.SendAlert(peer, World::kSlotTaken);
+        return s.Alert(World::kSlotTaken);
     if (w.CharacterNameTaken(*name))
-        return w.SendAlert(peer, World::kCharacterTaken);
+        return s.Alert(World::kCharacterTaken);
     const WorldClass &c = w.classes[static_cast<size_t>(classIndex)];
     place = WorldCharacter{*name, "", classIndex, sex, 1, c.sprite + sex, c.str, c.def, c.speed, c.magi};
-    w.SendAllChars(peer);
+    w.Save();
+    w.SendAllChars(s);
 }
 
-void DelChar(World &w, const Packet &p, Peer &peer)
+void DelChar(World &w, WorldSession &s, const Packet &p)
 {
-    WorldAccount *a = Account(w, peer);
+    WorldAccount *a = Account(s);
     if (!a)
         return;
     const int slot = Number(p, 0);
     if (slot < 1 || slot > 3 || !a->characters[static_cast<size_t>(slot - 1)])
-        return w.SendAlert(peer, World::kSlotEmpty);
+        return s.Alert(World::kSlotEmpty);
     a->characters[static_cast<size_t>(slot - 1)].reset();
-    w.SendAllChars(peer);
+    w.Save();
+    w.SendAllChars(s);
 }
 
-void UseChar(World &w, const Packet &p, Peer &peer)
+void UseChar(World &w, WorldSession &s, const Packet &p)
 {
-    WorldAccount *a = Account(w, peer);
+    WorldAccount *a = Account(s);
     if (!a)
         return;
     const int slot = Number(p, 0);
     if (slot < 1 || slot > 3 || !a->characters[static_cast<size_t>(slot - 1)])
-        return w.SendAlert(peer, World::kSlotEmpty);
-    w.session.slot = slot;
-    w.EnterGame(peer);
+        return s.Alert(World::kSlotEmpty);
+    s.slot = slot;
+    w.EnterGame(s);
 }
 
-// The account named with its password, or an alert.
-WorldAccount *CheckedAccount(World &w, Peer &peer, const std::string &name, const std::string &password)
-{
-    WorldAccount *a = w.FindAccount(name);
-    if (!a) {
-        w.SendAlert(peer, World::kNoAccount);
-        return nullptr;
-    }
-    if (a->password != password) {
-        w.SendAlert(peer, World::kWrongPassword);
-        return nullptr;
-    }
-    return a;
-}
-
-void DelAccount(World &w, const Packet &p, Peer &peer)
+void DelAccount(World &w, WorldSession &s, const Packet &p)
 {
     const std::string *name = Field(p, 0), *password = Field(p, 1);
-    if (!name || !password || !CheckedAccount(w, peer, *name, *password))
+    if (!name || !password)
         return;
-    if (w.SessionAccount() == w.FindAccount(*name))
-        w.session.account.clear();
+    WorldAccount *a = CheckedAccount(w, s, *name, *password);
+    if (!a || PlayingElsewhere(w, s, a->name))
+        return;
+    if (s.Account() == a) {
+        w.LeaveGame(s);
+        s.account.clear();
+    }
+    w.Log(Who(s) + "deleted the account " + a->name);
     w.RemoveAccount(*name);
-    w.SendAlert(peer, World::kAccountDeleted);
+    w.Save();
+    s.Alert(World::kAccountDeleted);
 }
 
 // Fields: the account, its new password, its present password.
-void ChangePassword(World &w, const Packet &p, Peer &peer)
+void ChangePassword(World &w, WorldSession &s, const Packet &p)
 {
     const std::string *name = Field(p, 0), *fresh = Field(p, 1), *present = Field(p, 2);
     if (!name || !fresh || !present)
         return;
-    WorldAccount *a = CheckedAccount(w, peer, *name, *present);
+    WorldAccount *a = CheckedAccount(w, s, *name, *present);
     if (!a)
         return;
     if (!PasswordAllowed(*fresh))
-        return w.SendAlert(peer, World::kBadPassword);
-    a->password = *fresh;
-    w.SendAlert(peer, World::kPasswordChanged);
+        return s.Alert(World::kBadPassword);
+    World::SetPassword(*a, *fresh);
+    w.Save();
+    w.Log(Who(s) + "changed the password of " + a->name);
+    s.Alert(World::kPasswordChanged);
 }
 
 } // namespace

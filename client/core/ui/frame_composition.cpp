@@ -16,12 +16,14 @@
 #include "platform/numbers.h"
 #include "platform/tick.h"
 #include "platform/win1252.h"
+#include "render/arrows_spells.h"
 #include "render/bubbles.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
 #include "render/names.h"
 #include "render/sprites.h"
 #include "render/surfaces.h"
+#include "render/weather.h"
 
 #include <array>
 #include <vector>
@@ -242,7 +244,8 @@ void ComposeFrame(int64_t now)
     for (int32_t n = 1; n <= MAX_MAP_ITEMS; ++n)
         if (MapItem[n].Num > 0)
             BltItem(n);
-    // wired at merge: BltArrow(P) for each shown player (flying arrows).
+    for (int32_t p : shown)
+        BltArrow(p, now);                // flying arrows, their walls and hits
     for (int32_t i = 1; i <= MAX_MAP_NPCS; ++i)
         BltNpc(i, now);
     for (int32_t p : shown)
@@ -250,12 +253,13 @@ void ComposeFrame(int64_t now)
     if (PlayerFormat == PLAYER_FORMAT_PAPERDOLL)
         for (int32_t p : shown)
             BltPlayerHead(p, now);
-    // wired at merge: BltSpell(P) for each shown player (spell animations).
+    for (int32_t p : shown)
+        BltSpell(p, now);                // spell animations over their targets
     if (!fringeHidden)
         BltUpperMap(MapAnim, OnRoof(MyIndex)); // the roofless layers while the own player is under a roof
     if (!InEditor && Map.Indoors != 1) {
         BltNight(TimeOfDay, Checked(frmOptions()->chkDisableNight));
-        // wired at merge: UpdateWeather();
+        UpdateWeather(now);              // rain and snow
     }
     if (InEditor || RedrawMap) {
         BltCacheMap(fringeHidden); // shows from the next frame

@@ -32,7 +32,7 @@ void GameInit()
     } catch (const PropertyError &e) {
         ReportError("modGameLogic", "GameInit", e.number, e.what());
     } catch (const std::exception &e) {
-        ReportError("modGameLogic", "GameInit", 51, e.what()); // logged, unlike number 5
+        ReportError("modGameLogic", "GameInit", errInternal, e.what()); // logged, unlike number 5
     }
 }
 

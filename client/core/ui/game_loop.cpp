@@ -22,7 +22,9 @@
 #include "platform/tick.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
+#include "render/sound_music.h"
 #include "render/surfaces.h"
+#include "render/weather.h"
 #include "skin/skin_values.h"
 
 #include <algorithm>
@@ -108,7 +110,7 @@ void StartGameLoop(int64_t now)
     // The title window is not needed again.
     if (frmMainMenuLoaded())
         frmMainMenu()->hide();
-    // wired at merge: InitWeather();
+    InitWeather();
 }
 
 void PollReleasedKeys()
@@ -152,8 +154,10 @@ PassEnd GameLoopPass(int64_t now)
 {
     Loop.RiseDue = false;
     Loop.FrameStart = now;
-    if (frmOV()->isMinimized())
+    if (frmOV()->isMinimized()) {
+        WeatherFollowClock(now); // no jump when the window comes back
         return PassEnd::Minimised;
+    }
     RefreshPanels(now);
     PollReleasedKeys();
     // A lost connection ends the loop after this pass.
@@ -176,7 +180,8 @@ PassEnd GameLoopPass(int64_t now)
         Loop.SweepTick = now;
         ReleaseIdleSurfaces(now);
     }
-    // wired at merge: HandleVolume(); LoopMidi();
+    HandleVolume();
+    LoopMidi();
     CountFrame(now);
     return PassEnd::Drawn;
 }
@@ -234,6 +239,7 @@ void InitDirectX()
 void InstallGameEntry()
 {
     SetDestroyDirectX(DestroyDirectX);
+    SetStopSong(StopSong);
     // GameInit rebuilds the caches when InitDirectX returns (the game had
     // already started); the editor's fringe box is not built yet.
     SetGameEntry(InitDirectX, [] { BltCacheMap(false); }); // wired at merge: frmOV.chkFringe for false

@@ -91,8 +91,8 @@ void DrawItemIcon(PictureForm *box, int32_t itemNum)
 {
     if (!Item.Has(itemNum) || ItemSheet.IsNull())
         return;
-    const int32_t pic = Item[itemNum].Pic;
-    const QRect cell((pic % ItemsPerRow) * PIC_X, (pic / ItemsPerRow) * PIC_Y, PIC_X, PIC_Y);
+    // A picture beyond the sheet shows as the empty cell just below it.
+    const QRect cell = ItemCell(Item[itemNum].Pic).value_or(QRect(0, ItemSheet.Height(), PIC_X, PIC_Y));
     box->DrawOnBox(ItemSheet.Image(), cell, QRect(0, 0, PIC_X, PIC_Y));
 }
 

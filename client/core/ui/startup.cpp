@@ -5,6 +5,7 @@
 #include "core/clear_records.h"
 #include "core/player_records.h"
 #include "core/database.h"
+#include "core/editor_flags.h"
 #include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
@@ -13,6 +14,7 @@
 #include "gameplay/frm_ov.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"
+#include "net/fields.h"
 #include "menus/frm_main_menu.h"
 #include "menus/frm_options.h"
 #include "menus/frm_send_get_data.h"
@@ -65,14 +67,6 @@ struct StartupError {
 
 // Left positions (twips) of the frame-rate marker for FPSLock 1 to 8.
 constexpr int kRenderMarkerLeft[8] = {120, 360, 720, 960, 1320, 1560, 1920, 2160};
-
-bool HasLetters(const std::string &s)
-{
-    for (unsigned char c : s)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC0)
-            return true;
-    return false;
-}
 
 std::string DecimalText(double v)
 {
@@ -228,20 +222,13 @@ void RunSteps()
         WriteFirstStartDefaults();
     WriteVersionKeys();
     StartMenuMusic();
-    const std::string name = GetSetting("GameName");
-    GameName = HasLetters(name) ? name : "Ostravale";
+    SettleGameName();
     CheckRequiredFiles();
     LoadSkin();
     frmSendGetData()->show();
     SetStatus("gui");
     MakeWorkingFolders();
-    InGame = false;
-    GettingMap = true;
-    InEditor = false;
-    // TODO(wired at merge): ClearEditorFlags();
-    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
-        ClearPlayer(i);
-    ClearTempTile();
+    ClearStartState();
     LoadOptions();
     InstallPacketHandlers();
     InstallGameEntry();
@@ -261,17 +248,42 @@ std::string MissingFileMessage(const RequiredFile &f)
     return GameName + f.sentence + GameName + " will now close.";
 }
 
-void Main()
+void SettleGameName()
+{
+    const std::string name = GetSetting("GameName");
+    GameName = HasLetters(name) ? name : "Ostravale";
+}
+
+void ClearStartState()
+{
+    InGame = false;
+    GettingMap = true;
+    InEditor = false;
+    ClearEditorFlags();
+    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
+        ClearPlayer(i);
+    ClearTempTile();
+}
+
+void RunStartupSteps(const std::function<void()> &steps)
 {
     try {
-        RunSteps();
+        steps();
     } catch (const StartupError &e) {
         StartupFailed(e.number, e.description);
     } catch (const PropertyError &e) {
         StartupFailed(e.number, e.what());
     } catch (const std::exception &e) {
-        StartupFailed(5, e.what());
+        // Unforeseen: a number the log keeps (5 would be dropped unseen).
+        StartupFailed(errInternal, e.what());
+    } catch (...) {
+        StartupFailed(errInternal, "Unknown failure");
     }
+}
+
+void Main()
+{
+    RunStartupSteps(RunSteps);
 }
 
 } // namespace ov

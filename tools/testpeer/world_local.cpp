@@ -1,0 +1,18 @@
+// Everything `testpeer --world` plays, joined in one place.
+#include "testpeer/world_local.h"
+
+#include "testpeer/world_map.h"
+#include "testpeer/world_play.h"
+
+namespace ovpeer {
+
+void AttachLocalWorld(World &w)
+{
+    WorldState &map = w.Shared<WorldState>();
+    AttachWorldMap(w, map);
+    AttachWorldPlay(w, map);
+    StartWorldWalks(w, map);
+    StartPlaySteps(w, map);
+}
+
+} // namespace ovpeer
