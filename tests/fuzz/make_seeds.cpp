@@ -93,14 +93,14 @@ int main(int argc, char **argv)
 
     // The local world's entry into the game: server information, the map and
     // what stands on it, in one stream.
-    const ovpeer::WorldState state = ovpeer::MakeWorld(1, "Me", 0);
+    const ovpeer::WorldState state = ovpeer::MakeWorld();
     std::string world = ovpeer::Frame("\xDA", {"Ostravale", "10", "20", "20", "5", "5", "5", "5", "5", "5", "5",
                                                "20", "0", "0", "", "0", "0", "2", "Strength", "Defense",
                                                "Speed", "Magic"});
     world += ovpeer::Frame("\xB5", {"1", "3", "0"});
     std::vector<std::string> map = ovpeer::WorldMapFields();
     world += ovpeer::Frame("\x1E", map);
-    world += ovpeer::Frame("\x20", ovpeer::WorldItemFields());
+    world += ovpeer::Frame("\x20", ovpeer::WorldItemFields(state));
     world += ovpeer::Frame("\xB6", ovpeer::WorldNpcFields(state));
     world += ovpeer::Frame("\xB7");
     world += ovpeer::Frame("\xB0", {"1", "Me", "0", "1", "7", "6", "1", "0", "0", "", "0", "", "100", "100"});
