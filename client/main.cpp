@@ -1,7 +1,7 @@
 // The OV Client executable: creates the application and hands over to Main.
 #include "core/game_life.h"
-#include "core/ui/startup.h"
-#include "core/ui/test_hook.h"
+#include "app/startup.h"
+#include "app/test_hook.h"
 #include "platform/ui/window_utils.h"
 
 #include <QApplication>

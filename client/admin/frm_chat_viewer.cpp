@@ -2,7 +2,7 @@
 #include "admin/frm_chat_viewer.h"
 
 #include "core/globals.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "platform/win1252.h"
 
 namespace ov {

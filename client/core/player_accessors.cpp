@@ -31,12 +31,12 @@ PlayerInvRec *SlotAt(int64_t index, S PlayerRec::*list, int64_t slot, std::strin
     PlayerRec *p = PlayerAt(index, procedure);
     if (!p)
         return nullptr;
-    S &slots = p->*list;
-    if (!slots.Has(slot)) {
-        ReportOutOfRange(kModule, procedure, slot, slots.First, slots.Last);
+    S &entries = p->*list;
+    if (!entries.Has(slot)) {
+        ReportOutOfRange(kModule, procedure, slot, entries.First, entries.Last);
         return nullptr;
     }
-    return &slots.Entries[static_cast<size_t>(slot - slots.First)];
+    return &entries.Entries[static_cast<size_t>(slot - entries.First)];
 }
 
 // Narrow fields keep the low bits of the value (two's complement for 16 bits).

@@ -2,7 +2,7 @@
 // them at start-up and the game code gives them their behaviour.
 #include "gameplay/frm_ov.h"
 
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 
 #include <QImage>
 #include <QPainter>

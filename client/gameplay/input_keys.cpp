@@ -7,7 +7,7 @@
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/movement.h"
 #include "gameplay/pending_calls.h"

@@ -2,7 +2,7 @@
 #include "gameplay/window_shell.h"
 
 #include "core/database.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "net/connection.h"

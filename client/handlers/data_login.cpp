@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "core/player_records.h"
 #include "core/tables.h"
-#include "core/ui/game_init.h"
+#include "gameplay/game_init.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_main_menu.h"
 #include "menus/frm_menu.h"

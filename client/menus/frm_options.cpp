@@ -1,6 +1,7 @@
 // The options window's controls and the value rules of its boxes.
 #include "menus/frm_options.h"
 
+#include "core/render_options.h"
 #include "platform/numbers.h"
 
 namespace ov {
@@ -11,6 +12,18 @@ FrmOptions *g_Form = nullptr;
 QCheckBox *Check(QWidget *parent, const char *name, const char *caption, int row)
 {
     return MakeControl<QCheckBox>(parent, name, 240, 240 + row * 300, 3000, 255, QString::fromLatin1(caption));
+}
+
+// Copies what the drawing reads from the boxes into the snapshot.
+void FillRenderOptions(const FrmOptions &o)
+{
+    RenderOptions.DisableNight = CheckValue(o.chkDisableNight) == 1;
+    RenderOptions.ChatBubble = CheckValue(o.chkChatBubble) == 1;
+    RenderOptions.NpcName = CheckValue(o.chkNpcName) == 1;
+    RenderOptions.HPBar = CheckValue(o.chkHPBar) == 1;
+    RenderOptions.ShowFps = CheckValue(o.chkShowFps) == 1;
+    RenderOptions.PlayerNames = CheckValue(o.chkPlayerNames) == 1;
+    RenderOptions.Volume = o.scrlVolume->value();
 }
 
 } // namespace
@@ -47,6 +60,11 @@ FrmOptions::FrmOptions()
     scrlVolume->setValue(100);
     lblVolume = MakeControl<ClickLabel>(this, "lblVolume", 3960, 1200, 600, 255);
     imgRenderValue = MakeControl<ImageBox>(this, "imgRenderValue", 120, 5760, 120, 240);
+    // Every change of a box, by the player or by code, reaches the snapshot.
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        connect(box, &QCheckBox::stateChanged, this, [this] { FillRenderOptions(*this); });
+    connect(scrlVolume, &QScrollBar::valueChanged, this, [this] { FillRenderOptions(*this); });
+    FillRenderOptions(*this);
 }
 
 FrmOptions *frmOptions()

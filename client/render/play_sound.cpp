@@ -5,7 +5,7 @@
 #include "core/database.h"
 #include "core/error_report.h"
 #include "core/globals.h"
-#include "menus/frm_options.h"
+#include "core/render_options.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sound.h"
@@ -77,7 +77,7 @@ std::string ShortestDecimal(double v)
 
 int SoundVolume()
 {
-    return frmOptions()->scrlVolume->value();
+    return RenderOptions.Volume;
 }
 
 void ReportSoundOnce(std::string_view procedure, std::string_view subject, int32_t number,

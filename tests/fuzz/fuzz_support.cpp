@@ -3,7 +3,7 @@
 
 #include "core/globals.h"
 #include "core/tables.h"
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 #include "handlers/data_map.h"
 #include "menus/frm_options.h"
 #include "platform/msgbox.h"

@@ -2,7 +2,7 @@
 // and logs, the paused chat viewer and the private window.
 #include "admin/frm_chat_viewer.h"
 #include "core/chat_log.h"
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_options.h"
 #include "net/requests_player.h"

@@ -4,7 +4,7 @@
 #include "menus/menu_fixture.h"
 
 #include "core/tables.h"
-#include "core/ui/game_init.h"
+#include "gameplay/game_init.h"
 #include "menus/menu_chars.h"
 #include "platform/win1252.h"
 

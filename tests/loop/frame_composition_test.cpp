@@ -1,6 +1,6 @@
 // The frame's order and conditions: roofs and names, night, bars, bubbles,
 // the rising damage numbers, the countdown, the editor's attribute letters.
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 
 #include "core/damage_numbers.h"
 #include "core/globals.h"

@@ -1,7 +1,7 @@
 // The frame loop's pass driven with the tests' own ticks: sprites sliding from
 // tile to tile, the map animation, the sweep of idle graphics, the panels, the
 // key poll, the frame counter and the end of a pass without a connection.
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 
 #include "core/globals.h"
 #include "core/input_flags.h"

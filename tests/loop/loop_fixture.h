@@ -8,7 +8,7 @@
 #include "core/input_flags.h"
 #include "core/play_state.h"
 #include "core/server_state.h"
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 #include "menus/frm_options.h"
 #include "platform/key_state.h"
 #include "render/world_fixture.h"

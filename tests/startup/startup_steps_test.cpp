@@ -1,6 +1,6 @@
 // Start-up steps run on their own: the game name, the state cleared before the
 // title window, and how an unforeseen failure is told and logged.
-#include "core/ui/startup.h"
+#include "app/startup.h"
 
 #include "core/database.h"
 #include "core/editor_flags.h"

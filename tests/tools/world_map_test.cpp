@@ -9,7 +9,7 @@
 #include "core/play_state.h"
 #include "core/range_report.h"
 #include "core/tables.h"
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"
 #include "platform/events.h"

@@ -1,10 +1,10 @@
 // The end-to-end tests' driving script.
-#include "core/ui/test_drive.h"
+#include "app/test_drive.h"
 
 #include "core/game_life.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "core/ui/test_hook.h"
+#include "app/test_hook.h"
 
 #include <QAbstractButton>
 #include <QApplication>

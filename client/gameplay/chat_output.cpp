@@ -1,5 +1,5 @@
 // The chat writers: main box, channel boxes, chat viewer and private window.
-#include "core/ui/chat_output.h"
+#include "gameplay/chat_output.h"
 
 #include "admin/frm_chat_viewer.h"
 #include "core/chat_log.h"

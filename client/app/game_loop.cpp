@@ -1,5 +1,5 @@
 // The frame loop and the steps of a pass around the frame's composition.
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 
 #include "core/error_report.h"
 #include "core/game_life.h"
@@ -8,8 +8,8 @@
 #include "core/movement_smoothing.h"
 #include "core/play_state.h"
 #include "core/tables.h"
-#include "core/ui/game_init.h"
-#include "core/ui/panel_refresh.h"
+#include "gameplay/game_init.h"
+#include "panels/panel_refresh.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/movement.h"
 #include "menus/frm_main_menu.h"

@@ -1,8 +1,8 @@
 // The end-to-end test hook.
-#include "core/ui/test_hook.h"
+#include "app/test_hook.h"
 
 #include "core/game_life.h"
-#include "core/ui/test_drive.h"
+#include "app/test_drive.h"
 #include "platform/msgbox.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Redrawing the inventory and equipment panels from the own record.
-#include "core/ui/panel_refresh.h"
+#include "panels/panel_refresh.h"
 
 #include "core/console_colors.h"
 #include "core/player_accessors.h"

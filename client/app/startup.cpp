@@ -1,6 +1,6 @@
 // The program's start, step by step. A failing step stops the start-up there;
 // the user is then told, and left with the title window as a way out.
-#include "core/ui/startup.h"
+#include "app/startup.h"
 
 #include "core/clear_records.h"
 #include "core/player_records.h"
@@ -10,7 +10,7 @@
 #include "core/game_life.h"
 #include "core/globals.h"
 #include "core/settings.h"
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"

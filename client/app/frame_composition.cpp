@@ -1,7 +1,7 @@
 // The frame, composed in the back buffer in its fixed order: the map below
 // the sprites, the sprites, the map above them, night, the bars, then the
 // texts on the back buffer's device context, and last the emoticons.
-#include "core/ui/game_loop.h"
+#include "app/game_loop.h"
 
 #include "core/damage_numbers.h"
 #include "core/globals.h"
@@ -9,9 +9,9 @@
 #include "core/play_state.h"
 #include "core/server_state.h"
 #include "core/player_accessors.h"
+#include "core/render_options.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
-#include "menus/frm_options.h"
 #include "net/connection.h"
 #include "platform/numbers.h"
 #include "platform/tick.h"
@@ -34,11 +34,6 @@ namespace {
 constexpr int64_t kBubbleMs = 4000;
 constexpr int64_t kDamageShownMs = 1000;
 constexpr int64_t kRiseStepMs = 30;
-
-bool Checked(const QCheckBox *box)
-{
-    return CheckValue(box) == 1;
-}
 
 // The map editor's view boxes; the editor panel is not built yet, so both read
 // as unticked.
@@ -72,7 +67,7 @@ bool OnRoof(int32_t index)
 
 void DrawNpcNames()
 {
-    if (!Checked(frmOptions()->chkNpcName))
+    if (!RenderOptions.NpcName)
         return;
     for (int32_t i = 1; i <= MAX_MAP_NPCS; ++i) {
         const MapNpcRec &npc = MapNpc[i];
@@ -97,7 +92,7 @@ bool NameWanted(int32_t p)
 
 void DrawPlayerNames(const std::vector<int32_t> &shown)
 {
-    const bool showNames = Checked(frmOptions()->chkPlayerNames);
+    const bool showNames = RenderOptions.PlayerNames;
     const bool ownOnRoof = OnRoof(MyIndex);
     for (int32_t p : shown) {
         if ((OnRoof(p) && !ownOnRoof) || !NameWanted(p))
@@ -110,7 +105,7 @@ void DrawPlayerNames(const std::vector<int32_t> &shown)
 
 void DrawBubbles(const std::vector<int32_t> &shown, int64_t now)
 {
-    if (Checked(frmOptions()->chkChatBubble)) {
+    if (RenderOptions.ChatBubble) {
         for (int32_t p : shown) {
             ChatBubbleRec &bubble = PlayerBubble[p];
             if (!bubble.Text.empty())
@@ -222,7 +217,7 @@ void DrawCountdown()
 
 void DrawFrameTexts()
 {
-    const bool showFps = Checked(frmOptions()->chkShowFps);
+    const bool showFps = RenderOptions.ShowFps;
     if (showFps)
         DrawFrameRate(GameFPS);
     if (showFps && GetPlayerAccess(MyIndex) > 0)
@@ -258,14 +253,14 @@ void ComposeFrame(int64_t now)
     if (!fringeHidden)
         BltUpperMap(MapAnim, OnRoof(MyIndex)); // the roofless layers while the own player is under a roof
     if (!InEditor && Map.Indoors != 1) {
-        BltNight(TimeOfDay, Checked(frmOptions()->chkDisableNight));
+        BltNight(TimeOfDay, RenderOptions.DisableNight);
         UpdateWeather(now);              // rain and snow
     }
     if (InEditor || RedrawMap) {
         BltCacheMap(fringeHidden); // shows from the next frame
         RedrawMap = false;
     }
-    if (Checked(frmOptions()->chkHPBar)) {
+    if (RenderOptions.HPBar) {
         const int32_t target = Player.Has(MyIndex) ? Player[MyIndex].TargetIndex : 0;
         if (target > 0 && IsPlaying(target) && GetPlayerMap(target) == GetPlayerMap(MyIndex))
             BltPlayerBar(target);

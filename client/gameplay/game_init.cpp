@@ -1,5 +1,5 @@
 // GameInit.
-#include "core/ui/game_init.h"
+#include "gameplay/game_init.h"
 
 #include "core/error_report.h"
 #include "gameplay/frm_ov.h"
