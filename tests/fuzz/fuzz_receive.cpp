@@ -11,9 +11,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    ovfuzz::StartFuzzing(argc, argv);
-    ovfuzz::World();
-    return 0;
+    return ovfuzz::StartFuzzingInWorld(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

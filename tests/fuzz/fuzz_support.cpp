@@ -127,4 +127,11 @@ GameWorld &World()
     return *world;
 }
 
+int StartFuzzingInWorld(int *argc, char ***argv)
+{
+    StartFuzzing(argc, argv);
+    World();
+    return 0;
+}
+
 } // namespace ovfuzz

@@ -49,4 +49,7 @@ private:
 // The world made once per process, on first use.
 GameWorld &World();
 
+// LLVMFuzzerInitialize of the targets that play in the world.
+int StartFuzzingInWorld(int *argc, char ***argv);
+
 } // namespace ovfuzz
