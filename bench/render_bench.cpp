@@ -1,16 +1,20 @@
 // A busy frame composed in the frame's drawing order, beside one copy of the
 // back buffer: every map layer filled, 100 items, 14 NPCs, 50 players with
-// names, guild tags, bars and bubbles, and night.
+// names, guild tags, bars and bubbles, and night; and the same frame with 10
+// arrows in flight, 10 spell animations and the fullest rain.
 #include "core/globals.h"
+#include "core/server_state.h"
 #include "core/tables.h"
 #include "platform/app_path.h"
 #include "platform/files.h"
+#include "render/arrows_spells.h"
 #include "render/bubbles.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
 #include "render/names.h"
 #include "render/sprites.h"
 #include "render/surfaces.h"
+#include "render/weather.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +26,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -123,20 +129,73 @@ void FillWorld()
     ov::MyIndex = 1;
 }
 
-// The frame's drawing steps of the renderer, in their order.
-void ComposeBusyFrame()
+// Ten arrows of player 1 on free tiles (the clock stands, so they hang in
+// the air and hit nobody), ten players under a spell, and 150 raindrops.
+void StartEffects()
+{
+    std::set<std::pair<int, int>> taken;
+    for (int i = 1; i <= kPlayers; ++i)
+        taken.insert({ov::Player[i].X, ov::Player[i].Y});
+    for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
+        taken.insert({ov::MapNpc[i].X, ov::MapNpc[i].Y});
+    ov::Arrow.Recreate(1, 5);
+    ov::Arrow[1] = {"Arrow", 1, 12};
+    int placed = 0;
+    for (int y = 0; y <= ov::MAX_MAPY && placed < 10; ++y)
+        for (int x = 0; x <= ov::MAX_MAPX && placed < 10; ++x) {
+            if (taken.count({x, y}))
+                continue;
+            ov::PlayerArrowRec &a = ov::Player[1].Arrow[++placed];
+            a = {};
+            a.InUse = 1;
+            a.ArrowNum = 1;
+            a.ArrowPic = 1;
+            a.ArrowTime = static_cast<int32_t>(kNow);
+            a.X = x;
+            a.Y = y;
+            a.Dir = static_cast<uint8_t>(placed % 4);
+        }
+    ov::Spell.Recreate(1, 5);
+    ov::Spell[1].SpellAnim = 1;
+    ov::Spell[1].SpellTime = 1000000;
+    ov::Spell[1].SpellDone = 1000;
+    ov::Player[1].SpellNum = 1;
+    for (int i = 1; i <= 10; ++i) {
+        ov::SpellAnimRec &s = ov::Player[1].SpellAnim[i];
+        s = {};
+        s.Active = 1;
+        s.FrameTime = static_cast<int32_t>(kNow);
+        s.FramePointer = i;
+        s.TargetSlot = i + 1;
+    }
+    ov::GameWeather = 1;
+    ov::InitWeather();
+    ov::Weather.DropCount = 150;
+    ov::Weather.Drops.resize(150);
+    ov::ResetWeather();
+}
+
+// The frame's drawing steps of the renderer, in their order; with the
+// effects, the arrows, spells and weather in their places.
+void ComposeBusyFrame(bool effects = false)
 {
     ov::BltLowerMap(0);
     ov::BltOpenDoors(0);
     for (int i = 1; i <= ov::MAX_MAP_ITEMS; ++i)
         if (ov::MapItem[i].Num > 0)
             ov::BltItem(i);
+    if (effects)
+        ov::BltArrow(1, kNow);
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltNpc(i, kNow);
     for (int i = 1; i <= kPlayers; ++i)
         ov::BltPlayer(i, ov::PLAYER_FORMAT_SINGLE, kNow);
+    if (effects)
+        ov::BltSpell(1, kNow);
     ov::BltUpperMap(0, false);
     ov::BltNight(1, false);
+    if (effects)
+        ov::UpdateWeather(kNow);
     for (int i = 1; i <= kPlayers; ++i)
         ov::BltPlayerBar(i);
     ov::GetBackBufferDC();
@@ -193,9 +252,14 @@ void BM_BackBufferCopy(benchmark::State &state)
 }
 BENCHMARK(BM_BackBufferCopy);
 
+// A busy frame (with the effects when the argument is 1) and one copy of the
+// back buffer in each pass; the counter is their ratio.
 void BM_BusyFrame(benchmark::State &state)
 {
     TheWorld();
+    const bool effects = state.range(0) == 1;
+    if (effects)
+        StartEffects();
     // Each pass also times one copy of the finished back buffer, as the frame
     // loop makes to show it, so the ratio compares like with like.
     ov::Surface screen(ov::VIEW_WIDTH, ov::VIEW_HEIGHT);
@@ -204,7 +268,7 @@ void BM_BusyFrame(benchmark::State &state)
     Clock::duration frameTime{}, copyTime{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        ComposeBusyFrame();
+        ComposeBusyFrame(effects);
         const auto composed = Clock::now();
         screen.BltFast(0, 0, ov::BackBuffer, all, false);
         benchmark::ClobberMemory();
@@ -215,6 +279,6 @@ void BM_BusyFrame(benchmark::State &state)
     state.counters["back_buffer_copies"] = std::chrono::duration<double>(frameTime).count() /
                                            std::chrono::duration<double>(copyTime).count();
 }
-BENCHMARK(BM_BusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)->Arg(0)->Arg(1)->ArgName("effects")->Unit(benchmark::kMillisecond);
 
 } // namespace

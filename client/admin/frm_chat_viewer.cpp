@@ -3,12 +3,13 @@
 
 #include "core/globals.h"
 #include "gameplay/chat_output.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmChatViewer *g_Form = nullptr;
+FormSlot<FrmChatViewer> g_Form;
 
 } // namespace
 
@@ -30,16 +31,7 @@ FrmChatViewer::FrmChatViewer()
     });
 }
 
-FrmChatViewer *frmChatViewer()
-{
-    if (!g_Form)
-        g_Form = new FrmChatViewer;
-    return g_Form;
-}
-
-bool frmChatViewerLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmChatViewer *frmChatViewer() { return g_Form.Get(); }
+bool frmChatViewerLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

@@ -2,12 +2,13 @@
 #include "admin/frm_player_stats.h"
 
 #include "core/globals.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 namespace ov {
 namespace {
 
-FrmPlayerStats *g_Form = nullptr;
+FormSlot<FrmPlayerStats> g_Form;
 
 QLineEdit *Box(QWidget *parent, const char *name, int row, int column = 0)
 {
@@ -60,16 +61,7 @@ FrmPlayerStats::FrmPlayerStats()
     cmbClass = MakeControl<QComboBox>(this, "cmbClass", 3120, 3600, 2520, 315);
 }
 
-FrmPlayerStats *frmPlayerStats()
-{
-    if (!g_Form)
-        g_Form = new FrmPlayerStats;
-    return g_Form;
-}
-
-bool frmPlayerStatsLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmPlayerStats *frmPlayerStats() { return g_Form.Get(); }
+bool frmPlayerStatsLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

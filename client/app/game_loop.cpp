@@ -1,20 +1,20 @@
 // The frame loop and the steps of a pass around the frame's composition.
 #include "app/game_loop.h"
 
-#include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/input_flags.h"
 #include "core/movement_smoothing.h"
 #include "core/play_state.h"
 #include "core/tables.h"
-#include "gameplay/game_init.h"
-#include "panels/panel_refresh.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/game_init.h"
 #include "gameplay/movement.h"
 #include "menus/frm_main_menu.h"
 #include "menus/frm_options.h"
 #include "net/connection.h"
+#include "panels/panel_refresh.h"
 #include "platform/events.h"
 #include "platform/key_state.h"
 #include "platform/msgbox.h"
@@ -36,7 +36,6 @@ LoopState Loop;
 namespace {
 
 constexpr const char *kModule = "modGameLogic";
-constexpr int32_t kInternalError = 51;
 constexpr int64_t kPanelRefreshMs = 500;
 constexpr int64_t kMapAnimMs = 250;
 constexpr int64_t kSweepMs = 5000;
@@ -129,7 +128,7 @@ void PollReleasedKeys()
         ControlDown = false;
     // With autorun on, running goes on after Shift is let go.
     if (!IsKeyDown(vbKeyShift) && ShiftDown)
-        ShiftDown = CheckValue(frmOptions()->chkDisableAutorun) != 1;
+        ShiftDown = !IsTicked(frmOptions()->chkDisableAutorun);
 }
 
 void PresentFrame()
@@ -188,7 +187,7 @@ PassEnd GameLoopPass(int64_t now)
 
 void GameLoop()
 {
-    try {
+    const bool ended = Guard(kModule, "GameLoop", [] {
         // A pass that had to make the surfaces anew starts the loop over
         // without nesting a further loop.
         bool restart = true;
@@ -208,13 +207,9 @@ void GameLoop()
                 DoEvents();
             }
         }
-    } catch (const PropertyError &e) {
-        ReportError(kModule, "GameLoop", e.number, e.what());
+    });
+    if (!ended)
         EndProgram(1);
-    } catch (const std::exception &e) {
-        ReportError(kModule, "GameLoop", kInternalError, e.what());
-        EndProgram(1);
-    }
     EndAfterLostConnection();
 }
 

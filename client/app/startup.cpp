@@ -23,6 +23,7 @@
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "platform/twips.h"
 #include "render/play_sound.h"
 #include "skin/skin_loader.h"
@@ -30,7 +31,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <cstdio>
 
 namespace ov {
 
@@ -68,18 +68,6 @@ struct StartupError {
 // Left positions (twips) of the frame-rate marker for FPSLock 1 to 8.
 constexpr int kRenderMarkerLeft[8] = {120, 360, 720, 960, 1320, 1560, 1920, 2160};
 
-std::string DecimalText(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
-}
-
-bool EndsWithExactly(const std::string &s, const std::string &tail)
-{
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // The sound library starts only when a music type is configured.
 void StartSound()
 {
@@ -104,9 +92,9 @@ void StartMenuMusic()
     const std::string music = GetSetting("MenuMusic");
     if (music.empty())
         return;
-    if (EndsWithExactly(music, ".mid") || EndsWithExactly(music, ".midi"))
+    if (EndsWith(music, ".mid") || EndsWith(music, ".midi"))
         PlaySound(music);
-    else if (EndsWithExactly(music, ".mp3"))
+    else if (EndsWith(music, ".mp3"))
         MsgBox("Mp3's not supported for menu music.", vbOKOnly, kProgramTitle);
 }
 
@@ -234,9 +222,9 @@ void RunSteps()
     InstallGameEntry();
     TcpInit();
     ShowTitleWindow();
-    GuildFormat = DecimalText(Val(GetSetting("GuildFormat")));
-    HPFormat = DecimalText(Val(GetSetting("HPFormat")));
-    FadeMusic = DecimalText(Val(GetSetting("FadeMusic")));
+    GuildFormat = NumberText(Val(GetSetting("GuildFormat")));
+    HPFormat = NumberText(Val(GetSetting("HPFormat")));
+    FadeMusic = NumberText(Val(GetSetting("FadeMusic")));
     if (!LoadEmotes())
         throw StartupError{errTypeMismatch, "Type mismatch"};
 }

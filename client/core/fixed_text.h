@@ -2,24 +2,14 @@
 // cut to their width; read back with the blanks at both ends removed.
 #pragma once
 
+#include "platform/text.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace ov {
-
-// The text with blanks (only ' ') removed at both ends.
-inline std::string TrimText(std::string_view text)
-{
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && text[first] == ' ')
-        ++first;
-    while (last > first && text[last - 1] == ' ')
-        --last;
-    return std::string(text.substr(first, last - first));
-}
 
 // The text cut or padded with blanks to exactly `width` bytes.
 inline std::string PadText(std::string_view text, size_t width)

@@ -5,11 +5,13 @@
 #include "core/chat_log.h"
 #include "core/console_colors.h"
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_options.h"
 #include "net/requests_player.h"
 #include "panels/frm_pm.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
@@ -18,8 +20,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <algorithm>
-#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -104,22 +104,10 @@ void AddChannelText(const Channel &c, std::string_view text, int32_t code, bool 
         WriteChatLog(text, c.log);
 }
 
-bool IsTicked(const QCheckBox *box)
-{
-    return CheckValue(box) == 1;
-}
-
 std::string_view FirstWord(std::string_view text)
 {
     const size_t blank = text.find(' ');
     return blank == std::string_view::npos ? text : text.substr(0, blank);
-}
-
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
 }
 
 } // namespace
@@ -158,11 +146,7 @@ void AppendChatLine(QTextEdit *box, std::string_view line, const QColor &colour)
 
 void AddText(std::string_view text, int32_t code)
 {
-    try {
-        AppendChatLine(frmOV()->txtChat, ChatLine(text), code);
-    } catch (const std::exception &e) {
-        ReportError("modText", "AddText", 51, e.what());
-    }
+    Guard("modText", "AddText", [&] { AppendChatLine(frmOV()->txtChat, ChatLine(text), code); });
 }
 
 void AddAdminText(std::string_view text, int32_t code)
@@ -230,7 +214,7 @@ void AddPrivateText(std::string_view text, int32_t)
             if (pm->cmbPlayerTo->itemText(i) == name)
                 pm->cmbPlayerTo->setCurrentIndex(i);
     }
-    if (Lower(first) != "you")
+    if (LowerAscii(first) != "you")
         FlashTaskbar(pm, kPrivateFlashes);
     WriteChatLog(text, "private.txt");
 }

@@ -2,8 +2,8 @@
 // gameplay modules; the window only routes.
 #include "gameplay/frm_ov.h"
 
-#include "core/error_report.h"
 #include "core/game_life.h"
+#include "core/guard.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/pending_calls.h"
 #include "gameplay/screen_clicks.h"
@@ -16,38 +16,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <exception>
-
 namespace ov {
 namespace {
 
 constexpr const char *kModule = "frmOV";
-
-// Runs one event's work, reporting a failure under the event's name.
-template <typename Work>
-void Trap(const char *procedure, Work work)
-{
-    try {
-        work();
-    } catch (const PropertyError &e) {
-        ReportError(kModule, procedure, e.number, e.what());
-    } catch (const std::exception &e) {
-        ReportError(kModule, procedure, 51, e.what());
-    }
-}
-
-// The buttons held, as a mask of the old codes.
-int ButtonMask(Qt::MouseButtons buttons)
-{
-    int mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= vbLeftButton;
-    if (buttons & Qt::RightButton)
-        mask |= vbRightButton;
-    if (buttons & Qt::MiddleButton)
-        mask |= vbMiddleButton;
-    return mask;
-}
 
 } // namespace
 
@@ -67,12 +39,12 @@ void FrmOV::ConnectEvents()
 
 void FrmOV::Form_Load()
 {
-    Trap("Form_Load", [] { LoadGameWindow(); });
+    Guard(kModule, "Form_Load", [] { LoadGameWindow(); });
 }
 
 void FrmOV::Form_Resize()
 {
-    Trap("Form_Resize", [] { ApplyChatBoxHeight(); });
+    Guard(kModule, "Form_Resize", [] { ApplyChatBoxHeight(); });
 }
 
 void FrmOV::Form_KeyDown(int keyCode, int shift)
@@ -87,7 +59,7 @@ void FrmOV::Form_KeyUp(int keyCode, int shift)
 
 void FrmOV::Form_KeyPress(int keyAscii)
 {
-    Trap("Form_KeyPress", [keyAscii] { HandleKeypresses(keyAscii); });
+    Guard(kModule, "Form_KeyPress", [keyAscii] { HandleKeypresses(keyAscii); });
 }
 
 void FrmOV::picScreen_GotFocus()
@@ -98,22 +70,22 @@ void FrmOV::picScreen_GotFocus()
 
 void FrmOV::picScreen_MouseDown(int button, int shift, float x, float y)
 {
-    Trap("picScreen_MouseDown", [=] { ScreenMouseDown(button, shift, x, y); });
+    Guard(kModule, "picScreen_MouseDown", [=] { ScreenMouseDown(button, shift, x, y); });
 }
 
 void FrmOV::picScreen_MouseMove(int button, int shift, float x, float y)
 {
-    Trap("picScreen_MouseMove", [=] { ScreenMouseMove(button, shift, x, y); });
+    Guard(kModule, "picScreen_MouseMove", [=] { ScreenMouseMove(button, shift, x, y); });
 }
 
 void FrmOV::Socket_DataArrival(int64_t bytesTotal)
 {
-    Trap("Socket_DataArrival", [bytesTotal] { DataArrival(bytesTotal); });
+    Guard(kModule, "Socket_DataArrival", [bytesTotal] { DataArrival(bytesTotal); });
 }
 
 void FrmOV::tmrRequest_Timer()
 {
-    Trap("tmrRequest_Timer", [] { RequestTimerTick(); });
+    Guard(kModule, "tmrRequest_Timer", [] { RequestTimerTick(); });
 }
 
 void FrmOV::Logout_Click()

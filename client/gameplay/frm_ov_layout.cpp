@@ -3,6 +3,7 @@
 #include "gameplay/frm_ov.h"
 
 #include "gameplay/chat_output.h"
+#include "platform/ui/form_slot.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +11,7 @@
 namespace ov {
 namespace {
 
-FrmOV *g_Form = nullptr;
+FormSlot<FrmOV> g_Form;
 
 PictureForm *Box(QWidget *parent, const char *name, double l, double t, double w, double h, bool hidden = false)
 {
@@ -301,18 +302,7 @@ void FrmOV::BuildChat()
         box->document()->setMaximumBlockCount(kChatBoxLines);
 }
 
-FrmOV *frmOV()
-{
-    if (!g_Form) {
-        g_Form = new FrmOV;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmOVLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmOV *frmOV() { return g_Form.Get(); }
+bool frmOVLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

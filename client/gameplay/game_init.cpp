@@ -1,7 +1,7 @@
 // GameInit.
 #include "gameplay/game_init.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_send_get_data.h"
 #include "platform/ui/controls.h"
@@ -22,18 +22,14 @@ void SetGameEntry(std::function<void()> initDirectX, std::function<void()> bltCa
 
 void GameInit()
 {
-    try {
+    Guard("modGameLogic", "GameInit", [] {
         frmOV()->setVisible(true);
         frmSendGetData()->hide();
         if (g_InitDirectX)
             g_InitDirectX();
         if (g_BltCacheMap)
             g_BltCacheMap();
-    } catch (const PropertyError &e) {
-        ReportError("modGameLogic", "GameInit", e.number, e.what());
-    } catch (const std::exception &e) {
-        ReportError("modGameLogic", "GameInit", errInternal, e.what()); // logged, unlike number 5
-    }
+    });
 }
 
 } // namespace ov

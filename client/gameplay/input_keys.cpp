@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
@@ -40,11 +41,6 @@ constexpr int kInventoryWidthTwips = 3310;
 
 // The game view's design place, which F12 captures whatever the skin did.
 constexpr int kViewLeft = 11, kViewTop = 16, kViewWidth = 511, kViewHeight = 384;
-
-bool Ticked(const QCheckBox *box)
-{
-    return CheckValue(box) == 1;
-}
 
 // The chat line is off while its box is disabled (WASD mode, between Enters).
 bool ChatLineOff()
@@ -261,23 +257,21 @@ void Screenshot(const QImage &picture)
 
 void KeyDown(int keyCode, int shift)
 {
-    try {
+    Guard("frmOV", "Form_KeyDown", [&] {
         if (keyCode >= kFirstSpellKey && keyCode <= kLastSpellKey)
             UseSpellHotkey(keyCode - 111);
         if (keyCode == vbKeyInsert)
             UseSpellHotkey(9);
-    } catch (const std::exception &e) {
-        ReportError("frmOV", "Form_KeyDown", 51, e.what());
-    }
+    });
     CheckInput(keyCode);
 }
 
 void CheckInput(int keyCode)
 {
-    try {
+    Guard("modGameLogic", "CheckInput", [&] {
         if (GettingMap)
             return;
-        if (keyCode == vbKeySpace && Ticked(frmOptions()->chkWASD) && PickUpAndSign())
+        if (keyCode == vbKeySpace && IsTicked(frmOptions()->chkWASD) && PickUpAndSign())
             return;
         if (keyCode == vbKeyControl)
             ControlDown = true;
@@ -292,16 +286,14 @@ void CheckInput(int keyCode)
         if (IsDirection(keyCode, vbKeyRight, 'D'))
             HoldDirection(DirRight);
         if (keyCode == vbKeyShift)
-            ShiftDown = Ticked(frmOptions()->chkDisableAutorun) ? true : !ShiftDown;
-    } catch (const std::exception &e) {
-        ReportError("modGameLogic", "CheckInput", 51, e.what());
-    }
+            ShiftDown = IsTicked(frmOptions()->chkDisableAutorun) ? true : !ShiftDown;
+    });
 }
 
 void KeyUp(int keyCode, int shift)
 {
     FrmOV *ov = frmOV();
-    try {
+    Guard("frmOV", "Form_KeyUp", [&] {
         if (keyCode == VirtualKeyOfF(1) && GetPlayerAccess(MyIndex) > 0)
             ToggleAdminPanel();
         if (keyCode == VirtualKeyOfF(11))
@@ -317,9 +309,7 @@ void KeyUp(int keyCode, int shift)
                 SendPlayerDir();
             }
         }
-    } catch (const std::exception &e) {
-        ReportError("frmOV", "Form_KeyUp", 51, e.what());
-    }
+    });
     ov->ShiftHeld = false;
 }
 

@@ -1,8 +1,8 @@
 // CanMove, CheckMovement, CheckAttack and CheckMapGetItem.
 #include "gameplay/movement.h"
 
-#include "core/error_report.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
@@ -10,6 +10,7 @@
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "platform/text.h"
 
 #include <exception>
 #include <string>
@@ -142,7 +143,7 @@ bool CanMove()
 
 void CheckMovement()
 {
-    try {
+    Guard(kModule, "CheckMovement", [&] {
         if (GettingMap || !IsMoveKeyDown() || !CanMove())
             return;
         PlayerRec &me = Player[MyIndex];
@@ -178,9 +179,7 @@ void CheckMovement()
         const uint8_t type = Map.Tile(x, y).Type;
         if (type == TILE_TYPE_DOOR || type == TILE_TYPE_WARP)
             GettingMap = true;
-    } catch (const std::exception &e) {
-        ReportError(kModule, "CheckMovement", 51, e.what());
-    }
+    });
 }
 
 int32_t OwnAttackSpeed()
@@ -210,7 +209,7 @@ void CheckMapGetItem()
     if (!Player.Has(MyIndex))
         return;
     PlayerRec &me = Player[MyIndex];
-    if (TicksSince(me.MapGetTimer) > kPickUpGapMs && TrimSpaces(MyText).empty()) {
+    if (TicksSince(me.MapGetTimer) > kPickUpGapMs && TrimView(MyText).empty()) {
         me.MapGetTimer = TickStamp();
         SendPacket(PacketCode::MapGetItem);
     }

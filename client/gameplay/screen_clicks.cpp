@@ -1,14 +1,14 @@
 // ScreenMouseDown, ScreenMouseMove and PlayerSearch.
 #include "gameplay/screen_clicks.h"
 
-#include "core/error_report.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
-#include "menus/frm_options.h"
+#include "platform/ui/control_values.h"
 #include "net/packet_codes.h"
 #include "net/requests_staff.h"
 #include "platform/numbers.h"
@@ -40,15 +40,13 @@ bool MayWarpByClick()
 
 void PlayerSearch(int button, int shift, float x, float y)
 {
-    try {
+    Guard("modGameLogic", "PlayerSearch", [&] {
         const int16_t tx = TileOf(x), ty = TileOf(y);
         if (TileGrid::Has(tx, ty))
             SendPacket(PacketCode::SearchTile, {tx, ty, "0"});
         if (button == vbRightButton && MayWarpByClick() && !InEditor)
             SendWarpToTile(GetPlayerMap(MyIndex), tx, ty);
-    } catch (const std::exception &e) {
-        ReportError("modGameLogic", "PlayerSearch", 51, e.what());
-    }
+    });
 }
 
 void ScreenMouseDown(int button, int shift, float x, float y)
@@ -58,7 +56,7 @@ void ScreenMouseDown(int button, int shift, float x, float y)
         PlayerSearch(button, shift, x, y);
     else if (ov->optView->isChecked())
         ShowView(button, shift, x, y);
-    else if (CheckValue(ov->chkEyeDropper) == 1)
+    else if (IsTicked(ov->chkEyeDropper))
         FindTile(button, shift, x, y);
     else
         EditorMouseDown(button, shift, x, y);

@@ -17,11 +17,11 @@
 #include "menus/menu_state.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
-#include <cstdio>
 
 namespace ov {
 namespace {
@@ -30,14 +30,6 @@ namespace {
 std::string_view FieldOr(const Fields &Parse, size_t n)
 {
     return n <= Parse.Count() ? Parse.Text(n) : std::string_view();
-}
-
-// The leading number of a field as its shortest decimal text ("07" shows as 7).
-std::string NumberText(std::string_view field)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", Val(field));
-    return buf;
 }
 
 // One slot of the character list from its ten fields starting at b.
@@ -51,12 +43,12 @@ CharRow ReadCharRow(const Fields &Parse, size_t b)
     const std::string_view prefix = FieldOr(Parse, b + 4);
     row.name = HasLetters(prefix) ? TrimText(std::string(prefix) + " " + TrimText(name)) : TrimText(name);
     row.className = std::string(FieldOr(Parse, b + 1));
-    row.level = NumberText(FieldOr(Parse, b + 2));
-    row.sprite = NumberText(FieldOr(Parse, b + 3));
-    row.str = NumberText(FieldOr(Parse, b + 5));
-    row.def = NumberText(FieldOr(Parse, b + 6));
-    row.speed = NumberText(FieldOr(Parse, b + 7));
-    row.magi = NumberText(FieldOr(Parse, b + 8));
+    row.level = NumberText(Val(FieldOr(Parse, b + 2)));
+    row.sprite = NumberText(Val(FieldOr(Parse, b + 3)));
+    row.str = NumberText(Val(FieldOr(Parse, b + 5)));
+    row.def = NumberText(Val(FieldOr(Parse, b + 6)));
+    row.speed = NumberText(Val(FieldOr(Parse, b + 7)));
+    row.magi = NumberText(Val(FieldOr(Parse, b + 8)));
     return row;
 }
 

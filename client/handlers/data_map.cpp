@@ -166,7 +166,7 @@ void Data_MapDone(const Fields &)
     ResetWeather();
     RedrawMap = true;
     GettingMap = false;
-    PlayMapMusic(ChooseMapMusic(Map.Music, CheckValue(frmOptions()->chkMusic) == 1, MusicExtension, CurrentSong));
+    PlayMapMusic(ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong));
     LeaveMapEditor();
 }
 

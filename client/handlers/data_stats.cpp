@@ -10,6 +10,7 @@
 #include "core/tick_stamps.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/slot_check.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 
 namespace ov {
@@ -17,7 +18,7 @@ namespace {
 
 QString Plain(double v)
 {
-    return FromAnsi(PlainNumber(v));
+    return FromAnsi(NumberText(v));
 }
 
 // A statistic with its buff: the plain value in the level's colour, or the

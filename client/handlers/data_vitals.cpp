@@ -7,6 +7,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/slot_check.h"
+#include "platform/text.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
@@ -104,7 +105,7 @@ QString ExpPercent(double exp, double next)
 {
     if (next == 0)
         return QStringLiteral("0%");
-    return FromAnsi(PlainNumber(std::nearbyint(exp / next * 100)) + "%");
+    return FromAnsi(NumberText(std::nearbyint(exp / next * 100)) + "%");
 }
 
 } // namespace
@@ -133,13 +134,13 @@ void Data_SendExp(const Fields &Parse)
     const double exp = StrictDecimal(Parse, 3);
     const double next = StrictDecimal(Parse, 4);
     ov->lblExp->setToolTip(ExpPercent(exp, next));
-    ov->lblTNL->setText(FromAnsi(PlainNumber(next - exp)));
+    ov->lblTNL->setText(FromAnsi(NumberText(next - exp)));
 }
 
 void Data_PlayerExp(const Fields &Parse)
 {
     FrmOV *ov = frmOV();
-    ov->lblExp->setText(FromAnsi(PlainNumber(Parse.Value(1)) + "/" + PlainNumber(Parse.Value(2))));
+    ov->lblExp->setText(FromAnsi(NumberText(Parse.Value(1)) + "/" + NumberText(Parse.Value(2))));
     ov->lblExp->setToolTip(ExpPercent(StrictDecimal(Parse, 1), StrictDecimal(Parse, 2)));
 }
 

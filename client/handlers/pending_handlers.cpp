@@ -301,11 +301,6 @@ void Data_EditArrowData(const Fields &Parse)
     CountPending(Parse);
 }
 
-void Data_UpdateArrow(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditClass(const Fields &Parse)
 {
     CountPending(Parse);

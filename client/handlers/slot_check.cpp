@@ -1,12 +1,10 @@
-// The once-per-kind report of out-of-range numbers in packets, and label numbers.
+// The once-per-kind report of out-of-range numbers in packets.
 #include "handlers/slot_check.h"
 
 #include "core/error_report.h"
 #include "core/range_report.h"
 #include "net/fields.h"
 
-#include <cmath>
-#include <cstdio>
 #include <set>
 
 namespace ov {
@@ -32,15 +30,6 @@ bool InRange(std::string_view procedure, std::string_view what, int64_t value, i
                     "Subscript out of range: " + std::string(what) + " " + std::to_string(value) + " (valid " +
                         std::to_string(first) + " to " + std::to_string(last) + "); packet ignored");
     return false;
-}
-
-std::string PlainNumber(double value)
-{
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
-        return std::to_string(static_cast<long long>(value));
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    return buf;
 }
 
 void ForgetSlotReports()

@@ -13,10 +13,6 @@ namespace ov {
 // handler and kind ("player slot", "tile x") is reported to the error log.
 bool InRange(std::string_view procedure, std::string_view what, int64_t value, int64_t first, int64_t last);
 
-// A number as a label shows it: whole numbers without decimals, others with
-// as many as they need.
-std::string PlainNumber(double value);
-
 // Lets every kind be reported again (tests).
 void ForgetSlotReports();
 

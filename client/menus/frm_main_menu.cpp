@@ -2,13 +2,14 @@
 #include "menus/frm_main_menu.h"
 
 #include "core/database.h"
-#include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_menu.h"
 #include "menus/update_check.h"
 #include "platform/msgbox.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
 #include "skin/skin_values.h"
@@ -19,7 +20,7 @@
 namespace ov {
 namespace {
 
-FrmMainMenu *g_Form = nullptr;
+FormSlot<FrmMainMenu> g_Form;
 
 // Opens one panel of the menu window in place of the title window.
 void OpenPanel(PictureForm *panel, const char *suffix, bool takePanelHeight)
@@ -65,21 +66,12 @@ FrmMainMenu::FrmMainMenu()
 void FrmMainMenu::Button(ImageBox *button, const char *prefix, void (FrmMainMenu::*action)())
 {
     button->setCursor(Qt::PointingHandCursor);
-    const std::string key = prefix;
-    connect(button, &ImageBox::mouseDown, this, [button](int b, int, int, int) { SkinEditPress(button, b); });
-    connect(button, &ImageBox::mouseUp, this, [this, button, key, action](int b, int shift, int x, int y) {
-        if (SkinEditRelease(button, Scale::Twips, "MainMenu", key, true, b, shift))
-            return;
-        // A release outside the button (the press was dragged away) does nothing.
-        if (!button->rect().contains(x, y))
-            return;
-        (this->*action)();
-    });
+    OnReleaseOver(button, this, [this, action] { (this->*action)(); }, SkinButtonGesture(button, "MainMenu", prefix));
 }
 
 void FrmMainMenu::Form_Load()
 {
-    try {
+    Guard("frmMainMenu", "Form_Load()", [this] {
         setWindowIcon(frmOV()->windowIcon());
         const std::string revision = kClientRevision;
         setWindowTitle(FromAnsi(GameName + " " + kClientVersion + (revision.empty() ? "" : "." + revision)));
@@ -88,9 +80,7 @@ void FrmMainMenu::Form_Load()
             frmOV()->imgGuild->setToolTip("View your Gang Status");
         }
         CheckForUpdate();
-    } catch (const std::exception &e) {
-        ReportError("frmMainMenu", "Form_Load()", 5, e.what());
-    }
+    }, errInvalidCall);
 }
 
 void FrmMainMenu::keyReleaseEvent(QKeyEvent *e)
@@ -157,18 +147,7 @@ std::string CreditsText()
            std::string(17, ' ') + "and everyone in the Ostravale community. Thank you for playing!";
 }
 
-FrmMainMenu *frmMainMenu()
-{
-    if (!g_Form) {
-        g_Form = new FrmMainMenu;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmMainMenuLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmMainMenu *frmMainMenu() { return g_Form.Get(); }
+bool frmMainMenuLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

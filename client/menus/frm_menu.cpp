@@ -3,11 +3,12 @@
 #include "menus/frm_menu.h"
 
 #include "gameplay/frm_ov.h"
+#include "platform/ui/form_slot.h"
 
 namespace ov {
 namespace {
 
-FrmMenu *g_Form = nullptr;
+FormSlot<FrmMenu> g_Form;
 
 PictureForm *Panel(QWidget *parent, const char *name)
 {
@@ -203,18 +204,7 @@ void FrmMenu::Form_Load()
     ConnectEvents();
 }
 
-FrmMenu *frmMenu()
-{
-    if (!g_Form) {
-        g_Form = new FrmMenu;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmMenuLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmMenu *frmMenu() { return g_Form.Get(); }
+bool frmMenuLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

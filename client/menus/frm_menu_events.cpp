@@ -1,7 +1,7 @@
 // The account menu window's events: each forwards to the panel functions of
 // menu_accounts and menu_chars. In GUI-edit mode a right-button drag of a
 // button, text box or label stores its place in skin.ini instead.
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "menus/frm_menu.h"
 #include "menus/menu_accounts.h"
 #include "menus/menu_boxes.h"
@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <exception>
 #include <functional>
 
 namespace ov {
@@ -25,41 +24,23 @@ constexpr const char *kSection = "Menu";
 // Runs an event's action under the window's failure guard.
 void Guarded(const char *procedure, const std::function<void()> &action)
 {
-    try {
-        action();
-    } catch (const PropertyError &e) {
-        ReportError("frmMenu", procedure, e.number, e.what());
-    } catch (const std::exception &e) {
-        ReportError("frmMenu", procedure, 5, e.what());
-    }
+    Guard("frmMenu", procedure, action, errInvalidCall);
 }
 
 // A button that acts on its release (any button, except the GUI-edit gesture).
 void ReleaseButton(FrmMenu *form, ImageBox *button, const char *prefix, std::function<void()> action)
 {
-    const std::string key = prefix;
     const std::string procedure = button->objectName().toStdString() + "_MouseUp";
-    QObject::connect(button, &ImageBox::mouseDown, form, [button](int b, int, int, int) { SkinEditPress(button, b); });
-    QObject::connect(button, &ImageBox::mouseUp, form,
-                     [button, key, procedure, action](int b, int shift, int x, int y) {
-                         Guarded(procedure.c_str(), [&] {
-                             if (SkinEditRelease(button, Scale::Twips, kSection, key, true, b, shift))
-                                 return;
-                             // A press dragged off the button does nothing.
-                             if (button->rect().contains(x, y))
-                                 action();
-                         });
-                     });
+    OnReleaseOver(button, form, std::move(action), SkinButtonGesture(button, kSection, prefix),
+                  [procedure](const std::function<void()> &work) { Guarded(procedure.c_str(), work); });
 }
 
 // A button that answers a plain click and takes no part in GUI-edit mode.
 void ClickButton(FrmMenu *form, ImageBox *button, std::function<void()> action)
 {
     const std::string procedure = button->objectName().toStdString() + "_Click";
-    QObject::connect(button, &ImageBox::mouseUp, form, [button, procedure, action](int b, int, int x, int y) {
-        if (b == vbLeftButton && button->rect().contains(x, y))
-            Guarded(procedure.c_str(), action);
-    });
+    OnLeftClickOver(button, form, std::move(action),
+                    [procedure](const std::function<void()> &work) { Guarded(procedure.c_str(), work); });
 }
 
 // The GUI-edit gesture on a text box, whose mouse events reach its viewport.

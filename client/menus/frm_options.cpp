@@ -1,13 +1,13 @@
-// The options window's controls and the value rules of its boxes.
+// The options window's controls; every change reaches the drawing's snapshot.
 #include "menus/frm_options.h"
 
 #include "core/render_options.h"
-#include "platform/numbers.h"
+#include "platform/ui/form_slot.h"
 
 namespace ov {
 namespace {
 
-FrmOptions *g_Form = nullptr;
+FormSlot<FrmOptions> g_Form;
 
 QCheckBox *Check(QWidget *parent, const char *name, const char *caption, int row)
 {
@@ -17,12 +17,12 @@ QCheckBox *Check(QWidget *parent, const char *name, const char *caption, int row
 // Copies what the drawing reads from the boxes into the snapshot.
 void FillRenderOptions(const FrmOptions &o)
 {
-    RenderOptions.DisableNight = CheckValue(o.chkDisableNight) == 1;
-    RenderOptions.ChatBubble = CheckValue(o.chkChatBubble) == 1;
-    RenderOptions.NpcName = CheckValue(o.chkNpcName) == 1;
-    RenderOptions.HPBar = CheckValue(o.chkHPBar) == 1;
-    RenderOptions.ShowFps = CheckValue(o.chkShowFps) == 1;
-    RenderOptions.PlayerNames = CheckValue(o.chkPlayerNames) == 1;
+    RenderOptions.DisableNight = IsTicked(o.chkDisableNight);
+    RenderOptions.ChatBubble = IsTicked(o.chkChatBubble);
+    RenderOptions.NpcName = IsTicked(o.chkNpcName);
+    RenderOptions.HPBar = IsTicked(o.chkHPBar);
+    RenderOptions.ShowFps = IsTicked(o.chkShowFps);
+    RenderOptions.PlayerNames = IsTicked(o.chkPlayerNames);
     RenderOptions.Volume = o.scrlVolume->value();
 }
 
@@ -67,39 +67,7 @@ FrmOptions::FrmOptions()
     FillRenderOptions(*this);
 }
 
-FrmOptions *frmOptions()
-{
-    if (!g_Form)
-        g_Form = new FrmOptions;
-    return g_Form;
-}
-
-void SetCheckValue(QCheckBox *box, double value)
-{
-    auto v = RoundToFit<int16_t>(value);
-    if (!v || *v < 0 || *v > 2)
-        throw PropertyError("Invalid property value");
-    box->setCheckState(*v == 0 ? Qt::Unchecked : *v == 1 ? Qt::Checked : Qt::PartiallyChecked);
-}
-
-int CheckValue(const QCheckBox *box)
-{
-    switch (box->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
-    }
-}
-
-void SetScrollValue(QScrollBar *bar, double value)
-{
-    auto v = RoundToFit<int16_t>(value);
-    if (!v)
-        throw PropertyError("Overflow", 6);
-    if (*v < bar->minimum() || *v > bar->maximum())
-        throw PropertyError("Invalid property value");
-    bar->setValue(*v);
-}
+FrmOptions *frmOptions() { return g_Form.Get(); }
 
 } // namespace ov
 

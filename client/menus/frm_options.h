@@ -2,7 +2,7 @@
 // settings that the rest of the client reads.
 #pragma once
 
-#include "platform/ui/controls.h"
+#include "platform/ui/control_values.h"
 
 #include <QCheckBox>
 #include <QScrollBar>
@@ -23,12 +23,5 @@ public:
 };
 
 FrmOptions *frmOptions();
-
-// A check box takes 0 (unticked), 1 (ticked) or 2 (grey); any other value is refused.
-void SetCheckValue(QCheckBox *box, double value);
-int CheckValue(const QCheckBox *box);
-
-// A scroll bar refuses a value outside its range.
-void SetScrollValue(QScrollBar *bar, double value);
 
 } // namespace ov

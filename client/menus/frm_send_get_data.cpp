@@ -1,11 +1,12 @@
 // The connecting window and its status words.
 #include "menus/frm_send_get_data.h"
 
-#include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "menus/menu_state.h"
 #include "platform/events.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
 
@@ -16,7 +17,7 @@
 namespace ov {
 namespace {
 
-FrmSendGetData *g_Form = nullptr;
+FormSlot<FrmSendGetData> g_Form;
 
 struct StatusWord {
     const char *word;
@@ -66,13 +67,8 @@ FrmSendGetData::FrmSendGetData()
         SkinEditRelease(lblStatus, Scale::Twips, "SendGetData", "Status", true, button, shift);
     });
     // The timer runs only while a menu request waits for its answer.
-    connect(tmrResend, &QTimer::timeout, this, [] {
-        try {
-            tmrResend_Timer();
-        } catch (const std::exception &e) {
-            ReportError("frmSendGetData", "tmrResend_Timer", 5, e.what());
-        }
-    });
+    connect(tmrResend, &QTimer::timeout, this,
+            [] { Guard("frmSendGetData", "tmrResend_Timer", tmrResend_Timer, errInvalidCall); });
 }
 
 void FrmSendGetData::Form_Load()
@@ -88,19 +84,8 @@ void FrmSendGetData::keyPressEvent(QKeyEvent *e)
         GameDestroy();
 }
 
-FrmSendGetData *frmSendGetData()
-{
-    if (!g_Form) {
-        g_Form = new FrmSendGetData;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmSendGetDataLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmSendGetData *frmSendGetData() { return g_Form.Get(); }
+bool frmSendGetDataLoaded() { return g_Form.Loaded(); }
 
 void SetStatus(const std::string &word)
 {

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "platform/text.h"
 
 #include <cstdlib>
 
@@ -19,15 +20,6 @@ namespace {
 constexpr const char *kBuiltInUpdateSite = "https://ostravale.example.org/updates/";
 constexpr const char *kUpdater = "update.exe";
 constexpr int kDownloadTimeoutMs = 15000;
-
-std::string TrimSpace(const std::string &s)
-{
-    const char *space = " \t\r\n\v\f";
-    const size_t first = s.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(space) - first + 1);
-}
 
 } // namespace
 
@@ -49,7 +41,7 @@ std::string UpdateAddress()
 
 bool UpdateWanted(const std::string &reply)
 {
-    const std::string build = TrimSpace(reply);
+    const std::string build = std::string(TrimView(reply, " \t\r\n\v\f"));
     return !build.empty() && build.size() < 10 && build != kClientBuild;
 }
 

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/player_accessors.h"
 #include "net/fields.h"
 #include "net/packet_codes.h"
@@ -14,7 +15,6 @@
 #include "platform/tick.h"
 
 #include <cstring>
-#include <exception>
 #include <memory>
 
 namespace ov {
@@ -107,7 +107,7 @@ void DropOverflowingConnection()
 
 void TcpInit()
 {
-    try {
+    Guard(kModule, "TcpInit", [] {
         InitPacketCodes();
         EmptyBuffer();
         Socket &s = TheSocket();
@@ -117,11 +117,7 @@ void TcpInit()
         if (!port)
             throw PacketFailure(errPacketTypeMismatch, "Type mismatch");
         s.SetRemotePort(*port);
-    } catch (const PacketFailure &f) {
-        ReportError(kModule, "TcpInit", f.number, f.what());
-    } catch (const std::exception &e) {
-        ReportError(kModule, "TcpInit", 51, e.what());
-    }
+    });
 }
 
 bool ConnectToServer()
@@ -188,7 +184,7 @@ void IncomingData(int64_t bytesTotal)
 void ReceiveBytes(std::string_view bytes)
 {
     int code = -1; // the code of the packet being handled, for the error log
-    try {
+    Guard(kModule, [&code] { return IncomingProcedure(code); }, [&] {
         Compact();
         g_Buffer.append(bytes);
         std::string_view packet;
@@ -202,11 +198,7 @@ void ReceiveBytes(std::string_view bytes)
         }
         if (g_Buffer.size() - g_Head >= kMaxPendingBytes)
             DropOverflowingConnection();
-    } catch (const PacketFailure &f) {
-        ReportError(kModule, IncomingProcedure(code), f.number, f.what());
-    } catch (const std::exception &e) {
-        ReportError(kModule, IncomingProcedure(code), 51, e.what());
-    }
+    });
 }
 
 bool IsPlaying(int32_t index)

@@ -2,11 +2,11 @@
 #include "net/fields.h"
 
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "net/packet_codes.h"
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -14,37 +14,6 @@
 
 namespace ov {
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ';
-}
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
-        ++b;
-    while (e > b && IsBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 #ifdef __SSE2__
 // One high bit in each byte lane of the word that holds SEP (little-endian).
@@ -142,7 +111,7 @@ std::string_view Fields::Text(size_t n) const
 
 std::string_view Fields::Trimmed(size_t n) const
 {
-    return TrimBlanks(Text(n));
+    return TrimView(Text(n));
 }
 
 ReadNumber Fields::StrictRead(size_t n) const
@@ -160,10 +129,10 @@ void Fields::Overflow(size_t n) const
 
 bool Fields::Flag(size_t n) const
 {
-    const std::string_view t = TrimBlanks(Text(n));
-    if (EqualNoCase(t, "true"))
+    const std::string_view t = TrimView(Text(n));
+    if (SameAnyCase(t, "true"))
         return true;
-    if (EqualNoCase(t, "false"))
+    if (SameAnyCase(t, "false"))
         return false;
     auto v = ov::StrictValue(t);
     if (!v)
@@ -171,21 +140,7 @@ bool Fields::Flag(size_t n) const
     return *v != 0.0;
 }
 
-bool HasLetters(std::string_view text)
-{
-    for (char c : TrimBlanks(text))
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return true;
-    return false;
-}
-
 // ---- Dispatch ----
-
-namespace {
-
-constexpr int32_t kInternalError = 51;
-
-} // namespace
 
 const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code)
 {
@@ -208,15 +163,7 @@ void Dispatch(const RouteTable &table, std::string_view packet)
                         std::to_string(route->minFields) + " needed)");
         return;
     }
-    try {
-        route->handler(parse);
-    } catch (const PacketFailure &f) {
-        ReportError(kHandlerModule, procedure, f.number, f.what());
-    } catch (const std::exception &e) {
-        ReportError(kHandlerModule, procedure, kInternalError, e.what());
-    } catch (...) {
-        ReportError(kHandlerModule, procedure, kInternalError, "Unknown failure");
-    }
+    Guard(kHandlerModule, procedure, [&] { route->handler(parse); });
 }
 
 } // namespace ov

@@ -4,11 +4,12 @@
 // a handler waits never changes the fields that handler reads.
 #pragma once
 
+#include "platform/failure.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,12 +20,8 @@ namespace ov {
 // A failure while reading a packet: a field past the end, a text that is not a
 // number where one must be, a number too large for its destination. The
 // dispatcher reports it with its number and ends that packet's handling.
-struct PacketFailure : std::runtime_error {
-    PacketFailure(int32_t number, const std::string &description)
-        : std::runtime_error(description), number(number)
-    {
-    }
-    int32_t number;
+struct PacketFailure : NumberedFailure {
+    using NumberedFailure::NumberedFailure;
 };
 
 // Failure numbers, as the error log has always shown them.
@@ -103,9 +100,6 @@ private:
     Span *spans_ = inline_;
     size_t count_ = 1;
 };
-
-// Whether the text, blanks at both ends removed, holds an ASCII letter.
-bool HasLetters(std::string_view text);
 
 // ---- Dispatch: a table from code to handler, the fewest fields the handler
 // reads, and the procedure name its failures are reported under ----

@@ -2,6 +2,7 @@
 #include "net/packet_codes.h"
 
 #include "net/connection.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -285,16 +286,6 @@ std::string CleanText(std::string_view text)
     return out;
 }
 
-std::string_view TrimSpaces(std::string_view text)
-{
-    size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ')
-        ++b;
-    while (e > b && text[e - 1] == ' ')
-        --e;
-    return text.substr(b, e - b);
-}
-
 std::string StartPacket(PacketCode code)
 {
     return CodeOf(code);
@@ -311,7 +302,7 @@ void AddText(std::string &packet, std::string_view text)
 void AddTrimmed(std::string &packet, std::string_view text)
 {
     // Cleaned first, so that a removed byte at either end leaves no blank behind.
-    AddText(packet, TrimSpaces(CleanText(text)));
+    AddText(packet, TrimView(CleanText(text)));
 }
 
 void AddNumber(std::string &packet, int64_t number)

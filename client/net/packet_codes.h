@@ -316,8 +316,6 @@ const PacketCodeInfo *FindPacketCode(int number);
 // which only an unused record text holds.
 std::string CleanText(std::string_view text);
 
-// Blanks removed at both ends.
-std::string_view TrimSpaces(std::string_view text);
 
 // One field's text.
 struct Field {

@@ -6,6 +6,7 @@
 #include "core/player_records.h"
 #include "core/tables.h"
 #include "net/packet_codes.h"
+#include "platform/text.h"
 
 namespace ov {
 
@@ -23,7 +24,7 @@ constexpr int kRefusalColour = 15;
 // same way, so a password works as it was set.
 void SendAccountRequest(PacketCode code, std::string_view name, std::string_view password)
 {
-    SendPacket(code, {TrimSpaces(name), TrimSpaces(password), kVersionMajor, kVersionMinor, kVersionRevision,
+    SendPacket(code, {TrimView(name), TrimView(password), kVersionMajor, kVersionMinor, kVersionRevision,
                       kClientVersion, kCompanyName, GetDriveSerial(), kClientRevision});
 }
 
@@ -31,7 +32,7 @@ void SendAccountRequest(PacketCode code, std::string_view name, std::string_view
 // whether the line may go.
 bool MaySay(std::string_view text, bool slashLineRepeats)
 {
-    if (TrimSpaces(text) == TrimSpaces(LastSaid) && !(slashLineRepeats && LastSaid.starts_with("/"))) {
+    if (TrimView(text) == TrimView(LastSaid) && !(slashLineRepeats && LastSaid.starts_with("/"))) {
         if (g_RefusalOutput)
             g_RefusalOutput("Please refrain from repeating yourself.", kRefusalColour);
         return false;
@@ -77,7 +78,7 @@ void SendLogin(std::string_view name, std::string_view password)
 
 void SendAddChar(std::string_view name, int32_t sex, int32_t classIndex, int32_t slot)
 {
-    SendPacket(PacketCode::AddChar, {TrimSpaces(name), sex, classIndex, slot});
+    SendPacket(PacketCode::AddChar, {TrimView(name), sex, classIndex, slot});
 }
 
 void SendUseChar(int32_t slot)
@@ -92,14 +93,14 @@ void SendDelChar(int32_t slot)
 
 void SendDelAccount(std::string_view name, std::string_view password)
 {
-    SendPacket(PacketCode::DelAccount, {TrimSpaces(name), TrimSpaces(password)});
+    SendPacket(PacketCode::DelAccount, {TrimView(name), TrimView(password)});
 }
 
 void SendChangePassword(std::string_view name, std::string_view password, std::string_view accountPassword)
 {
     // Both passwords are trimmed as the login trims them, or a password set
     // with a blank at either end could never be used to log in.
-    SendPacket(PacketCode::ChangePassword, {name, TrimSpaces(password), TrimSpaces(accountPassword)});
+    SendPacket(PacketCode::ChangePassword, {name, TrimView(password), TrimView(accountPassword)});
 }
 
 // ---- Chat --------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "net/packet_codes.h"
+#include "platform/text.h"
 
 namespace ov {
 
@@ -142,7 +143,7 @@ void SendSetWeather(uint8_t value)
 void SendSavePlayerStats(const PlayerStatsSave &s)
 {
     SendPacket(PacketCode::SavePlayerStats,
-               {TrimSpaces(s.Name), s.Level, s.Exp, s.PK, s.STR, s.DEF, s.SPEED, s.MAGI, s.Points, s.Guild,
+               {TrimView(s.Name), s.Level, s.Exp, s.PK, s.STR, s.DEF, s.SPEED, s.MAGI, s.Points, s.Guild,
                 s.GuildAccess, s.Password, s.Serial, s.ClassIndex, s.GuildTag});
 }
 

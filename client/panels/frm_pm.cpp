@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "gameplay/frm_ov.h"
+#include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,7 @@
 namespace ov {
 namespace {
 
-FrmPM *g_Form = nullptr;
+FormSlot<FrmPM> g_Form;
 
 } // namespace
 
@@ -41,18 +42,7 @@ void FrmPM::closeEvent(QCloseEvent *e)
     hide();
 }
 
-FrmPM *frmPM()
-{
-    if (!g_Form) {
-        g_Form = new FrmPM;
-        g_Form->Form_Load();
-    }
-    return g_Form;
-}
-
-bool frmPMLoaded()
-{
-    return g_Form != nullptr;
-}
+FrmPM *frmPM() { return g_Form.Get(); }
+bool frmPMLoaded() { return g_Form.Loaded(); }
 
 } // namespace ov

@@ -1,8 +1,8 @@
 // One table from the game's Windows font faces to the families the project installs.
 #include "platform/font_families.h"
+#include "platform/text.h"
 
 #include <array>
-#include <cctype>
 
 namespace ov {
 namespace {
@@ -25,22 +25,12 @@ constexpr std::array<FaceFamily, 9> kFaces = {{
     {"Georgia", "DejaVu Serif"},
 }};
 
-bool SameFace(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 } // namespace
 
 QString InstalledFontFamily(std::string_view face)
 {
     for (const FaceFamily &f : kFaces)
-        if (SameFace(face, f.face))
+        if (SameAnyCase(face, f.face))
             return QString::fromLatin1(f.family);
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
 }

@@ -4,6 +4,8 @@
 // a write replaces a value in place or adds the key at the end of its section.
 #pragma once
 
+#include "platform/text.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +36,5 @@ private:
     // lower(section) -> line number of the first such header
     std::unordered_map<std::string, size_t> sections_;
 };
-
-std::string LowerAscii(std::string_view s);
-std::string TrimBlanks(std::string_view s);
 
 } // namespace ov

@@ -2,7 +2,7 @@
 // players and NPCs.
 #include "render/arrows_spells.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "core/play_state.h"
 #include "core/player_accessors.h"
 #include "core/range_report.h"
@@ -164,13 +164,11 @@ void BltArrow(int32_t a, int64_t now)
     PlayerRec *p = Player.Find(a);
     if (!p)
         return;
-    try {
+    Guard(kDirectXModule, "BltArrow", [&] {
         for (PlayerArrowRec &ar : p->Arrow)
             if (ar.InUse != 0 && FlyArrow(a, ar, now))
                 return; // the slots after a hit wait for the next frame
-    } catch (const std::exception &e) {
-        ReportError(kDirectXModule, "BltArrow", errDraw, e.what());
-    }
+    }, errDraw);
 }
 
 void BltSpell(int32_t a, int64_t now)
@@ -181,7 +179,7 @@ void BltSpell(int32_t a, int64_t now)
     const SpellRec *spell = Spell.Has(p->SpellNum) ? &Spell[p->SpellNum] : nullptr;
     if (!spell || spell->SpellAnim < 1)
         return;
-    try {
+    Guard(kDirectXModule, "BltSpell", [&] {
         for (SpellAnimRec &s : p->SpellAnim) {
             if (s.Active != 1)
                 continue;
@@ -202,9 +200,7 @@ void BltSpell(int32_t a, int64_t now)
                 BackBuffer.BltFast(x, y, SpellSheet,
                                    QRect(s.FramePointer * kCell, spell->SpellAnim * kCell, kCell, kCell), true);
         }
-    } catch (const std::exception &e) {
-        ReportError(kDirectXModule, "BltSpell", errDraw, e.what());
-    }
+    }, errDraw);
 }
 
 } // namespace ov

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/tables.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "render/draw_checks.h"
 #include "render/game_font.h"
 #include "render/surfaces.h"
@@ -56,14 +57,6 @@ std::optional<QRgb> NpcNameColor(int32_t code)
     return PlayerNameColor(code);
 }
 
-bool TextHasLetters(std::string_view text)
-{
-    for (char c : text)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return true;
-    return false;
-}
-
 void BltMapNPCName(int32_t slot)
 {
     const MapNpcRec *npc = MapNpc.Find(slot);
@@ -74,7 +67,7 @@ void BltMapNPCName(int32_t slot)
         return;
     const auto color = NpcNameColor(rec->NameColor);
     const std::string name = rec->Name.Trimmed();
-    if (!color || !TextHasLetters(name))
+    if (!color || !HasLetters(name))
         return;
     const int32_t px = npc->X * PIC_X + npc->XOffset;
     const int32_t py = npc->Y * PIC_Y + npc->YOffset;

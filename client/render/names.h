@@ -43,7 +43,4 @@ void DrawStaffPosition(int32_t map, int32_t x, int32_t y);
 // (0 to 15 console colours, 17 and 18 the two fixed colours; others hide it).
 void DrawMapName(std::string_view name, int32_t colorCode);
 
-// Whether the text, without blanks at its ends, holds an ASCII letter.
-bool TextHasLetters(std::string_view text);
-
 } // namespace ov

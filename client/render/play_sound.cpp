@@ -9,9 +9,9 @@
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 
 #include <array>
-#include <charconv>
 #include <set>
 
 namespace ov {
@@ -29,11 +29,6 @@ bool StaysInProgramFolder(const std::string &name)
         if (c == '\\')
             c = '/';
     return ("/" + n + "/").find("/../") == std::string::npos;
-}
-
-bool EndsWithAnyCase(std::string_view s, std::string_view tail)
-{
-    return s.size() >= tail.size() && LowerAscii(s.substr(s.size() - tail.size())) == LowerAscii(tail);
 }
 
 bool PlainChar(unsigned char c)
@@ -64,13 +59,6 @@ std::set<std::string> &Reported()
 {
     static std::set<std::string> reported;
     return reported;
-}
-
-std::string ShortestDecimal(double v)
-{
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
 }
 
 } // namespace
@@ -127,7 +115,7 @@ std::string SoundEffectFile(int64_t number, double variant)
     const EffectEntry &e = kEffects[number - 1];
     if (e.variant && variant > 0) {
         const std::string folder = e.variant;
-        return "sfx/" + folder + "/" + folder + ShortestDecimal(variant) + ".wav";
+        return "sfx/" + folder + "/" + folder + NumberText(variant) + ".wav";
     }
     return e.plain ? e.plain : std::string();
 }

@@ -1,7 +1,7 @@
 // Rain and snow particles, the wind, and their drawing.
 #include "render/weather.h"
 
-#include "core/error_report.h"
+#include "core/guard.h"
 #include "core/server_state.h"
 #include "core/tables.h"
 #include "platform/tick.h"
@@ -147,11 +147,9 @@ void InitWeather()
 
 void ResetWeather()
 {
-    try {
+    Guard(kWeatherModule, "ResetWeather", [&] {
         ResetWeatherAt(GetTickCount());
-    } catch (const std::exception &e) {
-        ReportError(kWeatherModule, "ResetWeather", errWeather, e.what());
-    }
+    }, errWeather);
 }
 
 void ResetDrop(size_t i, int64_t now)
@@ -234,7 +232,7 @@ void UpdateWeather(int64_t now)
 
 void BltWeather()
 {
-    try {
+    Guard(kWeatherModule, "BltWeather", [&] {
         const int32_t top = IsRaining() ? 0 : kCell;
         for (const WeatherDropRec &d : Weather.Drops) {
             int32_t left = d.Landed ? 2 * kCell : 0;
@@ -244,9 +242,7 @@ void BltWeather()
             // A particle past an edge of the view draws nothing.
             BackBuffer.BltFast(d.X, d.Y, WeatherSheet, QRect(left, top, kCell, kCell), true);
         }
-    } catch (const std::exception &e) {
-        ReportError(kWeatherModule, "BltWeather", errWeather, e.what());
-    }
+    }, errWeather);
 }
 
 } // namespace ov

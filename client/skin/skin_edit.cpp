@@ -4,23 +4,15 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/ui/window_utils.h"
 #include "skin/skin_values.h"
 
 #include <QInputDialog>
 
-#include <cstdio>
 
 namespace ov {
 namespace {
-
-// The text of a single-precision value, as the layout file keeps places.
-std::string SingleText(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(static_cast<float>(v)));
-    return buf;
-}
 
 // Asks for a number; a cancelled or non-numeric answer leaves the size alone.
 void AskSize(QWidget *control, Scale scale, const char *prompt, bool width)
@@ -68,6 +60,14 @@ bool SkinEditRelease(QWidget *control, Scale scale, const std::string &section, 
         PutVar(ini, section, prefix + "Width", SingleText(GetWidth(control, scale)));
     }
     return true;
+}
+
+ButtonGesture SkinButtonGesture(QWidget *control, const std::string &section, const std::string &prefix)
+{
+    return {[control](int button) { SkinEditPress(control, button); },
+            [control, section, prefix](int button, int shift) {
+                return SkinEditRelease(control, Scale::Twips, section, prefix, true, button, shift);
+            }};
 }
 
 } // namespace ov

@@ -3,7 +3,7 @@
 // the keys the loader reads.
 #pragma once
 
-#include "platform/ui/controls.h"
+#include "platform/ui/control_values.h"
 
 #include <string>
 
@@ -19,5 +19,9 @@ bool SkinEditPress(QWidget *control, int button);
 // it was not, the caller runs the control's own action.
 bool SkinEditRelease(QWidget *control, Scale scale, const std::string &section, const std::string &prefix,
                      bool sized, int button, int shift);
+
+// The gesture of a skinned button (see OnReleaseOver): the press starts the
+// drag, the release writes the place (and size) under section/prefix.
+ButtonGesture SkinButtonGesture(QWidget *control, const std::string &section, const std::string &prefix);
 
 } // namespace ov

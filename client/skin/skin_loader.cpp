@@ -10,11 +10,11 @@
 #include "platform/ini_file.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "skin/skin_menu.h"
 #include "skin/skin_values.h"
 
-#include <cstdio>
 
 namespace ov {
 namespace {
@@ -35,14 +35,6 @@ bool AwakeFolderExists()
 void SkinMessage(const std::string &text)
 {
     MsgBox(text, vbOKOnly, GameName);
-}
-
-// The decimal text of a number, as the Debug value is kept.
-std::string NumberText(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    return buf;
 }
 
 // Falls back to the Awake skin with a restart, when that can still help: the

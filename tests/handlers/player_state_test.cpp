@@ -238,6 +238,21 @@ TEST_F(State, ArrowsStartBesideTheShooter)
     ov::MAX_ARROWS = 0;
 }
 
+TEST_F(State, ArrowKindsKeepTheirNamePictureAndRange)
+{
+    ov::Arrow.Recreate(1, 3);
+    ASSERT_TRUE(game.Feed(Code(190), {"2", "  Steel Bolt", "3", "9"}));
+    EXPECT_EQ(ov::Arrow[2].Name, "  Steel Bolt");
+    EXPECT_EQ(ov::Arrow[2].Pic, 3);
+    EXPECT_EQ(ov::Arrow[2].Range, 9);
+    // Outside the table, or a range past a byte: nothing stored.
+    const auto before = ov::Arrow;
+    ASSERT_TRUE(game.Feed(Code(190), {"4", "Lost", "1", "5"}));
+    ASSERT_TRUE(game.Feed(Code(190), {"1", "Long", "1", "256"}));
+    EXPECT_EQ(ov::Arrow.Entries, before.Entries);
+    ov::Arrow.Recreate(1, 0);
+}
+
 TEST_F(State, SpellAnimationsTakeAFreePlaceAndAlwaysUpdateTheSpell)
 {
     ov::MAX_SPELLS = 5;

@@ -4,131 +4,26 @@
 // and the NPCs.
 // A second start with the same map revision takes the map from the cache.
 #include "support/client_run.h"
+#include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using ovpeer::Packet;
-
-// A virtual X display of its own for the test, on a free display number.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        for (int n = 50 + getpid() % 400; n < 1000 && number_ == 0; ++n) {
-            if (QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)) ||
-                QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            server_.start("Xvfb", {QString(":%1").arg(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-            if (!server_.waitForStarted(5000))
-                return;
-            QElapsedTimer clock;
-            clock.start();
-            while (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && clock.elapsed() < 10000 &&
-                   server_.state() == QProcess::Running)
-                QThread::msleep(20);
-            if (server_.state() == QProcess::Running && QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-                number_ = n;
-        }
-    }
-    ~VirtualDisplay()
-    {
-        server_.kill();
-        server_.waitForFinished(5000);
-    }
-    bool Up() const { return number_ != 0; }
-    std::string Name() const { return ":" + std::to_string(number_); }
-
-    // The whole screen as a picture (empty when the capture fails).
-    QImage Capture(const QString &file) const
-    {
-        QProcess::execute("import", {"-display", QString::fromStdString(Name()), "-window", "root", file});
-        return QImage(file).convertToFormat(QImage::Format_RGB32);
-    }
-
-private:
-    QProcess server_;
-    int number_ = 0;
-};
-
-QImage Picture(const std::string &relative)
-{
-    return QImage(QStringLiteral(OV_APP_DIR "/") + QString::fromStdString(relative)).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Tile(int n)
-{
-    return Picture("GFX/Tiles/" + std::to_string(n) + ".bmp");
-}
-
-QImage Frame(int sprite, int dir, int step)
-{
-    return Picture("GFX/Sprites/" + std::to_string(sprite * 12 + dir * 3 + step) + ".bmp");
-}
-
-bool BlockIs(const QImage &shot, int x, int y, const QImage &block)
-{
-    if (x < 0 || y < 0 || x + 32 > shot.width() || y + 32 > shot.height())
-        return false;
-    for (int r = 0; r < 32; ++r)
-        for (int c = 0; c < 32; ++c)
-            if ((shot.pixel(x + c, y + r) & 0xFFFFFF) != (block.pixel(c, r) & 0xFFFFFF))
-                return false;
-    return true;
-}
-
-// The frame's pixels that are not the transparent black show at (x, y).
-bool FrameShown(const QImage &shot, int x, int y, const QImage &frame)
-{
-    int seen = 0;
-    for (int r = 0; r < 32; ++r)
-        for (int c = 0; c < 32; ++c) {
-            const QRgb f = frame.pixel(c, r) & 0xFFFFFF;
-            if (f == 0)
-                continue;
-            if ((shot.pixel(x + c, y + r) & 0xFFFFFF) != f)
-                return false;
-            ++seen;
-        }
-    return seen > 0;
-}
-
-// Where the map's tile (0, 0) lies on the screen: found by the pond's water
-// tile (12, 7), in either animation phase, and checked by a path tile.
-std::optional<QPoint> MapOrigin(const QImage &shot)
-{
-    const QImage water[2] = {Tile(5), Tile(6)};
-    const QImage path = Tile(3);
-    for (int y = 0; y + 32 <= shot.height(); ++y)
-        for (int x = 0; x + 32 <= shot.width(); ++x)
-            for (const QImage &w : water) {
-                if ((shot.pixel(x, y) & 0xFFFFFF) != (w.pixel(0, 0) & 0xFFFFFF) || !BlockIs(shot, x, y, w))
-                    continue;
-                const QPoint origin(x - 12 * 32, y - 7 * 32);
-                if (BlockIs(shot, origin.x(), origin.y() + 6 * 32 + 0, path) ||
-                    BlockIs(shot, origin.x() + 32, origin.y() + 6 * 32, path))
-                    return origin;
-            }
-    return std::nullopt;
-}
+using namespace ovtest;
 
 std::string LogIn(int port, int sleepMs)
 {
@@ -211,14 +106,7 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
         GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
     // The default media, so that the world is drawn as people see it.
     folder.Remove("GFX");
-    const QString media = QStringLiteral(OV_APP_DIR "/GFX");
-    QDirIterator files(media, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString from = files.next();
-        const QString to = QString::fromStdString(folder.File("GFX")) + from.mid(media.size());
-        QDir().mkpath(QFileInfo(to).path());
-        QFile::copy(from, to);
-    }
+    CopyMedia("GFX", folder.Path());
 
     // Once the game window is up and the map has been answered for, the screen
     // is taken every second until it shows everyone (a slow machine needs

@@ -1,10 +1,13 @@
 // A fixed map with items, an NPC and two players, composed in the frame's
 // drawing order and compared pixel by pixel with a checked-in picture.
 // OV_UPDATE_GOLDEN=1 writes the picture anew instead of comparing.
+#include "render/arrows_spells.h"
 #include "render/map_layers.h"
 #include "render/sprites.h"
+#include "render/weather.h"
 
 #include "core/globals.h"
+#include "core/server_state.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -81,26 +84,63 @@ void ComposeFrame(int mapAnim)
     for (int i = 1; i <= ov::MAX_MAP_ITEMS; ++i)
         if (ov::MapItem[i].Num > 0)
             ov::BltItem(i);
+    for (int i = 1; i <= 2; ++i)
+        ov::BltArrow(i, g_now);
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltNpc(i, g_now);
     for (int i = 1; i <= 2; ++i)
         ov::BltPlayer(i, ov::PLAYER_FORMAT_SINGLE, g_now);
+    for (int i = 1; i <= 2; ++i)
+        ov::BltSpell(i, g_now);
     const ov::PlayerRec &me = ov::Player[1];
     ov::BltUpperMap(mapAnim, ov::IsRoofTile(me.X, me.Y));
+    ov::UpdateWeather(g_now);
     ov::BltPlayerBar(2);
     ov::BltPlayerBar(1);
 }
 
-class GoldenFrame : public RenderTest {};
-
-TEST_F(GoldenFrame, FixedMapMatchesTheCheckedInPicture)
+// An arrow of the own player on its way down the path, a spell over the NPC,
+// and rain that has fallen for a while.
+void StartEffects()
 {
-    ov::HPFormat = "0";
-    BuildMap();
-    PlaceThings();
-    ComposeFrame(0);
+    ov::Arrow.Recreate(1, 2);
+    ov::Arrow[1] = {"Wood", 1, 6};
+    ov::PlayerArrowRec &ar = ov::Player[1].Arrow[1];
+    ar.InUse = 1;
+    ar.ArrowNum = 1;
+    ar.ArrowPic = 1;
+    ar.ArrowTime = static_cast<int32_t>(g_now - 100);
+    ar.X = 7;
+    ar.Y = 8;
+    ar.YOffset = 20;
+    ov::Spell.Recreate(1, 3);
+    ov::Spell[3] = {};
+    ov::Spell[3].SpellAnim = 1;
+    ov::Spell[3].SpellTime = 40;
+    ov::Spell[3].SpellDone = 1;
+    ov::Player[2].SpellNum = 3;
+    ov::SpellAnimRec &s = ov::Player[2].SpellAnim[1];
+    s.Active = 1;
+    s.FrameTime = static_cast<int32_t>(g_now - 45);
+    s.FramePointer = 6;
+    s.TargetSlot = 1;
+    s.TargetIsNpc = 1;
+    ov::MapNpc[1].HP = 10;
+    ov::GameWeather = 1;
+    ov::SeedWeatherRandom(11);
+    ov::InitWeather();
+    for (int i = 0; i < 40; ++i) {
+        g_now += 20;
+        ov::UpdateWeather(g_now);
+    }
+    g_now += 20;
+}
+
+// The back buffer against a checked-in picture; OV_UPDATE_GOLDEN=1 writes it.
+void ExpectGolden(const char *name)
+{
     const QImage frame = ov::BackBuffer.Image().convertToFormat(QImage::Format_RGB32);
-    const QString golden = QStringLiteral(OV_TEST_FIXTURES "/render/world_frame.png");
+    const QString golden = QStringLiteral(OV_TEST_FIXTURES "/render/") + name;
     if (std::getenv("OV_UPDATE_GOLDEN")) {
         ASSERT_TRUE(frame.save(golden, "PNG"));
         GTEST_SKIP() << "wrote " << golden.toStdString();
@@ -115,6 +155,28 @@ TEST_F(GoldenFrame, FixedMapMatchesTheCheckedInPicture)
             if ((frame.pixel(x, y) & 0xFFFFFF) != (want.pixel(x, y) & 0xFFFFFF) && differing++ == 0)
                 first = QPoint(x, y);
     EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
+}
+
+class GoldenFrame : public RenderTest {};
+
+TEST_F(GoldenFrame, FixedMapMatchesTheCheckedInPicture)
+{
+    ov::HPFormat = "0";
+    BuildMap();
+    PlaceThings();
+    ComposeFrame(0);
+    ExpectGolden("world_frame.png");
+}
+
+TEST_F(GoldenFrame, AnArrowASpellAndRainMatchTheCheckedInPicture)
+{
+    ov::HPFormat = "0";
+    BuildMap();
+    PlaceThings();
+    StartEffects();
+    ComposeFrame(0);
+    ov::GameWeather = 0;
+    ExpectGolden("effects_frame.png");
 }
 
 } // namespace

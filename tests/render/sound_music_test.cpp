@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "menus/frm_options.h"
+#include "platform/files.h"
 #include "platform/sound.h"
 #include "platform/sound_quiet.h"
 #include "support/app_folder.h"
@@ -196,6 +197,39 @@ TEST_F(Music, EffectsPlayTrimmedAtTheVolumeAndStayInTheProgramFolder)
     EXPECT_EQ(Log().effects[1].path, app.File("sfx/attack/attack3.wav"));
     const std::string errors = app.Read("Errors.txt");
     EXPECT_EQ(errors.find("gone.wav"), errors.rfind("gone.wav")) << "a missing effect is reported once";
+}
+
+// The same routines on the real mixer (SDL's dummy device) with the default
+// media: the layer plays the songs asked for and fades the real music.
+TEST_F(Music, OnTheDummyDeviceTheDefaultSongsPlayAndFade)
+{
+    ov::UseQuietSound(false);
+    std::string error;
+    ASSERT_TRUE(ov::SoundStart(error)) << error;
+    const std::string media = OV_APP_DIR;
+    const std::string mp3 = *ov::ReadWholeFile(media + "/Music/music1.mp3");
+    app.Write("music/music1.mp3", mp3);
+    app.Write("music/music2.mp3", mp3);
+    app.Write("sfx/sword.wav", *ov::ReadWholeFile(media + "/sfx/sword.wav"));
+    app.Write("music/music6.mp3", "not a song at all");
+
+    ov::SwitchSong("1");
+    EXPECT_EQ(ov::SoundMusicPath(), app.File("music/music1.mp3"));
+    EXPECT_TRUE(ov::SoundMusicPlaying());
+    Frames(1);
+    ov::SwitchSong("2");
+    Frames(11);
+    EXPECT_EQ(ov::SoundMusicPath(), app.File("music/music2.mp3"));
+    EXPECT_EQ(ov::SoundMusicVolume(), 100);
+    ov::PlaySound("sfx/sword.wav");
+    ov::FadeMusic = "0";
+    ov::SwitchSong("6");
+    EXPECT_FALSE(ov::SoundMusicLoaded());
+    EXPECT_EQ(ov::CurrentSong, "0");
+    const std::string errors = app.Read("Errors.txt");
+    EXPECT_NE(errors.find("music6.mp3"), std::string::npos) << "a file that is not a song is reported";
+    EXPECT_EQ(errors.find("sword"), std::string::npos) << errors;
+    ov::SoundClose();
 }
 
 TEST(SoundEffects, TheTableByNumberAndVariant)

@@ -157,18 +157,14 @@ TEST_F(Weather, TheWindTurnsEachMinuteAndEasesByTime)
         dirs.insert(W().WindDir);
     }
     EXPECT_GE(dirs.size(), 2u);
-    ov::ResetWeather();
-    W().WindDir = 1;
-    W().WindTime = 1500;
-    W().WindTimeTarget = 2500;
-    Run(1000, 5);
-    EXPECT_EQ(W().WindTime, 1540) << "a step per 25 ms";
-    ov::ResetWeather();
-    W().WindDir = 1;
-    W().WindTime = 1500;
-    W().WindTimeTarget = 2500;
-    Run(1000, 100);
-    EXPECT_EQ(W().WindTime, 1540) << "whatever the frame rate";
+    for (int step : {5, 100}) {
+        ov::ResetWeather();
+        W().WindDir = 1;
+        W().WindTime = 1500;
+        W().WindTimeTarget = 2500;
+        Run(1000, step);
+        EXPECT_EQ(W().WindTime, 1540) << "a step per 25 ms, with frames every " << step << " ms";
+    }
 }
 
 TEST_F(Weather, EachParticleDrawsOneOfItsPicturesAndNoneOutsideTheView)

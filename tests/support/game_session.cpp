@@ -18,6 +18,7 @@
 #include "platform/key_state.h"
 #include "platform/tick.h"
 #include "skin/skin_values.h"
+#include "testpeer/world_map.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,19 @@ void GameSession::UseSkin(const std::string &skinIni)
 {
     app.Write("GUI/Test/skin.ini", skinIni);
     ov::GUIFolder = "Test";
+}
+
+ovpeer::WorldSession *JoinWorld(ovpeer::World &road, GameSession &game)
+{
+    ov::SetSendTap({});
+    road.Attach(game.peer);
+    ovpeer::WorldSession *me = road.SessionOf(game.peer.ClientCount());
+    if (me) {
+        me->inGame = true;
+        me->playerIndex = 1;
+        me->map = ovpeer::kWorldMapNum;
+    }
+    return me;
 }
 
 } // namespace ovtest

@@ -8,6 +8,7 @@
 
 #include "support/app_folder.h"
 #include "testpeer/peer.h"
+#include "testpeer/world.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,11 @@ public:
 private:
     int handled_ = 0;
 };
+
+// Attaches the world to the session's peer, the requests going there, and
+// answers the session of the game's client in it, put in the game as player 1
+// on Green Hollow (nullptr when the world does not know the client).
+ovpeer::WorldSession *JoinWorld(ovpeer::World &road, GameSession &game);
 
 // Puts every shared table, flag and the game window back to a fresh game:
 // own player "Me" in slot 1 on map 1 at (5, 5), no map attributes.

@@ -27,16 +27,11 @@ class WorldPlay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ov::SetSendTap({}); // the requests go to the peer
         ovpeer::AttachWorldMap(road, map);
         ovpeer::AttachWorldPlay(road, map);
-        road.Attach(game.peer);
-        me = road.SessionOf(game.peer.ClientCount());
+        me = ovtest::JoinWorld(road, game);
         ASSERT_NE(me, nullptr);
         // In the game at (7, 6), facing a rat (map NPC slot 2) on (7, 5).
-        me->inGame = true;
-        me->playerIndex = 1;
-        me->map = ovpeer::kWorldMapNum;
         me->x = 7;
         me->y = 6;
         me->dir = 0;

@@ -1,6 +1,7 @@
 // Everything `testpeer --world` plays, joined in one place.
 #include "testpeer/world_local.h"
 
+#include "testpeer/world_effects.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
 
@@ -13,6 +14,7 @@ void AttachLocalWorld(World &w)
     AttachWorldPlay(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
+    AttachWorldEffects(w, map);
 }
 
 } // namespace ovpeer

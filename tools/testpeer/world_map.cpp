@@ -311,7 +311,8 @@ std::vector<std::string> WorldMapFields()
     f.push_back("0");
     for (int i = 0; i < 4; ++i)
         f.push_back(S(kWorldMapNum));
-    for (int i = 0; i < 8; ++i)
+    f.push_back(S(kWorldMapMusic));
+    for (int i = 0; i < 7; ++i)
         f.push_back("0");
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 16; ++x) {

@@ -22,7 +22,8 @@
 namespace ovpeer {
 
 inline constexpr int kWorldMapNum = 1;
-inline constexpr int kWorldMapRevision = 3;
+inline constexpr int kWorldMapRevision = 4;
+inline constexpr int kWorldMapMusic = 1; // Music/music1.mid or .mp3 of the default media
 inline constexpr int kWorldStartX = 7; // a free tile on the path
 inline constexpr int kWorldStartY = 6;
 

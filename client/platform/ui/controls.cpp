@@ -31,28 +31,39 @@ int Size(double v, Scale s)
     return ToPixels(v, s);
 }
 
+// The old codes of the Qt flags that are set.
+struct FlagCode {
+    int flag;
+    int code;
+};
+int CodesOf(int flags, std::initializer_list<FlagCode> table)
+{
+    int codes = 0;
+    for (const FlagCode &t : table)
+        if (flags & t.flag)
+            codes |= t.code;
+    return codes;
+}
+
 } // namespace
 
 int ButtonCode(Qt::MouseButton button)
 {
-    switch (button) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
-    }
+    return ButtonMask(button);
+}
+
+int ButtonMask(Qt::MouseButtons buttons)
+{
+    return CodesOf(buttons.toInt(), {{Qt::LeftButton, vbLeftButton},
+                                     {Qt::RightButton, vbRightButton},
+                                     {Qt::MiddleButton, vbMiddleButton}});
 }
 
 int ShiftCode(Qt::KeyboardModifiers m)
 {
-    int s = 0;
-    if (m & Qt::ShiftModifier)
-        s |= vbShiftMask;
-    if (m & Qt::ControlModifier)
-        s |= vbCtrlMask;
-    if (m & Qt::AltModifier)
-        s |= vbAltMask;
-    return s;
+    return CodesOf(m.toInt(), {{Qt::ShiftModifier, vbShiftMask},
+                               {Qt::ControlModifier, vbCtrlMask},
+                               {Qt::AltModifier, vbAltMask}});
 }
 
 double GetLeft(const QWidget *w, Scale s) { return FromPixels(w->x(), s); }

@@ -3,21 +3,21 @@
 // pixels), a refused value is an error, borders and colours by number.
 #pragma once
 
+#include "platform/failure.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
-#include <stdexcept>
 #include <string>
 
 namespace ov {
 
 // A control refused a value (the old toolkit's "Invalid property value").
-struct PropertyError : std::runtime_error {
-    explicit PropertyError(const std::string &what, int n = 380) : std::runtime_error(what), number(n) {}
-    int number;
+struct PropertyError : NumberedFailure {
+    explicit PropertyError(const std::string &what, int n = 380) : NumberedFailure(n, what) {}
 };
 
 // The units of a container's coordinates.
@@ -27,6 +27,7 @@ enum class Scale { Twips, Pixels };
 enum : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 int ButtonCode(Qt::MouseButton button);
+int ButtonMask(Qt::MouseButtons buttons); // every button held
 int ShiftCode(Qt::KeyboardModifiers modifiers);
 
 // Places and sizes in the given units. Negative sizes are refused.

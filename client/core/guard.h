@@ -1,0 +1,28 @@
+// The one guard around every entry point (event slots, packet handlers, timer
+// ticks, the loop pass, drawing steps): it runs the work and reports a failure
+// with the module and procedure names, so that no fault escapes to the event
+// loop. Write `Guard("frmShop", "cmdBuy_Click", [&] { ... });` instead of a
+// try/catch of your own.
+#pragma once
+
+#include "core/error_report.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ov {
+
+// Runs `body`. A failure inside goes no further: it is reported under module
+// and procedure, a NumberedFailure with its own number, any other failure with
+// `otherNumber` (51 by default, which the error log keeps; 5 is shown nowhere).
+// Returns whether the body ran to its end.
+bool Guard(std::string_view module, std::string_view procedure, const std::function<void()> &body,
+           int32_t otherNumber = errInternal);
+
+// The same, for work whose procedure name depends on how far it got (asked for
+// only when it failed).
+bool Guard(std::string_view module, const std::function<std::string()> &procedure, const std::function<void()> &body,
+           int32_t otherNumber = errInternal);
+
+} // namespace ov

@@ -1,0 +1,63 @@
+// The one guard: a failure stops at it and is logged under the module and
+// procedure, with its own number when it carries one.
+#include "core/guard.h"
+#include "platform/failure.h"
+#include "support/app_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(Guard, ReportsEachKindOfFailureWithItsNumber)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> body;
+        int32_t otherNumber;
+        const char *entry; // the tail of the log entry; nullptr: nothing is logged
+        bool ran;
+    };
+    const Case cases[] = {
+        {"clean", [] {}, ov::errInternal, nullptr, true},
+        {"numbered", [] { throw ov::NumberedFailure(380, "Invalid property value"); }, ov::errInternal,
+         "File: frmShop\r\nProcedure: cmdBuy_Click\r\nError #380\r\nDescription: Invalid property value\r\n", false},
+        {"plain", [] { throw std::runtime_error("boom"); }, ov::errInternal,
+         "Procedure: cmdBuy_Click\r\nError #51\r\nDescription: boom\r\n", false},
+        {"plain, own number", [] { throw std::runtime_error("drawn"); }, 9,
+         "Procedure: cmdBuy_Click\r\nError #9\r\nDescription: drawn\r\n", false},
+        {"not an exception", [] { throw 42; }, ov::errInternal,
+         "Error #51\r\nDescription: Unknown failure\r\n", false},
+    };
+    for (const Case &c : cases) {
+        ovtest::AppFolder app;
+        EXPECT_EQ(ov::Guard("frmShop", "cmdBuy_Click", c.body, c.otherNumber), c.ran) << c.name;
+        const std::string log = app.Read("Errors.txt");
+        if (c.entry)
+            EXPECT_NE(log.find(c.entry), std::string::npos) << c.name << "\n" << log;
+        else
+            EXPECT_TRUE(log.empty()) << c.name;
+    }
+}
+
+TEST(Guard, AsksForTheProcedureNameOnlyWhenTheWorkFailed)
+{
+    ovtest::AppFolder app;
+    int asked = 0;
+    int step = 0;
+    const auto procedure = [&] {
+        ++asked;
+        return "IncomingData (" + std::to_string(step) + ")";
+    };
+    EXPECT_TRUE(ov::Guard("modTCP", procedure, [&] { step = 3; }));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(ov::Guard("modTCP", procedure, [&] {
+        step = 7;
+        throw std::runtime_error("bad");
+    }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(app.Read("Errors.txt").find("Procedure: IncomingData (7)\r\n"), std::string::npos);
+}
+
+} // namespace

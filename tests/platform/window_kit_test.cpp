@@ -1,0 +1,111 @@
+// The window kit: the form slot's life cycle, the check box values, and
+// buttons that act on a release over them.
+#include "platform/ui/control_values.h"
+#include "platform/ui/form_slot.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+struct Counts {
+    int made = 0, loads = 0, unloads = 0;
+    bool reachedItself = false;
+};
+Counts g_Counts;
+
+class FrmProbe;
+FrmProbe *frmProbe();
+
+class FrmProbe : public QWidget {
+public:
+    FrmProbe() { ++g_Counts.made; }
+    void Form_Load()
+    {
+        ++g_Counts.loads;
+        g_Counts.reachedItself = frmProbe() == this; // no second window while loading
+    }
+    void Form_Unload() { ++g_Counts.unloads; }
+};
+
+ov::FormSlot<FrmProbe> g_Probe;
+FrmProbe *frmProbe() { return g_Probe.Get(); }
+
+TEST(FormSlot, MakesOnFirstUseLoadsOnceAndUnloads)
+{
+    g_Counts = {};
+    EXPECT_FALSE(g_Probe.Loaded());
+    FrmProbe *first = frmProbe();
+    EXPECT_EQ(frmProbe(), first);
+    EXPECT_TRUE(g_Probe.Loaded());
+    EXPECT_EQ(g_Counts.made, 1);
+    EXPECT_EQ(g_Counts.loads, 1);
+    EXPECT_TRUE(g_Counts.reachedItself);
+
+    first->show();
+    g_Probe.Unload();
+    EXPECT_FALSE(g_Probe.Loaded());
+    EXPECT_EQ(g_Counts.unloads, 1);
+    EXPECT_FALSE(first->isVisible()); // still alive until the events in hand have run
+    g_Probe.Unload();                 // a second unload does nothing
+    EXPECT_EQ(g_Counts.unloads, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    FrmProbe *second = frmProbe();
+    EXPECT_EQ(g_Counts.made, 2);
+    EXPECT_EQ(g_Counts.loads, 2);
+    delete second; // a window deleted elsewhere is no longer loaded
+    EXPECT_FALSE(g_Probe.Loaded());
+}
+
+TEST(ControlValues, CheckBoxesTakeZeroOneOrTwo)
+{
+    QCheckBox box;
+    box.setTristate(true);
+    for (int v : {0, 1, 2}) {
+        ov::SetCheckValue(&box, v);
+        EXPECT_EQ(ov::CheckValue(&box), v);
+        EXPECT_EQ(ov::IsTicked(&box), v == 1);
+    }
+    EXPECT_THROW(ov::SetCheckValue(&box, 3), ov::PropertyError);
+    EXPECT_THROW(ov::SetCheckValue(&box, -1), ov::PropertyError);
+    EXPECT_EQ(ov::CheckValue(&box), 2);
+}
+
+TEST(ControlValues, AButtonActsOnAReleaseOverIt)
+{
+    QWidget window;
+    auto *button = new ov::ImageBox(&window);
+    button->resize(40, 20);
+    int acted = 0, pressed = 0, wrapped = 0;
+    bool takeRelease = false;
+    ov::ButtonGesture gesture{[&](int) { ++pressed; }, [&](int, int) { return takeRelease; }};
+    ov::OnReleaseOver(button, &window, [&] { ++acted; }, gesture, [&](const std::function<void()> &work) {
+        ++wrapped;
+        work();
+    });
+
+    emit button->mouseDown(ov::vbLeftButton, 0, 5, 5);
+    EXPECT_EQ(pressed, 1);
+    emit button->mouseUp(ov::vbRightButton, 0, 5, 5); // any button
+    EXPECT_EQ(acted, 1);
+    emit button->mouseUp(ov::vbLeftButton, 0, 60, 5); // dragged off
+    EXPECT_EQ(acted, 1);
+    takeRelease = true;                               // the gesture takes it
+    emit button->mouseUp(ov::vbLeftButton, 0, 5, 5);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(wrapped, 3);
+
+    auto *plain = new ov::ImageBox(&window);
+    plain->resize(40, 20);
+    int clicks = 0;
+    ov::OnLeftClickOver(plain, &window, [&] { ++clicks; });
+    emit plain->mouseUp(ov::vbRightButton, 0, 5, 5);
+    emit plain->mouseUp(ov::vbLeftButton, 0, 50, 5);
+    EXPECT_EQ(clicks, 0);
+    emit plain->mouseUp(ov::vbLeftButton, 0, 5, 5);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
