@@ -10,7 +10,8 @@
 #   FUZZ_RUNS     inputs per worker instead of a time limit
 # Each input may take at most 2 s and 2 GiB. New inputs are kept in
 # build-fuzz/campaign/<target>/corpus; at the end those that reach code the
-# checked-in corpus does not are merged into tests/fuzz/corpus/<target>.
+# checked-in corpus does not are merged into tests/fuzz/corpus/<target>
+# (review and commit them).
 # Crashes land in build-fuzz/campaign/<target>/ as crash-*, timeout-*, oom-*.
 # The figures (inputs, time, corpus size, peak memory) go to
 # build-fuzz/campaign/summary.txt.
@@ -59,8 +60,9 @@ for t in "${targets[@]}"; do
          awk '$1 > m {m = $1} END {print m + 0}')
   found=$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' \) | wc -l)
   units=$(find "$dir/corpus" -type f | wc -l)
-  # Keep what reaches new code.
-  (cd "$dir" && "$bin" -merge=1 "$seeds" "$dir/corpus" >/dev/null 2>&1) || true
+  # Keep what reaches new code (edges only, not new hit counts: the corpus is
+  # replayed by every test run and should stay small).
+  (cd "$dir" && "$bin" -merge=1 -use_counters=0 -use_value_profile=0 "$seeds" "$dir/corpus" >/dev/null 2>&1) || true
   line="$t: $inputs inputs in ${seconds} s with $workers workers; corpus $units new + $(ls "$seeds" | wc -l) kept;"
   line+=" peak ${peak} MB per worker; $found crash/timeout/oom/leak inputs"
   echo "$line" | tee -a "$summary"

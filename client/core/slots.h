@@ -127,6 +127,36 @@ struct Table {
 
     static constexpr std::string_view TableName() { return Name.View(); }
 
+    Table() = default;
+    Table(Table &&) = default;
+    Table &operator=(Table &&) = default;
+    // A copy has records of its own.
+    Table(const Table &other) : First(other.First), Last(other.Last), Entries(other.Entries.size())
+    {
+        for (size_t i = 0; i < Entries.size(); ++i)
+            if (other.Entries[i])
+                Entries[i] = std::make_unique<T>(*other.Entries[i]);
+    }
+    Table &operator=(const Table &other)
+    {
+        if (this != &other)
+            *this = Table(other);
+        return *this;
+    }
+    // Equal bounds, and every entry reads the same (one not yet made as a fresh record).
+    bool operator==(const Table &other) const
+    {
+        if (First != other.First || Last != other.Last)
+            return false;
+        for (size_t i = 0; i < Entries.size(); ++i) {
+            const T &a = Entries[i] ? *Entries[i] : FreshRecord();
+            const T &b = other.Entries[i] ? *other.Entries[i] : FreshRecord();
+            if (!(a == b))
+                return false;
+        }
+        return true;
+    }
+
     bool Has(int64_t index) const { return index >= First && index <= Last; }
     int32_t Size() const { return Last >= First ? Last - First + 1 : 0; }
 
