@@ -2,6 +2,9 @@
 #include "admin/frm_player_stats.h"
 
 #include "core/globals.h"
+#include "core/panel_state.h"
+#include "core/tables.h"
+#include "platform/text.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
@@ -63,5 +66,34 @@ FrmPlayerStats::FrmPlayerStats()
 
 FrmPlayerStats *frmPlayerStats() { return g_Form.Get(); }
 bool frmPlayerStatsLoaded() { return g_Form.Loaded(); }
+
+void RefreshPlayerStatsWindow()
+{
+    const PlayerStatsEditRec &e = PlayerStatsEdit;
+    FrmPlayerStats *f = frmPlayerStats();
+    f->cmbClass->clear();
+    for (int32_t k = Class.First; k <= Class.Last; ++k) {
+        const std::string name = Class[k].Name.Trimmed();
+        if (HasLetters(name))
+            f->cmbClass->addItem(FromAnsi(name));
+    }
+    f->lblName->setText(FromAnsi("Stats for " + e.Name));
+    f->txtName->setText(FromAnsi(e.Name));
+    const std::pair<QLineEdit *, double> numbers[] = {
+        {f->txtLevel, e.Level}, {f->txtExp, e.Exp},   {f->txtPK, e.PK},         {f->txtSTR, e.STR},
+        {f->txtDEF, e.DEF},     {f->txtSPEED, e.SPEED}, {f->txtMAGI, e.MAGI}, {f->txtPOINTS, e.Points},
+        {f->txtGuildAccess, e.GuildAccess},
+    };
+    for (auto [box, value] : numbers)
+        box->setText(FromAnsi(NumberText(value)));
+    f->txtGuild->setText(FromAnsi(e.Guild));
+    f->lblIP->setText(FromAnsi(e.IP));
+    f->txtPass->setText(FromAnsi(e.Password));
+    f->txtSerial->setText(FromAnsi(e.Serial));
+    if (e.ClassIndex < 0 || e.ClassIndex >= f->cmbClass->count())
+        throw PropertyError("Invalid property value: class " + std::to_string(e.ClassIndex));
+    f->cmbClass->setCurrentIndex(e.ClassIndex);
+    f->txtGuildAcronym->setText(FromAnsi(e.GuildAcronym));
+}
 
 } // namespace ov

@@ -25,4 +25,10 @@ public:
 FrmPlayerStats *frmPlayerStats();
 bool frmPlayerStatsLoaded();
 
+// Fills the window from the record the statistics message stored
+// (core/panel_state.h): the class list from the class table (names with
+// letters), the texts and numbers, the chosen class. A class row the list
+// does not have is refused (the boxes after it keep theirs).
+void RefreshPlayerStatsWindow();
+
 } // namespace ov

@@ -16,6 +16,7 @@
 #include "net/connection.h"
 #include "net/fields.h"
 #include "menus/frm_main_menu.h"
+#include "menus/menu_accounts.h"
 #include "menus/frm_options.h"
 #include "menus/frm_send_get_data.h"
 #include "platform/app_path.h"
@@ -213,6 +214,7 @@ void RunSteps()
     SettleGameName();
     CheckRequiredFiles();
     LoadSkin();
+    FillRememberedLogin(); // also when the skin stopped before the login panel
     frmSendGetData()->show();
     SetStatus("gui");
     MakeWorkingFolders();

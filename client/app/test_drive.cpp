@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -146,9 +147,18 @@ int PlayerSlot(const QString &who)
     return who == "me" ? MyIndex : who.toInt();
 }
 
-// Whether the player's line holds " key=value" (the value whole).
+// A wait's deadline when the script names none.
+constexpr int kDefaultWaitMs = 60000;
+
+// Whether the player's line holds " key=value" (the value whole); "sliding":
+// a step under way, part-way between its two tiles.
 bool PlayerHas(int slot, const QString &keyValue)
 {
+    if (keyValue == "sliding") {
+        const PlayerRec &p = Player[slot];
+        const auto partWay = [](int offset) { return offset != 0 && offset > -PIC_X && offset < PIC_X; };
+        return p.Moving != 0 && (partWay(p.XOffset) || partWay(p.YOffset));
+    }
     const std::string line = PlayerLine(slot) + " ";
     return line.find(" " + keyValue.toStdString() + " ") != std::string::npos;
 }
@@ -226,15 +236,26 @@ bool Run(const Command &c)
         return true;
     }
     if (verb == "until" && c.words.value(1) == "player") {
-        // until player <slot|me> <key>=<value> [ms]
-        const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : 15000;
-        return WaitFor(c, PlayerHas(PlayerSlot(c.words.value(2)), c.words.value(3)), ms);
+        // until player <slot|me> <key>=<value> [ms] [tag]
+        const QString who = c.words.value(2);
+        const int slot = PlayerSlot(who);
+        const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
+        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms);
+        if (done && c.words.size() > 5)
+            TestReportLine("VALUE\tplayer\t" + who.toStdString() + ":" + c.words.value(5).toStdString() + "\t" +
+                           PlayerLine(slot));
+        return done;
     }
     if (verb == "until" && c.words.value(1) == "value") {
         // until value <window> <control> <text>
         QWidget *w = FindWindow(c.words.value(2));
         QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
-        return WaitFor(c, control && ValueOf(control) == AfterWords(c.rest, 1).toStdString(), 15000);
+        return WaitFor(c, control && ValueOf(control) == AfterWords(c.rest, 1).toStdString(), kDefaultWaitMs);
+    }
+    if (verb == "until" && c.words.value(1) == "file") {
+        // until file <path> [ms]
+        const int ms = c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs;
+        return WaitFor(c, QFileInfo::exists(c.words.value(2)), ms);
     }
     QWidget *window = FindWindow(c.words.value(1));
     if (verb == "press" || verb == "release") {
@@ -250,6 +271,13 @@ bool Run(const Command &c)
         QApplication::sendEvent(KeyTarget(window), &e);
         return true;
     }
+    if (verb == "close") {
+        // close <window>: as the window manager's close box asks.
+        if (!window)
+            Fail(c, "no window " + c.words.value(1).toStdString());
+        window->close();
+        return true;
+    }
     if (verb == "wait") {
         Drive &d = TheDrive();
         if (!d.waiting) {
@@ -258,7 +286,7 @@ bool Run(const Command &c)
         }
         bool ok = window && window->isVisible();
         QString controlName = c.words.value(2);
-        int ms = 15000;
+        int ms = kDefaultWaitMs;
         if (!controlName.isEmpty() && controlName.at(0).isDigit()) {
             ms = controlName.toInt();
             controlName.clear();

@@ -4,6 +4,8 @@
 //
 // One command a line; controls are named by their object names, a control of
 // an array as name[index]; blank lines and lines starting with # are skipped:
+// Every wait is for a condition; its deadline (default 60000 ms) is generous,
+// as the tests run in parallel on loaded machines.
 //   wait <window> [<control>] [ms]   until the window (and control) is visible
 //   click <window> <control>         a left-button press and release at its centre
 //   dblclick <window> <control>      a double click
@@ -16,8 +18,13 @@
 //   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
 //                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
 //   player <slot|me> [tag]           writes VALUE player <slot>[:tag] with its place and step
-//   until player <slot|me> <key>=<value> [ms]   until that field of the player has the value
+//   until player <slot|me> <key>=<value> [ms] [tag]   until that field of the player has the
+//                                    value ("sliding": moving, part-way between two tiles);
+//                                    with a tag, writes the player's line of that moment
+//                                    as VALUE player <slot>:<tag>
 //   until value <window> <control> <text>       until the control's value is the text
+//   until file <path> [ms]           until the file exists (a test's own signal)
+//   close <window>                   asks the window to close, as its close box does
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit

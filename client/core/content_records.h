@@ -269,6 +269,7 @@ struct ArrowRec {
     std::string Name;
     int32_t Pic = 0;   // row of Arrows.bmp
     uint8_t Range = 0; // tiles
+    bool Known = false; // the server has sent its picture and range (or this client saved them)
 
     bool operator==(const ArrowRec &) const = default;
 };

@@ -77,6 +77,7 @@ struct MoralRec {
     uint8_t NameColor = 0; // colour code of the map's name
     uint8_t CantAttackPlayers = 0;
     uint8_t CantCastSpells = 0;
+    bool Known = false; // the server has sent it (or this client saved it): an editor shows what it holds
 
     bool operator==(const MoralRec &) const = default;
 };

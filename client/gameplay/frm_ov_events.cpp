@@ -146,8 +146,7 @@ void FrmOV::closeEvent(QCloseEvent *event)
 {
     // The window's close box asks as the toolbar's Quit does.
     event->ignore();
-    picLogout->show();
-    picLogout->raise();
+    ShowLeaveDialog();
 }
 
 } // namespace ov

@@ -21,6 +21,21 @@ PictureForm *Box(QWidget *parent, const char *name, double l, double t, double w
     return p;
 }
 
+// The leave dialog is a panel of its own over the game view: a dark ground
+// with a light edge, so its text reads over any map.
+const QColor kLeaveGround(28, 30, 48);
+const QColor kLeaveText(240, 240, 240);
+
+QPixmap LeavePanelPicture(const QSize &size)
+{
+    QPixmap p(size);
+    p.fill(kLeaveGround);
+    QPainter painter(&p);
+    painter.setPen(QColor(200, 200, 220));
+    painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    return p;
+}
+
 ClickLabel *Label(QWidget *parent, const char *name, double l, double t, double w, double h,
                   const char *caption = "")
 {
@@ -126,10 +141,13 @@ void FrmOV::BuildPopups()
     tmrBlt->setInterval(1);
 
     picLogout = Box(this, "picLogout", 2400, 2400, 3000, 1200, true);
+    picLogout->SetPicture(LeavePanelPicture(picLogout->size()));
     SureLeave = Label(picLogout, "SureLeave", 120, 180, 2760, 255, "Are you sure you want to leave?");
     SureLeave->setAlignment(Qt::AlignCenter);
     Logout = Label(picLogout, "Logout", 600, 720, 600, 255, "Yes");
     NotLogout = Label(picLogout, "NotLogout", 1800, 720, 600, 255, "No");
+    for (ClickLabel *l : {SureLeave, Logout, NotLogout})
+        SetForeColor(l, kLeaveText);
     for (ClickLabel *l : {Logout, NotLogout}) {
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@
 #include "core/tables.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/window_shell.h"
 #include "gameplay/movement.h"
 #include "gameplay/pending_calls.h"
 #include "menus/frm_menu.h"
@@ -38,9 +39,6 @@ namespace {
 constexpr int kFirstSpellKey = 113; // F2
 constexpr int kLastSpellKey = 119;  // F8
 constexpr int kInventoryWidthTwips = 3310;
-
-// The game view's design place, which F12 captures whatever the skin did.
-constexpr int kViewLeft = 11, kViewTop = 16, kViewWidth = 511, kViewHeight = 384;
 
 // The chat line is off while its box is disabled (WASD mode, between Enters).
 bool ChatLineOff()
@@ -139,16 +137,18 @@ void InventoryKey()
     if (!visInv)
         throw std::runtime_error("Type mismatch: VisInv");
     if (*visInv == 1) {
-        const float mainWidth = static_cast<float>(SkinNumber("MAIN", "MainWidth"));
-        const float width = static_cast<float>(GetWidth(ov, Scale::Twips));
+        // Both as the outer width in twips (MainWidth counts the frame), at
+        // single precision; a maximised or hand-sized window keeps its width.
+        const double mainWidth = SkinNumber("MAIN", "MainWidth");
+        const float width = static_cast<float>(MainOuterWidth());
         if (!ov->picInv->isHidden()) {
             ov->picInv->hide();
-            if (width == mainWidth + kInventoryWidthTwips)
-                SetWidth(ov, mainWidth, Scale::Twips);
+            if (width == static_cast<float>(mainWidth + kInventoryWidthTwips))
+                SetMainOuterWidth(mainWidth);
         } else {
             ov->picInv->show();
-            if (width == mainWidth)
-                SetWidth(ov, mainWidth + kInventoryWidthTwips, Scale::Twips);
+            if (width == static_cast<float>(mainWidth))
+                SetMainOuterWidth(mainWidth + kInventoryWidthTwips);
         }
         return;
     }
@@ -156,7 +156,7 @@ void InventoryKey()
         ShowOnlyPanel(ov->picOldInv);
     ov->picInv->hide();
     if (!(ov->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        SetWidth(ov, SkinNumber("MAIN", "MainWidth"), Scale::Twips);
+        SetMainOuterWidth(SkinNumber("MAIN", "MainWidth"));
     UpdateInventory();
 }
 
@@ -195,8 +195,7 @@ bool LetterHotkey(int keyCode)
         FillGuildPanel();
         return true;
     case VirtualKeyOfLetter('Q'):
-        ov->picLogout->show();
-        ov->picLogout->raise();
+        ShowLeaveDialog();
         return true;
     case VirtualKeyOfLetter('M'):
         PrivateMessageKey();
@@ -298,8 +297,12 @@ void KeyUp(int keyCode, int shift)
             ToggleAdminPanel();
         if (keyCode == VirtualKeyOfF(11))
             Screenshot(CaptureForm(ov));
-        if (keyCode == VirtualKeyOfF(12))
-            Screenshot(CaptureFormClient(ov, kViewLeft, kViewTop, kViewWidth, kViewHeight));
+        if (keyCode == VirtualKeyOfF(12)) {
+            // Exactly the game view, wherever the skin placed it (a fixed
+            // rectangle at the design place would cut it off on most skins).
+            const QRect view = ov->picScreen->geometry();
+            Screenshot(CaptureFormClient(ov, view.x(), view.y(), view.width(), view.height()));
+        }
         if (keyCode == vbKeyEnd && Player.Has(MyIndex) && Player[MyIndex].Moving == 0) {
             // Clockwise: up, right, down, left.
             static constexpr uint8_t kNext[4] = {DIR_RIGHT, DIR_LEFT, DIR_UP, DIR_DOWN};

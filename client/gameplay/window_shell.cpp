@@ -2,14 +2,20 @@
 #include "gameplay/window_shell.h"
 
 #include "core/database.h"
+#include "core/globals.h"
+#include "core/panel_state.h"
+#include "gameplay/book_panel.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "panels/status_panels.h"
 #include "platform/numbers.h"
+#include "platform/twips.h"
 #include "platform/ui/keys.h"
+#include "platform/win1252.h"
 #include "skin/skin_values.h"
 
 #include <QGuiApplication>
@@ -21,7 +27,48 @@ namespace {
 // The window's design inner height, at which the skin's height holds.
 constexpr double kDesignHeight = 626;
 
+// The main window's frame as the skins count it: 3 pixels on each side and a
+// 19-pixel caption, as on the desktop the skins are drawn for; the window
+// manager draws its own.
+constexpr int kFrameSide = 3;
+constexpr int kFrameCaption = 19;
+
+// The outer width last set, and the inner width in pixels it gave.
+double g_OuterWidth = 0;
+int g_InnerWidthSet = -1;
+
 } // namespace
+
+void SetMainOuterWidth(double twips)
+{
+    const double inner = twips - 2 * kFrameSide * kTwipsPerPixel;
+    SetWidth(frmOV(), inner, Scale::Twips);
+    g_OuterWidth = twips;
+    g_InnerWidthSet = TwipsToPixels(inner);
+}
+
+void SetMainOuterHeight(double twips)
+{
+    SetHeight(frmOV(), twips - (2 * kFrameSide + kFrameCaption) * kTwipsPerPixel, Scale::Twips);
+}
+
+void ShowLeaveDialog()
+{
+    FrmOV *ov = frmOV();
+    PictureForm *dialog = ov->picLogout;
+    const QRect view = ov->picScreen->geometry();
+    dialog->move(view.x() + (view.width() - dialog->width()) / 2, view.y() + (view.height() - dialog->height()) / 2);
+    dialog->show();
+    dialog->raise();
+}
+
+double MainOuterWidth()
+{
+    const FrmOV *ov = frmOV();
+    if (ov->width() == g_InnerWidthSet)
+        return g_OuterWidth;
+    return PixelsToTwips(ov->width() + 2 * kFrameSide);
+}
 
 std::optional<double> ChatBoxHeightFor(double h, double c)
 {
@@ -73,10 +120,11 @@ void LoadGameWindow()
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     ov->DragSlot = -1;
     ResetEditorSelection();
-    ov->lblTarget->clear();
-    ov->lblTarget2->clear();
+    TargetShown = {};
+    RefreshTargetDisplay();
 
     InstallChatOutput();
+    InstallBookPreviewPanel();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;
@@ -87,6 +135,13 @@ void LoadGameWindow()
     });
     SetDataArrivalHandler([](int64_t bytesTotal) { frmOV()->Socket_DataArrival(bytesTotal); });
     ov->tmrRequest->start();
+}
+
+void RefreshGameName()
+{
+    FrmOV *ov = frmOV();
+    ov->setWindowTitle(FromAnsi(GameName));
+    ov->lblGameName->setText(FromAnsi(GameName));
 }
 
 } // namespace ov

@@ -25,9 +25,25 @@ void RequestTimerTick();
 // leave it unread.
 void DataArrival(int64_t bytesTotal);
 
+// The game window's outer size in twips, its frame included, as the skin's
+// MainWidth and MainHeight count it. The width the program set last is kept
+// exactly, so the inventory's width step compares the width it set rather
+// than one rounded to pixels and back; a width given by hand (or by
+// maximising) reads as the window's own.
+void SetMainOuterWidth(double twips);
+void SetMainOuterHeight(double twips);
+double MainOuterWidth();
+
+// The leave dialog, over the middle of the game view wherever the skin placed
+// the view, above everything else in the window.
+void ShowLeaveDialog();
+
 // The window's load: normal or maximised by data.ini Maximize, no drag
 // pending, the editor's selection on the first tile, the target cleared;
 // the chat output, the trade-window closer and the data arrival installed.
 void LoadGameWindow();
+
+// The window's caption and its game-name label from GameName.
+void RefreshGameName();
 
 } // namespace ov

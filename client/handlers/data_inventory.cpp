@@ -9,7 +9,7 @@
 #include "gameplay/pending_calls.h"
 #include "handlers/slot_check.h"
 #include "handlers/spell_list.h"
-#include "platform/win1252.h"
+#include "panels/status_panels.h"
 
 #include <array>
 
@@ -52,27 +52,10 @@ void Data_Spells(const Fields &Parse)
     for (int32_t n : numbers)
         if (n != 0 && !InRange("Data_Spells", "spell", n, Spell.First, Spell.Last))
             return;
-    QListWidget *list = frmOV()->lstSpells;
-    list->clear();
     PlayerRec &me = Player[MyIndex];
-    for (int32_t k = 1; k <= MAX_PLAYER_SPELLS; ++k) {
-        const int32_t n = numbers[static_cast<size_t>(k - 1)];
-        me.Spell[k] = n;
-        std::string line = std::to_string(k) + ": ";
-        if (n == 0) {
-            line += "<free spells slot>";
-        } else {
-            const SpellRec &s = Spell[n];
-            line += s.Name.Trimmed() + " (" + std::to_string(s.Data1) + "-" + std::to_string(s.MPUsed) + ")";
-        }
-        list->addItem(FromAnsi(line));
-    }
-    if (MovedSpellIndex > 0 && MovedSpellIndex < list->count()) {
-        list->setCurrentRow(MovedSpellIndex);
-        MovedSpellIndex = 0;
-    } else {
-        list->setCurrentRow(0);
-    }
+    for (int32_t k = 1; k <= MAX_PLAYER_SPELLS; ++k)
+        me.Spell[k] = numbers[static_cast<size_t>(k - 1)];
+    RefreshSpellList();
 }
 
 void Data_PlayerInv(const Fields &Parse)

@@ -13,12 +13,12 @@
 #include "menus/frm_main_menu.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_send_get_data.h"
+#include "menus/menu_accounts.h"
 #include "menus/menu_chars.h"
 #include "menus/menu_state.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "platform/win1252.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
@@ -64,6 +64,7 @@ void StopLoginResend()
 void Data_AlertMsg(const std::string &text)
 {
     EndMenuWait();
+    LoginRefused();
     if (InGame) {
         // The game goes on: the message shows over the game window.
         if (frmSendGetDataLoaded())
@@ -88,6 +89,7 @@ void Data_AlertMsg(const std::string &text)
 void Data_AllChars(const Fields &Parse)
 {
     EndMenuWait();
+    LoginAccepted();
     FrmMenu *m = frmMenu();
     m->show();
     m->picChars->show();
@@ -115,21 +117,7 @@ void Data_NewCharClasses(const Fields &)
     frmSendGetData()->hide();
     m->picNewCharacter->show();
     m->show();
-    QComboBox *list = m->cmbClass;
-    {
-        const QSignalBlocker quiet(list);
-        list->clear();
-        for (int32_t k = 0; k <= MAX_CLASSES; ++k)
-            if (Class.Has(k) && HasLetters(Class[k].Name.Raw()))
-                list->addItem(FromAnsi(Class[k].Name.Trimmed()));
-        if (list->count() > 0)
-            list->setCurrentIndex(0);
-    }
-    // The values shown are those of the class the list selects.
-    if (list->count() > 0)
-        cmbClass_Click();
-    else
-        ShowClassValues(0);
+    RefreshClassList();
 }
 
 void Data_ClassesData(const Fields &Parse)

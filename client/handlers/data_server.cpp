@@ -7,10 +7,9 @@
 #include "core/globals.h"
 #include "core/server_state.h"
 #include "core/tables.h"
-#include "gameplay/frm_ov.h"
-#include "menus/frm_menu.h"
+#include "gameplay/window_shell.h"
+#include "menus/menu_chars.h"
 #include "platform/numbers.h"
-#include "platform/win1252.h"
 
 #include <array>
 
@@ -70,9 +69,7 @@ void ApplyServerInfo(const ServerInfo &info)
 {
     PutSetting("GameName", info.gameName);
     GameName = info.gameName;
-    FrmOV *ov = frmOV();
-    ov->setWindowTitle(FromAnsi(GameName));
-    ov->lblGameName->setText(FromAnsi(GameName));
+    RefreshGameName();
     int16_t *const sizes[] = {&MAX_MAPS,   &MAX_ITEMS,  &MAX_NPCS,    &MAX_BANS,  &MAX_ARROWS, &MAX_SIGNS,
                               &MAX_BOOKS,  &MAX_QUESTS, &MAX_SCRIPTS, &MAX_SHOPS, &MAX_SPELLS};
     for (size_t k = 0; k < info.sizes.size(); ++k)
@@ -87,11 +84,7 @@ void ApplyServerInfo(const ServerInfo &info)
     StatName4 = info.statNames[3];
     if (const char *failed = RecreateContentTables())
         throw PacketFailure(errSubscriptOutOfRange, std::string("Subscript out of range: table ") + failed);
-    FrmMenu *m = frmMenu();
-    m->lblSTR2->setText(FromAnsi(StatName1 + ":"));
-    m->lblDEF2->setText(FromAnsi(StatName2 + ":"));
-    m->lblSPEED2->setText(FromAnsi(StatName3 + ":"));
-    m->lblMAGI2->setText(FromAnsi(StatName4 + ":"));
+    RefreshStatNames();
 }
 
 } // namespace

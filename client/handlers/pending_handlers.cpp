@@ -162,11 +162,6 @@ void Data_EditMap(const Fields &Parse)
 }
 
 // ---- Items ----
-void Data_EditItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditItemData(const Fields &Parse)
 {
     CountPending(Parse);
@@ -209,27 +204,12 @@ void Data_UpdateShop(const Fields &Parse)
 }
 
 // ---- Spells, signs and books ----
-void Data_EditSign(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditSignData(const Fields &Parse)
 {
     CountPending(Parse);
 }
 
-void Data_EditBook(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditBookData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditSpell(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -255,17 +235,7 @@ void Data_UpdateSpell(const Fields &Parse)
 }
 
 // ---- Quests and NPC dialogues ----
-void Data_EditScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditScriptData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditQuest(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -286,22 +256,7 @@ void Data_UpdateScript(const Fields &Parse)
 }
 
 // ---- Arrows, morals and classes ----
-void Data_EditMoral(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditArrow(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_EditArrowData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditClass(const Fields &Parse)
 {
     CountPending(Parse);
 }

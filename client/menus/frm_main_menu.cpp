@@ -14,6 +14,7 @@
 #include "skin/skin_edit.h"
 #include "skin/skin_values.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -97,6 +98,13 @@ void FrmMainMenu::keyReleaseEvent(QKeyEvent *e)
                vbOKOnly, kProgramTitle);
         PutVar(SkinIni(), "GENERAL", "Debug", on ? "0" : "1");
     }
+}
+
+void FrmMainMenu::closeEvent(QCloseEvent *e)
+{
+    // Closing the title window leaves as its Exit button does.
+    e->ignore();
+    Exit();
 }
 
 void FrmMainMenu::paintEvent(QPaintEvent *e)

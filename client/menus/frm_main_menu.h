@@ -17,6 +17,7 @@ public:
 
 protected:
     void keyReleaseEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 
 private:

@@ -3,7 +3,11 @@
 #include "menus/frm_menu.h"
 
 #include "gameplay/frm_ov.h"
+#include "menus/menu_accounts.h"
 #include "platform/ui/form_slot.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace ov {
 namespace {
@@ -26,13 +30,31 @@ ImageBox *Image(QWidget *parent, const char *name, double l, double t, double w,
     return img;
 }
 
+// A one-line field: Tab moves on to the next box and is never typed, even
+// where there is no next box to move to.
+class OneLineBox : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+            e->ignore();
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+};
+
 QTextEdit *RichBox(QWidget *parent, const char *name, double l, double t, double w = 2880, double h = 450)
 {
-    auto *box = MakeControl<QTextEdit>(parent, name, l, t, w, h);
+    auto *box = MakeControl<OneLineBox>(parent, name, l, t, w, h);
     box->setFrameStyle(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setAcceptRichText(false);
+    box->setTabChangesFocus(true);
     return box;
 }
 
@@ -47,7 +69,8 @@ ClickLabel *Label(QWidget *parent, const char *name, double l, double t, double 
 FrmMenu::FrmMenu()
 {
     setObjectName("frmMenu");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle("OV (Menu)");
     SetWidth(this, 5295, Scale::Twips);
     SetHeight(this, 4260, Scale::Twips);
     imgResize = MakeControl<PictureForm>(this, "imgResize", 0, 0, 15, 15);
@@ -202,6 +225,14 @@ void FrmMenu::Form_Load()
     }
     setWindowIcon(frmOV()->windowIcon());
     ConnectEvents();
+}
+
+void FrmMenu::closeEvent(QCloseEvent *e)
+{
+    // Borderless, but a window manager can still ask it to close: it steps
+    // back to a window that stays visible instead of hiding the last one.
+    e->ignore();
+    CloseMenuWindow();
 }
 
 FrmMenu *frmMenu() { return g_Form.Get(); }

@@ -75,6 +75,9 @@ public:
     QComboBox *cmbStartTown;
     ClickLabel *lblStartTown;
 
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
 private:
     void ConnectEvents(); // frm_menu_events.cpp
     void BuildCharacterList();

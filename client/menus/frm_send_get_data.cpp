@@ -10,6 +10,7 @@
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include <array>
@@ -82,6 +83,14 @@ void FrmSendGetData::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape)
         GameDestroy();
+}
+
+void FrmSendGetData::closeEvent(QCloseEvent *e)
+{
+    // Closed from outside while a request waits: the same way out as Escape,
+    // never a client left running without a window.
+    e->ignore();
+    GameDestroy();
 }
 
 FrmSendGetData *frmSendGetData() { return g_Form.Get(); }

@@ -41,6 +41,10 @@ bool Sendable(std::initializer_list<std::string_view> texts)
     return true;
 }
 
+// The Password setting of the login under way, written once the server
+// accepts it; nothing while no login waits for its answer.
+std::optional<std::string> g_PendingPassword;
+
 } // namespace
 
 // ---- Login -------------------------------------------------------------------
@@ -60,9 +64,32 @@ void LoginClick()
     }
     if (!Sendable({name, LoginPassword}))
         return;
+    // Set before the request: its answer may be handled while it is sent.
+    g_PendingPassword = m->chkSavePass->isChecked() ? Encrypt(GetDriveSerial(), LoginPassword) : std::string();
     MenuState(maLogin);
     PutSetting("Account", name);
-    PutSetting("Password", m->chkSavePass->isChecked() ? Encrypt(GetDriveSerial(), LoginPassword) : std::string());
+}
+
+void LoginAccepted()
+{
+    if (g_PendingPassword)
+        PutSetting("Password", *g_PendingPassword);
+    g_PendingPassword.reset();
+}
+
+void LoginRefused()
+{
+    g_PendingPassword.reset();
+}
+
+void FillRememberedLogin()
+{
+    FrmMenu *m = frmMenu();
+    SetBoxText(m->txtLogin, GetSetting("Account"));
+    LoginPassword = RememberedPassword(GetDriveSerial(), GetSetting("Password"));
+    SetBoxText(m->txtPassword, LoginPassword); // shows one "*" a character
+    if (!LoginPassword.empty())
+        m->chkSavePass->setChecked(true);
 }
 
 void ToggleSavePassword()
@@ -190,6 +217,24 @@ void CancelPanel(QWidget *panel)
 {
     panel->hide();
     frmMenu()->hide();
+    frmMainMenu()->show();
+}
+
+void CloseMenuWindow()
+{
+    FrmMenu *m = frmMenu();
+    const bool characters = m->picChars->isVisible() || m->picNewCharacter->isVisible();
+    for (QWidget *panel : {m->picLogin, m->picNewAccount, m->picChangePass, m->picDeleteAccount, m->picChangeIP,
+                           m->picCredits, m->picChars, m->picNewCharacter, m->picTraining, m->picFixItem})
+        panel->hide();
+    m->hide();
+    if (InGame)
+        return; // training or repair: the game window stays up
+    if (characters) {
+        // Logged in: leaving the character list ends that session, as its cancel does.
+        EndMenuWait();
+        CloseConnection();
+    }
     frmMainMenu()->show();
 }
 

@@ -14,9 +14,23 @@ namespace ov {
 // ---- Login -------------------------------------------------------------------
 
 // The login panel's button (and Enter on the panel): checks the name and
-// password, runs the login, then remembers the account and (when "Save
-// Password" is ticked) the password enciphered under the machine key.
+// password, runs the login, then remembers the account. The password (when
+// "Save Password" is ticked, enciphered under the machine key; else nothing)
+// is remembered only once the server accepts the login.
 void LoginClick();
+
+// The server accepted the login (its character list came): the password
+// setting of that login is written. Refused: it is dropped unwritten, so a
+// mistyped password never replaces the remembered one.
+void LoginAccepted();
+void LoginRefused();
+
+// Fills the login panel from data.ini: the account, the remembered password
+// (deciphered with this machine's key) shown as stars, and "Save Password"
+// ticked when one was remembered. Start-up runs it after the skin loader
+// whether or not that succeeded, so a broken skin never leaves the panel in a
+// state whose next login would erase the remembered password.
+void FillRememberedLogin();
 
 // "Remember Pass": toggles "Save Password".
 void ToggleSavePassword();
@@ -46,5 +60,10 @@ std::string ExtendedCreditsTitle();
 // A cancel button of an account-side panel: hides the panel and the menu
 // window and shows the title window.
 void CancelPanel(QWidget *panel);
+
+// The menu window was asked to close (it has no close box, but a window
+// manager may ask): every panel and the window hide; in the game the game
+// window stays, else the title window shows (a character list's session ends).
+void CloseMenuWindow();
 
 } // namespace ov

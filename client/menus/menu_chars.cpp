@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
+#include "core/server_state.h"
 #include "core/tables.h"
 #include "menus/frm_menu.h"
 #include "menus/menu_boxes.h"
@@ -12,6 +13,8 @@
 #include "platform/msgbox.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
+
+#include <QSignalBlocker>
 
 namespace ov {
 namespace {
@@ -191,6 +194,34 @@ void LeaveCharacterCreation()
     FrmMenu *m = frmMenu();
     m->picNewCharacter->hide();
     m->picChars->show();
+}
+
+void RefreshStatNames()
+{
+    FrmMenu *m = frmMenu();
+    m->lblSTR2->setText(FromAnsi(StatName1 + ":"));
+    m->lblDEF2->setText(FromAnsi(StatName2 + ":"));
+    m->lblSPEED2->setText(FromAnsi(StatName3 + ":"));
+    m->lblMAGI2->setText(FromAnsi(StatName4 + ":"));
+}
+
+void RefreshClassList()
+{
+    QComboBox *list = frmMenu()->cmbClass;
+    {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (int32_t k = 0; k <= MAX_CLASSES; ++k)
+            if (Class.Has(k) && HasLetters(Class[k].Name.Raw()))
+                list->addItem(FromAnsi(Class[k].Name.Trimmed()));
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    }
+    // The values shown are those of the class the list selects.
+    if (list->count() > 0)
+        cmbClass_Click();
+    else
+        ShowClassValues(0);
 }
 
 } // namespace ov

@@ -25,6 +25,14 @@ struct CharRow {
 // Writes a slot's captions (index 0 to 2) into the row's labels and their shadows.
 void ShowCharRow(int index, const CharRow &row);
 
+// The creation panel's class list from the class table (names with letters),
+// the first chosen, and the values of the chosen class (of class 0 when the
+// list is empty).
+void RefreshClassList();
+
+// The creation panel's statistic captions ("Might:") from the server's names.
+void RefreshStatNames();
+
 // Selects row 1 to 3: the highlight moves there and CharSlot becomes the row.
 // Row 0 selects nothing and hides the highlight.
 void SelectCharRow(int32_t row);

@@ -9,6 +9,9 @@
 #include "render/game_font.h"
 #include "render/surfaces.h"
 
+#include <QLabel>
+#include <QPalette>
+
 #include <array>
 #include <string>
 
@@ -55,6 +58,17 @@ std::optional<QRgb> NpcNameColor(int32_t code)
     if (code == 15)
         return QRgb(0x000000);
     return PlayerNameColor(code);
+}
+
+void ShowNameColorExample(QLabel *label, int32_t code, bool npc)
+{
+    if (code < 0 || code > 18)
+        return;
+    const std::optional<QRgb> color = npc ? NpcNameColor(code) : PlayerNameColor(code);
+    label->setText(color ? QStringLiteral("Example Name") : QStringLiteral("Invisible"));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color ? QColor::fromRgb(*color) : p.color(QPalette::ButtonText));
+    label->setPalette(p);
 }
 
 void BltMapNPCName(int32_t slot)

@@ -5,6 +5,8 @@
 
 #include <QRgb>
 
+class QLabel;
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -16,6 +18,11 @@ namespace ov {
 // names swap 0 and 15, so that code 0 reads as white.
 std::optional<QRgb> PlayerNameColor(int32_t code);
 std::optional<QRgb> NpcNameColor(int32_t code);
+
+// The name-colour example of the moral, user-group, guild-rank and NPC
+// editors: "Example Name" in the code's colour, "Invisible" in the button-text
+// colour for 16; a code above 18 leaves the label as it is.
+void ShowNameColorExample(QLabel *label, int32_t code, bool npc = false);
 
 // Console colour 0 to 15 (black for any other code).
 QRgb ConsoleRgb(int32_t code);

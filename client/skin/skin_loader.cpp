@@ -89,6 +89,16 @@ void ReadGeneralValues()
         SkinFormat = ".gif";
 }
 
+// A skin that can not be used gives way to the Default skin, in data.ini too.
+void RevertToDefault()
+{
+    SkinMessage("The " + GUIFolder + " GUI could not be loaded, reverting to default.");
+    PutSetting("GUIFolder", kDefault);
+    GUIFolder = GetSetting("GUIFolder");
+    if (!IsPlainFolderName(GUIFolder)) // data.ini could not be written
+        GUIFolder = kDefault;
+}
+
 // The skin folder checks. Answers false when the load stops here (the program
 // goes on without a skin).
 bool CheckSkinFolder()
@@ -99,15 +109,13 @@ bool CheckSkinFolder()
         GameDestroy();
     }
     Step(500);
-    if (!IsPlainFolderName(GUIFolder) || !IsFolder(AppFile("GUI/" + GUIFolder))) {
+    if (!IsFolder(AppFile("GUI/" + GUIFolder))) {
         if (LowerAscii(GUIFolder) == "default") {
             SkinMessage("The " + GUIFolder + " GUI could not be found in the GUI folder. " + GameName +
                         " will now close. Reinstall the program to restore its skins.");
             GameDestroy();
         }
-        SkinMessage("The " + GUIFolder + " GUI could not be loaded, reverting to default.");
-        PutSetting("GUIFolder", kDefault);
-        GUIFolder = GetSetting("GUIFolder");
+        RevertToDefault();
         // The values read so far came from the missing skin; the fallback's own
         // picture formats are the ones its files have.
         ReadGeneralValues();
@@ -140,6 +148,10 @@ void LoadSkin()
     try {
         Step(476);
         GUIFolder = GetSetting("GUIFolder");
+        // A name that could lead out of the GUI folder is refused before
+        // anything is read through it.
+        if (!IsPlainFolderName(GUIFolder))
+            RevertToDefault();
         ReadGeneralValues();
         if (!CheckSkinFolder())
             return;

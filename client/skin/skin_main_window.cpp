@@ -5,27 +5,12 @@
 #include "skin/skin_main_window.h"
 
 #include "gameplay/frm_ov.h"
+#include "gameplay/window_shell.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
 namespace ov {
 namespace {
-
-// The main window's Height and Width are its outer size. Its inside is what a
-// fixed single frame leaves: 3 pixels on each side and a 19-pixel caption, as
-// on the desktop the skins are drawn for; the window manager draws its own.
-constexpr int kFrameSide = 3;
-constexpr int kFrameCaption = 19;
-
-void SetOuterHeight(QWidget *window, double twips)
-{
-    SetHeight(window, twips - (2 * kFrameSide + kFrameCaption) * 15.0, Scale::Twips);
-}
-
-void SetOuterWidth(QWidget *window, double twips)
-{
-    SetWidth(window, twips - 2 * kFrameSide * 15.0, Scale::Twips);
-}
 
 // A side panel takes its picture's size from now on.
 void AutoSizeOn(PictureForm *panel)
@@ -131,9 +116,9 @@ void LoadMainPanelsSkin()
     Step(719);
     ov->SetPicture(SkinPicture("\\Main"));
     Step(720);
-    SetOuterHeight(ov, SkinPlace("MAIN", "MainHeight"));
+    SetMainOuterHeight(SkinPlace("MAIN", "MainHeight"));
     Step(721);
-    SetOuterWidth(ov, SkinPlace("MAIN", "MainWidth"));
+    SetMainOuterWidth(SkinPlace("MAIN", "MainWidth"));
     Step(722);
     ov->picTradeWindow->SetPicture(SkinPicture("\\Trade"));
     Step(723);

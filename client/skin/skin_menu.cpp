@@ -101,14 +101,10 @@ void RememberedLogin(FrmMenu *m)
 {
     Step(1280);
     SetTypingColour(m->txtLogin, MenuFontColour());
-    Step(1281);
-    SetBoxText(m->txtLogin, GetSetting("Account"));
     Step(1285);
     SetTypingColour(m->txtPassword, MenuFontColour());
     Step(1286);
-    LoginPassword = RememberedPassword(GetDriveSerial(), GetSetting("Password"));
-    Step(1287);
-    SetBoxText(m->txtPassword, LoginPassword); // shows one "*" a character
+    FillRememberedLogin(); // start-up fills them again, should this load fail before here
 }
 
 void LabelColours(FrmMenu *m)

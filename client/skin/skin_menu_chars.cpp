@@ -109,9 +109,6 @@ void StartingValues(FrmMenu *m)
     m->cmbStartTown->setCurrentIndex(0);
     Step(1610);
     m->picNewCharacter->SetPicture(SkinPicture("\\NewChar"));
-    Step(1613);
-    if (!LoginPassword.empty())
-        m->chkSavePass->setChecked(true);
     Step(1616);
     m->cmbStat->setCurrentIndex(0);
 }

@@ -35,6 +35,9 @@ std::string Describe(std::string_view section, std::string_view key)
 // The picture file of a path inside the skin folder; no part may climb out.
 std::string SkinPath(std::string_view rest)
 {
+    const std::string folder = SkinFolder();
+    if (folder.empty())
+        Fail("Skin folder name not usable: " + GUIFolder);
     std::string r(rest);
     for (char &c : r)
         if (c == '\\')
@@ -48,7 +51,7 @@ std::string SkinPath(std::string_view rest)
             Fail("Picture outside the skin folder: " + std::string(rest));
         start = end + 1;
     }
-    return ResolvePath(SkinFolder() + r);
+    return ResolvePath(folder + r);
 }
 
 QPixmap LoadPicture(const std::string &path)
@@ -73,17 +76,22 @@ bool IsPlainFolderName(std::string_view name)
 {
     if (name.empty() || name == "." || name == "..")
         return false;
-    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+    for (char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32)
+            return false;
+    return true;
 }
 
 std::string SkinFolder()
 {
-    return AppFile("GUI/" + GUIFolder);
+    // A name that could lead out of GUI names no folder: nothing is read through it.
+    return IsPlainFolderName(GUIFolder) ? AppFile("GUI/" + GUIFolder) : std::string();
 }
 
 std::string SkinIni()
 {
-    return ResolvePath(SkinFolder() + "/skin.ini");
+    const std::string folder = SkinFolder();
+    return folder.empty() ? std::string() : ResolvePath(folder + "/skin.ini");
 }
 
 std::string SkinGet(std::string_view section, std::string_view key)

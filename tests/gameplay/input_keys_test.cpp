@@ -8,6 +8,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/input_keys.h"
+#include "gameplay/window_shell.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "panels/frm_pm.h"
@@ -258,14 +259,15 @@ TEST_F(Keys, InventoryKeyByTheInventoryKind)
     ChatLineClosed();
     game.UseSkin("[MAIN]\r\nMainWidth=12000\r\n");
     ov::FrmOV *ov = ov::frmOV();
-    ov::SetWidth(ov, 12000, ov::Scale::Twips);
+    ov::SetMainOuterWidth(12000);
 
     ov::PutSetting("VisInv", "1");
     ov::CheckInput(Letter('I'));
     EXPECT_FALSE(ov->picInv->isHidden());
-    EXPECT_NEAR(ov::GetWidth(ov, ov::Scale::Twips), 12000 + 3310, 15); // whole pixels
+    EXPECT_EQ(ov::MainOuterWidth(), 12000 + 3310);
     ov::CheckInput(Letter('I'));
     EXPECT_TRUE(ov->picInv->isHidden());
+    EXPECT_EQ(ov::MainOuterWidth(), 12000);
 
     ov::PutSetting("VisInv", "0");
     ov->picEquipment->show();
@@ -274,7 +276,7 @@ TEST_F(Keys, InventoryKeyByTheInventoryKind)
     EXPECT_FALSE(ov->picOldInv->isHidden());
     EXPECT_TRUE(ov->picEquipment->isHidden());
     EXPECT_TRUE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::GetWidth(ov, ov::Scale::Twips), 12000);
+    EXPECT_EQ(ov::MainOuterWidth(), 12000);
 
     // A setting that is no number ends the key with a report.
     ov::PutSetting("VisInv", "grid");
@@ -339,10 +341,22 @@ TEST_F(Keys, ScreenshotsTakeTheFirstFreeNumber)
     EXPECT_EQ(QImage(QString::fromStdString(file)).pixelColor(3, 3), QColor(Qt::red));
     EXPECT_EQ(ov::NextScreenshotNumber(), 3);
 
-    ov::frmOV()->resize(640, 480);
+    // F12 takes exactly the game view, here where a skin put it: its corners
+    // are the view's corners.
+    ov::FrmOV *ov = ov::frmOV();
+    ov->resize(640, 480);
+    ov->picScreen->move(8, 8);
+    QImage frame(ov->picScreen->size(), QImage::Format_RGB32);
+    frame.fill(Qt::blue);
+    frame.setPixel(0, 0, qRgb(255, 0, 0));
+    frame.setPixel(frame.width() - 1, frame.height() - 1, qRgb(0, 255, 0));
+    ov->picScreen->DrawOnBox(frame, frame.rect(), frame.rect());
     ov::KeyUp(ov::VirtualKeyOfF(12), 0);
     const QImage view(QString::fromStdString(game.app.File("Screenshots/3.bmp")));
-    EXPECT_EQ(view.size(), QSize(511, 384));
+    ASSERT_EQ(view.size(), ov->picScreen->size());
+    EXPECT_EQ(view.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(view.pixelColor(view.width() - 1, view.height() - 1), QColor(0, 255, 0));
+    ov->picScreen->move(11, 16);
 }
 
 TEST_F(Keys, QtKeysAsVirtualKeys)

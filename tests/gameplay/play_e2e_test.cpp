@@ -26,14 +26,14 @@ using Strings = std::vector<std::string>;
 
 std::string EnterGame(int port)
 {
-    return ovtest::EnterGameScript(port) + "until player me map=1 30000\n";
+    return ovtest::EnterGameScript(port) + "until player me map=1\n";
 }
 
 // A key pressed until the own player shows the field's value, then let go;
 // the step it started plays out before the script goes on.
 std::string Hold(const std::string &key, const std::string &until)
 {
-    return "press frmOV " + key + "\nuntil player me " + until + " 30000\nrelease frmOV " + key +
+    return "press frmOV " + key + "\nuntil player me " + until + "\nrelease frmOV " + key +
            "\nuntil player me moving=0\n";
 }
 
@@ -93,7 +93,7 @@ protected:
     ovtest::ClientReport Run(const std::string &script)
     {
         folder.Write("drive.txt", script);
-        return folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 120000);
+        return folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 180000);
     }
 
     ovpeer::Peer peer;
@@ -125,9 +125,17 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     std::string arrows = EnterGame(peer.Port()) + "player me start\n" + Hold("Up", "y=5") + "player me stepped\n" +
                          Hold("Up", "y=11") + "player me crossed\n" + Tap("Shift") + Hold("Left", "x=6") +
                          Tap("Shift") + "player me ran\n";
-    for (int i = 0; i < 16; ++i)
-        arrows += "player 2 s" + std::to_string(i) + "\nsleep 60\n";
-    arrows += Hold("Control", "attacking=1") + "sleep 300\nquit\n";
+    // Mira seen on both tiles, and caught part-way through a step.
+    arrows += "until player 2 x=10\nuntil player 2 x=11\nuntil player 2 sliding 60000 slide\n";
+    // The attack, and the end once the world has it.
+    const std::string attacked = folder.File("attacked");
+    arrows += Hold("Control", "attacking=1") + "until file " + attacked + "\nquit\n";
+    QTimer attackSeen;
+    QObject::connect(&attackSeen, &QTimer::timeout, [&] {
+        if (Sent("15", {15}))
+            folder.Write("attacked", "");
+    });
+    attackSeen.start(50);
     const ovtest::ClientReport first = Run(arrows);
     mira.stop();
     ASSERT_TRUE(first.finished);
@@ -150,19 +158,12 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     EXPECT_EQ(Field(Value(first, "player/me:ran"), "x"), 6);
     EXPECT_TRUE(Sent("15", {15}));
 
-    // Mira's steps slide: caught part-way at least once, on both tiles.
-    int sliding = 0;
-    std::vector<int> xs;
-    for (int i = 0; i < 16; ++i) {
-        const std::string s = Value(first, "player/2:s" + std::to_string(i));
-        xs.push_back(Field(s, "x"));
-        const int offset = Field(s, "xoffset");
-        if (Field(s, "moving") == 1 && offset != 0 && offset > -32 && offset < 32)
-            ++sliding;
-    }
-    EXPECT_GT(sliding, 0) << ::testing::PrintToString(xs);
-    EXPECT_NE(std::count(xs.begin(), xs.end(), 10), 0);
-    EXPECT_NE(std::count(xs.begin(), xs.end(), 11), 0);
+    // Mira's steps slide: caught part-way, walking along the path.
+    const std::string slide = Value(first, "player/2:slide");
+    EXPECT_EQ(Field(slide, "moving"), 1) << slide;
+    EXPECT_GT(std::abs(Field(slide, "xoffset")), 0) << slide;
+    EXPECT_LT(std::abs(Field(slide, "xoffset")), 32) << slide;
+    EXPECT_EQ(Field(slide, "yoffset"), 0) << slide;
 
     // ---- W, A, S, D with the chat line closed: a step down, a turn to the
     // villager standing to the right, an attack that hits him, a step onto the

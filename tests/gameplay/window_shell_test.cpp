@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 
+#include <cstdlib>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +197,40 @@ TEST(GameWindow, TheLeaveDialogAndTheCloseBox)
     EXPECT_TRUE(ov->picLogout->isHidden());
     EXPECT_TRUE(game.sent.empty());
     ov->hide();
+}
+
+// The dialog is a readable panel above the view, centred on it wherever the
+// skin placed the view, whatever the view shows.
+TEST(GameWindow, TheLeaveDialogIsAPanelAboveTheView)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    ov->resize(800, 626);
+    ov->picScreen->move(40, 30);
+    QImage green(ov->picScreen->size(), QImage::Format_RGB32);
+    green.fill(QColor(0, 255, 0));
+    ov->picScreen->DrawOnBox(green, green.rect(), green.rect());
+    ov->show();
+    ov::ShowLeaveDialog();
+    const QRect view = ov->picScreen->geometry(), dialog = ov->picLogout->geometry();
+    EXPECT_TRUE(view.contains(dialog));
+    EXPECT_LE(std::abs(dialog.center().x() - view.center().x()), 1);
+    EXPECT_LE(std::abs(dialog.center().y() - view.center().y()), 1);
+
+    const QImage shot = ov->grab().toImage();
+    const QColor ground = shot.pixelColor(dialog.left() + 4, dialog.top() + 4);
+    EXPECT_NE(ground, QColor(0, 255, 0)) << "the view shows through the dialog";
+    EXPECT_LT(ground.lightness(), 80);
+    // The question's letters are light on that ground.
+    const QRect question = ov->SureLeave->geometry().translated(dialog.topLeft());
+    int light = 0;
+    for (int y = question.top(); y <= question.bottom(); ++y)
+        for (int x = question.left(); x <= question.right(); ++x)
+            light += shot.pixelColor(x, y).lightness() > 180;
+    EXPECT_GT(light, 30);
+    ov->NotLogout_Click();
+    ov->hide();
+    ov->picScreen->move(11, 16);
 }
 
 TEST(GameWindow, DataArrivingWhileDisconnectedIsLeftUnread)

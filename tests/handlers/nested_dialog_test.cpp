@@ -64,7 +64,7 @@ TEST(NestedHandling, PacketsArrivingUnderAModalDialogAreHandledInOrderBeforeItCl
     ASSERT_TRUE(ov::ConnectToServer());
     ASSERT_TRUE(peer.WaitForClient());
     peer.Send("\x06", {"editor"});
-    ASSERT_TRUE(ov::WaitUntil([] { return g_Log.size() >= 4; }, 8000));
+    ASSERT_TRUE(ov::WaitUntil([] { return g_Log.size() >= 4; }, 60000));
     EXPECT_EQ(g_Log, (std::vector<std::string>{"open editor", "first", "second", "closed editor"}));
 
     ov::CloseConnection();

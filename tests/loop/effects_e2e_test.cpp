@@ -105,7 +105,7 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
                                  "\r\nGUIFolder=Default\r\nMusicExtension=.mid\r\nMusic=1\r\nSFX=1\r\nVolume=100\r\n");
 
     // Once in the game the screen is taken twice a second until it shows both;
-    // then the world lets the client go. A minute is the limit.
+    // then the world lets the client go. 100 seconds are the limit.
     const QString shotFile = QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../effects_screenshot.png";
     QImage shot;
     QPoint origin;
@@ -131,15 +131,16 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, [&] { peer.DisconnectClient(); });
-    limit.start(60000);
+    limit.start(100000);
 
-    folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "sleep 100000\nquit\n");
+    // The world ends the run (the script's wait is only a bound).
+    folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "sleep 150000\nquit\n");
     const ovtest::ClientReport run = folder.Run(
         {{"OV_TEST_DRIVE", folder.File("drive.txt")},
          {"QT_QPA_PLATFORM", "xcb"},
          {"DISPLAY", display.Name()},
          {"SDL_AUDIODRIVER", "dummy"}},
-        120000);
+        180000);
     camera.stop();
     ASSERT_TRUE(run.finished);
     ASSERT_TRUE(run.failures.empty()) << run.failures.front();

@@ -25,10 +25,12 @@ namespace {
 using ovpeer::Packet;
 using namespace ovtest;
 
-std::string LogIn(int port, int sleepMs)
+// Into the game; the client then plays on until the test has seen what it
+// waits for and writes the file `done` (at most 90 s).
+std::string LogIn(int port, const std::string &done)
 {
     return ovtest::EnterGameScript(port) + "value frmOV lblGameName\n"
-           "sleep " + std::to_string(sleepMs) + "\n"
+           "until file " + done + " 90000\n"
            "quit\n";
 }
 
@@ -54,7 +56,7 @@ protected:
         folder.Write("drive.txt", script);
         std::map<std::string, std::string> env = {{"OV_TEST_DRIVE", folder.File("drive.txt")}};
         env.insert(extra.begin(), extra.end());
-        return folder.Run(env, 120000);
+        return folder.Run(env, 180000);
     }
 
     // Who stands where when the map is done, facing which way, drawn with
@@ -110,7 +112,7 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
 
     // Once the game window is up and the map has been answered for, the screen
     // is taken every second until it shows everyone (a slow machine needs
-    // more frames); the last picture is the one checked.
+    // more frames); then the client may go. The last picture is the one checked.
     const QString shotFile = QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../world_screenshot.png";
     QImage shot;
     bool complete = false;
@@ -121,14 +123,16 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
             return;
         shot = display.Capture(shotFile);
         complete = ShowsEveryone(shot);
+        if (complete)
+            folder.Write("shot-done", "");
     });
     camera.start(1000);
 
-    const ovtest::ClientReport first =
-        Run(LogIn(peer.Port(), 12000), {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
+    const ovtest::ClientReport first = Run(LogIn(peer.Port(), folder.File("shot-done")),
+                                           {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
     camera.stop();
     ASSERT_TRUE(first.finished);
-    ASSERT_TRUE(first.failures.empty()) << first.failures.front();
+    ASSERT_TRUE(first.failures.empty()) << first.failures.front() << "; the last screenshot: " << shotFile.toStdString();
     EXPECT_EQ(NeedMapAnswers(), std::vector<std::string>{"yes"});
     EXPECT_TRUE(green.mapSent);
     EXPECT_EQ(folder.Read("maps/map1.dat").size(), 6244u);
@@ -146,7 +150,14 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
 
     // Same revision: the map comes from the cache, nothing is asked for.
     peer.ConsumeAll();
-    const ovtest::ClientReport second = Run(LogIn(peer.Port(), 2000));
+    QTimer answered; // the second answer to the map check came
+    QObject::connect(&answered, &QTimer::timeout, [&] {
+        if (NeedMapAnswers().size() >= 2)
+            folder.Write("answer-done", "");
+    });
+    answered.start(50);
+    const ovtest::ClientReport second = Run(LogIn(peer.Port(), folder.File("answer-done")));
+    answered.stop();
     ASSERT_TRUE(second.finished);
     ASSERT_TRUE(second.failures.empty()) << second.failures.front();
     EXPECT_EQ(NeedMapAnswers(), (std::vector<std::string>{"yes", "no"}));

@@ -5,12 +5,16 @@
 // account and password.
 #include "support/client_run.h"
 
+#include "core/player_accessors.h"
+#include "menus/mod_aes.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -32,7 +36,7 @@ public:
                        {"--port", "0", "--world", "--accounts", dir_.path() + "/accounts.txt"});
         QElapsedTimer clock;
         clock.start();
-        while (port_ == 0 && clock.elapsed() < 20000) {
+        while (port_ == 0 && clock.elapsed() < 60000) {
             QFile f(log_);
             if (f.open(QIODevice::ReadOnly)) {
                 const QByteArray text = f.readAll();
@@ -138,7 +142,7 @@ TEST(MenuE2E, WalksFromTheTitleWindowIntoTheGameAndRemembersTheLogin)
                              "wait frmOV\n"
                              "report\n"
                              "quit\n";
-    const ovtest::ClientReport r = f.Run(Drive(f, walk), 90000);
+    const ovtest::ClientReport r = f.Run(Drive(f, walk), 180000);
     ASSERT_TRUE(r.finished);
     EXPECT_TRUE(r.failures.empty()) << r.failures.front() << "\npeer log:\n" << peer.Log();
     EXPECT_TRUE(Has(r.messages, "Ostravale|Your account has been created. You can log in now."));
@@ -168,13 +172,76 @@ TEST(MenuE2E, WalksFromTheTitleWindowIntoTheGameAndRemembersTheLogin)
                               "wait frmMenu picChars\n"
                               "value frmMenu lblCharName[0]\n"
                               "quit\n";
-    const ovtest::ClientReport second = f.Run(Drive(f, again), 60000);
+    const ovtest::ClientReport second = f.Run(Drive(f, again), 120000);
     ASSERT_TRUE(second.finished);
     EXPECT_TRUE(second.failures.empty()) << second.failures.front();
     EXPECT_EQ(second.values.at("frmMenu/txtLogin"), "Tester");
     EXPECT_EQ(second.values.at("frmMenu/txtPassword"), "******");
     EXPECT_EQ(second.values.at("frmMenu/chkSavePass"), "1");
     EXPECT_EQ(second.values.at("frmMenu/lblCharName[0]"), "Tam");
+}
+
+// A skin that stops loading before the login panel still leaves the remembered
+// account and password in it, with "Save Password" ticked: the next login can
+// not erase the remembered password by accident.
+TEST(MenuE2E, ABrokenSkinStillFillsTheRememberedLogin)
+{
+    ovtest::ClientFolder f;
+    f.Remove("GUI/Awake/Training.png"); // fails after the title window is laid out
+    f.Write("data.ini", "[SETTINGS]\r\nGUIFolder=Awake\r\nAccount=Mira\r\nPassword=" +
+                            ov::Encrypt(ov::GetDriveSerial(), "pass123") + "\r\n");
+    const std::string look = "wait frmMainMenu\n"
+                             "value frmMenu txtLogin\n"
+                             "value frmMenu txtPassword\n"
+                             "value frmMenu chkSavePass\n"
+                             "quit\n";
+    const ovtest::ClientReport r = f.Run(Drive(f, look), 120000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.front();
+    EXPECT_TRUE(Has(r.messages, "Ostravale|Skin Error (1235)"));
+    EXPECT_EQ(r.values.at("frmMenu/txtLogin"), "Mira");
+    EXPECT_EQ(r.values.at("frmMenu/txtPassword"), "*******");
+    EXPECT_EQ(r.values.at("frmMenu/chkSavePass"), "1");
+}
+
+// Closing the title window or the "Sending Data" window from outside ends the
+// program through its one way out; closing the menu window steps back to the
+// title window. (Were a close to leave the program running, the script would
+// run out and report a failure.)
+TEST(MenuE2E, EveryCloseEndsTheProgramOrLeavesAWindow)
+{
+    QTcpServer silent; // accepts the login and never answers it
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    ovtest::ClientFolder f;
+    f.Write("data.ini", "[SETTINGS]\r\nGUIFolder=Default\r\nIP=127.0.0.1\r\nPort=" +
+                            std::to_string(silent.serverPort()) + "\r\n");
+    const std::string titleAndMenu = "wait frmMainMenu\n"
+                                     "click frmMainMenu imgLogin\n"
+                                     "wait frmMenu picLogin\n"
+                                     "close frmMenu\n"
+                                     "wait frmMainMenu\n"
+                                     "report\n"
+                                     "close frmMainMenu\n"
+                                     "sleep 60000\n";
+    const ovtest::ClientReport first = f.Run(Drive(f, titleAndMenu), 120000);
+    ASSERT_TRUE(first.finished);
+    EXPECT_TRUE(first.failures.empty()) << first.failures.front();
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.windows, std::vector<std::string>{"frmMainMenu"});
+
+    const std::string sending = "wait frmMainMenu\n"
+                                "click frmMainMenu imgLogin\n"
+                                "wait frmMenu picLogin\n"
+                                "type frmMenu txtLogin Mira\n"
+                                "type frmMenu txtPassword pass123\n"
+                                "click frmMenu imgConnect\n"
+                                "wait frmSendGetData\n"
+                                "close frmSendGetData\n"
+                                "sleep 60000\n";
+    const ovtest::ClientReport second = f.Run(Drive(f, sending), 120000);
+    ASSERT_TRUE(second.finished);
+    EXPECT_TRUE(second.failures.empty()) << second.failures.front();
+    EXPECT_EQ(second.exitCode, 0);
 }
 
 } // namespace

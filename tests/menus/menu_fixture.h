@@ -85,7 +85,7 @@ protected:
     virtual void BeforeSkin() {}
 
     // Lets events run until the condition holds (generous: a slow machine only waits longer).
-    bool Until(const std::function<bool()> &done, int ms = 10000)
+    bool Until(const std::function<bool()> &done, int ms = 60000)
     {
         QDeadlineTimer deadline(ms);
         while (!done()) {

@@ -3,6 +3,9 @@
 // the server address, the default character and the credits.
 #include "menu_fixture.h"
 
+#include "admin/frm_player_stats.h"
+#include "menus/frm_options.h"
+#include "panels/frm_pm.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "menus/menu_accounts.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 namespace {
@@ -145,6 +149,87 @@ TEST_F(MenuPanels, AccountPanelsCheckTheirFieldsAndCancelKeepsTheText)
     EXPECT_EQ(ov::BoxText(m->txtName), "Mira");
     peer.Wait(20);
     EXPECT_EQ(peer.ClientCount(), 0);
+}
+
+// The menu window has no border; a window manager asking it to close still
+// never leaves the program without a visible window.
+TEST_F(MenuPanels, ClosingTheMenuWindowReturnsToAVisibleWindow)
+{
+    ov::FrmMenu *m = ov::frmMenu();
+    EXPECT_TRUE(m->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(m->windowTitle().isEmpty());
+
+    m->picLogin->show();
+    m->show();
+    ov::frmMainMenu()->hide();
+    m->close();
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(m->picLogin->isVisibleTo(m));
+    EXPECT_TRUE(ov::frmMainMenu()->isVisible());
+
+    // In the game, training closes back to the game window alone.
+    ov::frmMainMenu()->hide();
+    ov::InGame = true;
+    m->picTraining->show();
+    m->show();
+    m->close();
+    ov::InGame = false;
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_FALSE(ov::frmMainMenu()->isVisible());
+}
+
+// Tab goes on to the next box of a panel and never types a tab; in every
+// form, no editable box takes a tab as text.
+TEST_F(MenuPanels, TabMovesToTheNextBoxAndIsNeverTyped)
+{
+    ov::FrmMenu *m = ov::frmMenu();
+    const auto tab = [](QWidget *target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+        QApplication::sendEvent(target, &press);
+    };
+    struct Step {
+        QWidget *panel;
+        QTextEdit *from, *to;
+    };
+    const Step steps[] = {
+        {m->picLogin, m->txtLogin, m->txtPassword},        {m->picNewAccount, m->txtNew, m->txtNewPass},
+        {m->picChangePass, m->txtName, m->txtPass},        {m->picChangePass, m->txtPass, m->txtAccountPass},
+        {m->picDeleteAccount, m->txtDeleteLogin, m->txtDeletePassword}, {m->picChangeIP, m->txtIP, m->txtPort},
+    };
+    ov::SetBoxText(m->txtLogin, "Mira");
+    ov::SetBoxText(m->txtPassword, "pw");
+    m->show();
+    m->activateWindow();
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.from->objectName().toStdString());
+        s.panel->show();
+        s.from->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), s.from);
+        const QString before = s.from->toPlainText();
+        tab(s.from);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), s.to);
+        EXPECT_EQ(s.from->toPlainText(), before);
+        s.panel->hide();
+    }
+    EXPECT_EQ(ov::LoginPassword, "pw");
+    m->hide();
+
+    for (QWidget *form : std::vector<QWidget *>{m, ov::frmOV(), ov::frmPM(), ov::frmPlayerStats(), ov::frmOptions()}) {
+        for (QTextEdit *box : form->findChildren<QTextEdit *>()) {
+            if (box->isReadOnly())
+                continue;
+            const QString before = box->toPlainText();
+            tab(box);
+            EXPECT_EQ(box->toPlainText().count('\t'), before.count('\t')) << box->objectName().toStdString();
+        }
+        for (QLineEdit *box : form->findChildren<QLineEdit *>()) {
+            const QString before = box->text();
+            tab(box);
+            EXPECT_EQ(box->text(), before) << box->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(MenuPanels, ServerAddressIsCheckedThenStored)

@@ -157,6 +157,29 @@ TEST_F(MenuWorld, WrongPasswordShowsTheServersAlertOnTheTitleWindow)
     EXPECT_EQ(Sent(ovpeer::code::Login), logins);
 }
 
+// The remembered password changes only when the server accepts a login: a
+// mistyped one, saved or not, never replaces or erases it.
+TEST_F(MenuWorld, OnlyAnAcceptedLoginChangesTheRememberedPassword)
+{
+    world.AddAccount("Mira", "pass123");
+    const auto remembered = [] { return ov::RememberedPassword(ov::GetDriveSerial(), ov::GetSetting("Password")); };
+    LogIn("Mira", "pass123", true);
+    EXPECT_EQ(remembered(), "pass123");
+    ov::LeaveCharacterList();
+    for (bool save : {true, false}) {
+        SCOPED_TRACE(save);
+        app.messages.clear();
+        OpenLogin("Mira", "pass12", save);
+        ov::LoginClick();
+        ASSERT_TRUE(Until([this] { return Said(World::kWrongPassword); }));
+        EXPECT_EQ(remembered(), "pass123");
+        EXPECT_EQ(ov::GetSetting("Account"), "Mira");
+    }
+    // Accepted without "Save Password": the remembered one is forgotten.
+    LogIn("Mira", "pass123", false);
+    EXPECT_EQ(ov::GetSetting("Password"), "");
+}
+
 TEST_F(MenuWorld, AccountTakenAndServerRulesComeBackAsAlerts)
 {
     struct Case {

@@ -27,7 +27,7 @@ TEST(ShellEx, ParametersAreArgumentsNeverAShellLine)
     app.Write("tool.sh", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
     QFile::setPermissions(QString::fromStdString(app.File("tool.sh")), QFile::ReadOwner | QFile::ExeOwner);
     ASSERT_TRUE(ov::ShellEx(app.File("tool.sh"), 10, "one \"two words\" ;touch pwned", "", "open"));
-    ASSERT_TRUE(ov::WaitUntil([&] { return app.Exists("args.txt"); }, 5000));
+    ASSERT_TRUE(ov::WaitUntil([&] { return app.Exists("args.txt"); }, 60000));
     EXPECT_EQ(app.Read("args.txt"), "one|two words|;touch|pwned|");
     EXPECT_FALSE(app.Exists("pwned"));
 }

@@ -149,6 +149,23 @@ TEST_F(SkinLoaderTest, FolderNameThatLeavesTheGuiFolderIsNotRead)
     EXPECT_EQ(ov::SkinFormat, ".png"); // the fallback's own format
 }
 
+// The name is refused before any key is read through it: a name the file
+// system would refuse shows that no read was tried (a tried read is logged).
+TEST_F(SkinLoaderTest, FolderNameIsCheckedBeforeAnythingIsReadThroughIt)
+{
+    const std::string name = "../" + std::string(300, 'x');
+    Choose(name);
+    ov::LoadSkin();
+    ASSERT_EQ(Prompts(), std::vector<std::string>{"The " + name + " GUI could not be loaded, reverting to default."});
+    EXPECT_EQ(ov::GUIFolder, "Default");
+    EXPECT_EQ(app.Read("Errors.txt").find("GetVar"), std::string::npos) << app.Read("Errors.txt");
+    // Outside the loader too, a name that is not plain reads nothing.
+    ov::GUIFolder = "../outside";
+    EXPECT_EQ(ov::SkinIni(), "");
+    EXPECT_EQ(ov::SkinGet("GENERAL", "Debug"), "");
+    ov::GUIFolder = "Default";
+}
+
 TEST_F(SkinLoaderTest, SkinFolderWithoutSkinIniStopsTheLoadAndCreatesNothing)
 {
     QDir().mkpath(QString::fromStdString(app.File("GUI/Empty")));
@@ -259,7 +276,7 @@ TEST(SkinValues, PlainFolderNames)
 {
     for (const char *good : {"Default", "awake", "My Skin"})
         EXPECT_TRUE(ov::IsPlainFolderName(good)) << good;
-    for (const char *bad : {"", ".", "..", "../x", "a/b", "a\\b", "..\\x"})
+    for (const char *bad : {"", ".", "..", "../x", "a/b", "a\\b", "..\\x", "a\tb", "a\x01"})
         EXPECT_FALSE(ov::IsPlainFolderName(bad)) << bad;
 }
 

@@ -7,6 +7,11 @@
 #include "core/database.h"
 #include "core/game_life.h"
 #include "gameplay/frm_ov.h"
+#include "gameplay/input_keys.h"
+#include "gameplay/window_shell.h"
+#include "core/globals.h"
+#include "menus/frm_options.h"
+#include "platform/key_state.h"
 #include "menus/frm_menu.h"
 #include "panels/frm_pm.h"
 #include "platform/ini_file.h"
@@ -71,6 +76,40 @@ protected:
 };
 
 using Messages = std::vector<std::string>;
+
+// The skin sets MainWidth as the outer width; the inventory key's width step
+// compares that width as set, so on a skinned window it widens and narrows.
+TEST_F(MainWindowSkin, TheInventoryKeyWidensAndNarrowsTheSkinnedWindow)
+{
+    Set("MAIN", "MainWidth", "9090"); // 600 pixels inside
+    ASSERT_EQ(Load(), Messages{});
+    FrmOV *ov = ov::frmOV();
+    ov::PutSetting("VisInv", "1");
+    ov::frmOptions()->chkWASD->setCheckState(Qt::Checked);
+    ov->txtMSG->setEnabled(false);
+    ov->picInv->hide();
+    ov::GettingMap = false;
+    ASSERT_EQ(ov->width(), 600);
+
+    ov::CheckInput(ov::VirtualKeyOfLetter('I'));
+    EXPECT_FALSE(ov->picInv->isHidden());
+    EXPECT_EQ(ov->width(), ov::TwipsToPixels(9090 + 3310 - 90));
+    EXPECT_EQ(ov::MainOuterWidth(), 9090 + 3310);
+    ov::CheckInput(ov::VirtualKeyOfLetter('I'));
+    EXPECT_TRUE(ov->picInv->isHidden());
+    EXPECT_EQ(ov->width(), 600);
+
+    // A width given by hand stays; only the grid shows and hides.
+    ov->resize(700, ov->height());
+    ov::CheckInput(ov::VirtualKeyOfLetter('I'));
+    EXPECT_FALSE(ov->picInv->isHidden());
+    EXPECT_EQ(ov->width(), 700);
+    ov::CheckInput(ov::VirtualKeyOfLetter('I'));
+    EXPECT_TRUE(ov->picInv->isHidden());
+    EXPECT_EQ(ov->width(), 700);
+    ov::frmOptions()->chkWASD->setCheckState(Qt::Unchecked);
+    ov->txtMSG->setEnabled(true);
+}
 
 TEST_F(MainWindowSkin, PanelsViewAndWindowTakeTheirPicturesAndPlaces)
 {

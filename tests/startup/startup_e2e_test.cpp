@@ -313,7 +313,7 @@ TEST(StartupE2E, UpdateCheckStartsTheUpdaterOnlyForAnotherBuild)
         EXPECT_NE(server.Requests().find("9:15PM)/build.txt"), std::string::npos) << server.Requests();
         if (c.updates) {
             // The updater ran from the program folder; the client ended before its title window.
-            for (int i = 0; i < 200 && !f.Exists("updated.txt"); ++i)
+            for (int i = 0; i < 2400 && !f.Exists("updated.txt"); ++i) // at most a minute
                 QThread::msleep(25);
             EXPECT_TRUE(f.Exists("updated.txt")) << c.reply;
             EXPECT_FALSE(r.HasWindow("frmMainMenu"));

@@ -231,7 +231,7 @@ std::string EnterGameScript(int port)
            "wait frmMenu picChars\n"
            "click frmMenu imgChar1\n"
            "click frmMenu imgUseChar\n"
-           "wait frmOV picScreen 30000\n";
+           "wait frmOV picScreen\n";
 }
 
 } // namespace ovtest

@@ -45,7 +45,7 @@ public:
     void Remove(const std::string &relative) const; // a file or a whole folder
 
     // Starts the client, waits for it (and any restart it makes) to end.
-    ClientReport Run(const std::map<std::string, std::string> &env = {}, int timeoutMs = 60000) const;
+    ClientReport Run(const std::map<std::string, std::string> &env = {}, int timeoutMs = 120000) const;
 
 private:
     QTemporaryDir dir_;

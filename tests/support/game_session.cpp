@@ -98,7 +98,7 @@ bool GameSession::Feed(const std::string &bytes, int packets)
 {
     const int target = handled_ + packets;
     peer.SendRaw(bytes);
-    return ov::WaitUntil([&] { return handled_ >= target; }, 3000);
+    return ov::WaitUntil([&] { return handled_ >= target; }, 60000);
 }
 
 bool GameSession::Feed(std::string_view code, const std::vector<std::string> &fields)

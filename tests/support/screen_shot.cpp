@@ -23,7 +23,7 @@ VirtualDisplay::VirtualDisplay()
             return;
         QElapsedTimer clock;
         clock.start();
-        while (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && clock.elapsed() < 10000 &&
+        while (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && clock.elapsed() < 60000 &&
                server_.state() == QProcess::Running)
             QThread::msleep(20);
         if (server_.state() == QProcess::Running && QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)))

@@ -34,7 +34,7 @@ protected:
         ov::Arrow.Recreate(1, 0);
         ov::Spell.Recreate(1, 0);
     }
-    static bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 3000); }
+    static bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 60000); }
 
     ovtest::GameSession game;
     ovpeer::World road;

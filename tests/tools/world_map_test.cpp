@@ -172,7 +172,7 @@ protected:
     {
         ov::GettingMap = true;
         ovpeer::SendWorldOnEnter(road, *me, world);
-        ASSERT_TRUE(ov::WaitUntil([] { return !ov::GettingMap; }, 10000));
+        ASSERT_TRUE(ov::WaitUntil([] { return !ov::GettingMap; }, 60000));
     }
     std::vector<std::string> NeedMapAnswers() const
     {

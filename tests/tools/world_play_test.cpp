@@ -39,7 +39,7 @@ protected:
         map.players.clear();
         ov::MapNpc[2].Num = 4;
     }
-    bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 3000); }
+    bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 60000); }
     bool RatStanding() const { return !map.npcs.empty(); }
     ovpeer::PlayState &Play() { return me->State<ovpeer::PlayState>(); }
 

@@ -1,9 +1,11 @@
 // Everything `testpeer --world` plays, joined in one place.
 #include "testpeer/world_local.h"
 
+#include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_staff.h"
 
 namespace ovpeer {
 
@@ -15,6 +17,8 @@ void AttachLocalWorld(World &w)
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
+    AttachWorldStaff(w);
+    AttachWorldEditors(w);
 }
 
 } // namespace ovpeer

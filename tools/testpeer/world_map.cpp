@@ -148,9 +148,10 @@ uint32_t NextRandom(WorldState &w)
     return w.seed >> 16;
 }
 
-std::vector<std::string> PlayerFields(int slot, const std::string &name, int sprite, int map, int x, int y, int dir)
+std::vector<std::string> PlayerFields(int slot, const std::string &name, int sprite, int map, int x, int y, int dir,
+                                      int access = 0)
 {
-    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), "0", "0", "", "0", "", "100", "100"};
+    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), S(access), "0", "", "0", "", "100", "100"};
 }
 
 std::vector<std::string> PlayerFields(const WorldActor &p)
@@ -160,7 +161,7 @@ std::vector<std::string> PlayerFields(const WorldActor &p)
 
 std::vector<std::string> PlayerFields(const WorldSession &s)
 {
-    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir);
+    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir, s.access);
 }
 
 // Everything that follows the map: its items and NPCs, map done, and the

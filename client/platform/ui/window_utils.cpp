@@ -117,6 +117,13 @@ void DragControl(QWidget *control)
     DragControlWith(control, [] { return QCursor::pos(); }, [] { return QGuiApplication::mouseButtons(); });
 }
 
+void CenterOnScreen(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
 bool FlashTaskbar(QWidget *window, int count)
 {
     if (!window || !QApplication::instance())

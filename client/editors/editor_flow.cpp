@@ -1,0 +1,96 @@
+// The editor road: the list message, the pick, the asked-for record, and the
+// picker's search.
+#include "editors/editor_flow.h"
+
+#include "core/editor_flags.h"
+#include "editors/frm_index.h"
+#include "editors/frm_moral_editor.h"
+#include "platform/text.h"
+
+namespace ov {
+namespace {
+
+// The kind whose record the client asked for and has not received yet.
+std::optional<EditorKind> g_Asked;
+
+// The name part of a picker line: after the first ": ", up to the next one.
+std::string_view NamePart(std::string_view line)
+{
+    const size_t start = line.find(": ");
+    if (start == std::string_view::npos)
+        return {};
+    const std::string_view rest = line.substr(start + 2);
+    return rest.substr(0, rest.find(": "));
+}
+
+bool Matches(std::string_view line, std::string_view typed)
+{
+    const size_t length = typed.size();
+    const std::string wanted = LowerAscii(TrimText(typed));
+    if (typed.front() != '#')
+        return LowerAscii(NamePart(line).substr(0, length)) == wanted;
+    // "#12": the record number starts with 12.
+    const size_t digits = length - 1;
+    const std::string_view tail = std::string_view(wanted).substr(wanted.size() >= digits ? wanted.size() - digits : 0);
+    return TrimText(LowerAscii(line.substr(0, digits))) == tail;
+}
+
+} // namespace
+
+void ShowEditorList(EditorKind kind)
+{
+    ClearEditorFlags();
+    ForgetAskedRecord();
+    *KindInfo(kind).flag = true;
+    ShowPicker(EditorListLines(kind));
+}
+
+void PickRecord(int position)
+{
+    const std::optional<EditorKind> kind = OpenEditorKind();
+    if (!kind || position < 0)
+        return;
+    const EditorKindInfo &k = KindInfo(*kind);
+    const int64_t n = int64_t{k.first} + position;
+    if (n > k.last())
+        return;
+    if (*kind == EditorKind::Moral) {
+        EditorIndex = static_cast<int32_t>(n);
+        MoralEditorShow();
+        return;
+    }
+    AskForRecord(*kind, static_cast<int32_t>(n));
+}
+
+void AskForRecord(EditorKind kind, int32_t n)
+{
+    EditorIndex = n;
+    g_Asked = kind;
+    SendPacket(KindInfo(kind).request, {n});
+}
+
+bool TakeAskedRecord(EditorKind kind, int32_t n)
+{
+    if (g_Asked != kind || !*KindInfo(kind).flag)
+        return false;
+    g_Asked.reset();
+    EditorIndex = n;
+    return true;
+}
+
+void ForgetAskedRecord()
+{
+    g_Asked.reset();
+}
+
+int SearchEditorList(const std::vector<std::string> &lines, int selected, std::string_view typed)
+{
+    if (typed.empty())
+        return -1;
+    for (size_t i = selected < 0 ? 0 : static_cast<size_t>(selected) + 1; i < lines.size(); ++i)
+        if (Matches(lines[i], typed))
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace ov
