@@ -1,7 +1,7 @@
 // A busy frame composed in the frame's drawing order, beside one copy of the
 // back buffer: every map layer filled, 100 items, 14 NPCs, 50 players with
-// names, guild tags, bars and bubbles, and night; and the same frame with 10
-// arrows in flight, 10 spell animations and the fullest rain.
+// names, guild tags, bars and bubbles, and night; the same frame with 128
+// players; and with 10 arrows in flight, 10 spell animations and the fullest rain.
 #include "core/globals.h"
 #include "core/server_state.h"
 #include "core/tables.h"
@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kTiles = 20;
 constexpr int kSprites = 10;
-constexpr int kPlayers = 50;
+constexpr int kPlayers = 128; // on the map; a frame draws the first 50 or all
 constexpr int64_t kNow = 100000;
 
 void SaveSheet(const QString &path, int w, int h, QRgb fill, QRgb mark)
@@ -117,7 +117,7 @@ void FillWorld()
         p.Y = static_cast<uint8_t>(i * 7 % 12);
         p.Dir = static_cast<uint8_t>(i % 4);
         p.Sprite = static_cast<int16_t>(i % kSprites);
-        p.HP = 50 + i;
+        p.HP = 50 + i % 70;
         p.MaxHP = 120;
         p.GuildTag = i % 3 == 0 ? "OV" : "";
         p.GuildAccess = i % 3 == 0 ? 1 : 0;
@@ -175,9 +175,9 @@ void StartEffects()
     ov::ResetWeather();
 }
 
-// The frame's drawing steps of the renderer, in their order; with the
-// effects, the arrows, spells and weather in their places.
-void ComposeBusyFrame(bool effects = false)
+// The frame's drawing steps of the renderer, in their order, for the first
+// `players` players; with the effects, the arrows, spells and weather in their places.
+void ComposeBusyFrame(int players, bool effects)
 {
     ov::BltLowerMap(0);
     ov::BltOpenDoors(0);
@@ -188,7 +188,7 @@ void ComposeBusyFrame(bool effects = false)
         ov::BltArrow(1, kNow);
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltNpc(i, kNow);
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltPlayer(i, ov::PLAYER_FORMAT_SINGLE, kNow);
     if (effects)
         ov::BltSpell(1, kNow);
@@ -196,17 +196,17 @@ void ComposeBusyFrame(bool effects = false)
     ov::BltNight(1, false);
     if (effects)
         ov::UpdateWeather(kNow);
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltPlayerBar(i);
     ov::GetBackBufferDC();
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltMapNPCName(i);
-    for (int i = 1; i <= kPlayers; ++i) {
+    for (int i = 1; i <= players; ++i) {
         ov::BltPlayerName(i, true, ov::PLAYER_FORMAT_SINGLE);
         if (ov::Player[i].GuildAccess >= 1)
             ov::BltGuildName(i, true, ov::PLAYER_FORMAT_SINGLE);
     }
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltPlayerText(i);
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         if (ov::Npc[i].Bubble != 0)
@@ -214,7 +214,7 @@ void ComposeBusyFrame(bool effects = false)
     ov::DrawFrameRate(60);
     ov::DrawMapName("Busy Square", 15);
     ov::ReleaseBackBufferDC();
-    for (int i = 1; i <= kPlayers; ++i)
+    for (int i = 1; i <= players; ++i)
         ov::BltEmoticon(i, kNow);
 }
 
@@ -252,12 +252,13 @@ void BM_BackBufferCopy(benchmark::State &state)
 }
 BENCHMARK(BM_BackBufferCopy);
 
-// A busy frame (with the effects when the argument is 1) and one copy of the
-// back buffer in each pass; the counter is their ratio.
+// A busy frame of `names` players (with the effects when `effects` is 1) and
+// one copy of the back buffer in each pass; the counter is their ratio.
 void BM_BusyFrame(benchmark::State &state)
 {
     TheWorld();
-    const bool effects = state.range(0) == 1;
+    const int players = static_cast<int>(state.range(0));
+    const bool effects = state.range(1) == 1;
     if (effects)
         StartEffects();
     // Each pass also times one copy of the finished back buffer, as the frame
@@ -268,17 +269,23 @@ void BM_BusyFrame(benchmark::State &state)
     Clock::duration frameTime{}, copyTime{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        ComposeBusyFrame(effects);
+        ComposeBusyFrame(players, effects);
         const auto composed = Clock::now();
         screen.BltFast(0, 0, ov::BackBuffer, all, false);
         benchmark::ClobberMemory();
         frameTime += composed - start;
         copyTime += Clock::now() - composed;
     }
-    // The target: a busy frame within 20 copies of the back buffer.
+    // The targets: a busy frame (50 players) within 12 copies of the back
+    // buffer, with 128 players' names within 20.
     state.counters["back_buffer_copies"] = std::chrono::duration<double>(frameTime).count() /
                                            std::chrono::duration<double>(copyTime).count();
 }
-BENCHMARK(BM_BusyFrame)->Arg(0)->Arg(1)->ArgName("effects")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyFrame)
+    ->ArgNames({"names", "effects"})
+    ->Args({50, 0})
+    ->Args({128, 0})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

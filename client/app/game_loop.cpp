@@ -20,6 +20,7 @@
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/tick.h"
+#include "platform/ui/window_utils.h"
 #include "render/game_font.h"
 #include "render/map_layers.h"
 #include "render/sound_music.h"
@@ -93,9 +94,11 @@ int32_t ShortestPass(int32_t fpsLock)
     }
 }
 
-int32_t FrameCapWait(int64_t frameStart, int32_t fpsLock, int64_t now)
+int32_t FrameCapWait(int64_t frameStart, int32_t fpsLock, int64_t now, int32_t refreshMs)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(frameStart + ShortestPass(fpsLock) - now, 1, 1000));
+    const int32_t shortest = ShortestPass(fpsLock);
+    const int64_t length = shortest > 0 ? shortest : refreshMs;
+    return static_cast<int32_t>(std::clamp<int64_t>(frameStart + length - now, 1, 1000));
 }
 
 void StartGameLoop(int64_t now)
@@ -203,7 +206,8 @@ void GameLoop()
                 if (end == PassEnd::Minimised)
                     WaitWithEvents(kMinimisedSleepMs);
                 else
-                    WaitWithEvents(FrameCapWait(Loop.FrameStart, FPSLock, GetTickCount()));
+                    WaitWithEvents(
+                        FrameCapWait(Loop.FrameStart, FPSLock, GetTickCount(), RefreshPeriodMs(frmOV())));
                 DoEvents();
             }
         }

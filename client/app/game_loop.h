@@ -37,9 +37,10 @@ enum class PassEnd {
 int32_t ShortestPass(int32_t fpsLock);
 
 // Milliseconds the pass that began at `frameStart` still waits at `now`: the
-// rest of its shortest length, and never less than 1, so that even without a
-// cap the loop yields the processor.
-int32_t FrameCapWait(int64_t frameStart, int32_t fpsLock, int64_t now);
+// rest of its shortest length, and never less than 1. Without a cap a pass
+// lasts until the screen's next refresh (`refreshMs` apart): frames the screen
+// could not show are not drawn, and a player standing still costs little.
+int32_t FrameCapWait(int64_t frameStart, int32_t fpsLock, int64_t now, int32_t refreshMs);
 
 // The loop's start-up: focus on the view, the game font, the text colour, the
 // clocks, the title window hidden.
@@ -50,7 +51,7 @@ void StartGameLoop(int64_t now);
 PassEnd GameLoopPass(int64_t now);
 
 // The loop itself: passes while InGame is set, each followed by the frame-cap
-// wait (at least 1 ms, events running) and an event run. When the connection
+// wait (at least 1 ms, up to the screen's refresh without a cap, events running) and an event run. When the connection
 // is lost it says so, hides the game window and ends the program. A failure
 // inside is reported and ends the program at once.
 void GameLoop();

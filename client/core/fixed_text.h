@@ -52,6 +52,9 @@ struct FixedText {
     // The text as readers see it: blanks at both ends removed.
     std::string Trimmed() const { return TrimText(Raw()); }
 
+    // Whether Trimmed() would be empty, without making it.
+    bool IsBlank() const { return Raw().find_first_not_of(' ') == std::string_view::npos; }
+
     bool operator==(const FixedText &) const = default;
 };
 

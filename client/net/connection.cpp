@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "core/player_accessors.h"
+#include "core/tables.h"
 #include "net/fields.h"
 #include "net/packet_codes.h"
 #include "platform/events.h"
@@ -203,7 +204,11 @@ void ReceiveBytes(std::string_view bytes)
 
 bool IsPlaying(int32_t index)
 {
-    return !GetPlayerName(index).empty();
+    // Asked for every slot on every frame: the name's bytes are looked at in
+    // place. A slot outside the table goes through the accessor, which reports it.
+    if (!Player.Has(index))
+        return !GetPlayerName(index).empty();
+    return !Player[index].Name.IsBlank();
 }
 
 size_t PendingBytes()

@@ -3,11 +3,51 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace ov {
+namespace {
+
+// Sixteen bytes at a time in 16-bit lanes (the products of two bytes plus the
+// rounding fit): the compiler makes vector instructions of this at every
+// optimisation level that the plain byte loop would not get.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Words16 = uint16_t __attribute__((vector_size(32)));
+
+// out[i] = out[i] x in[i] / 255, rounded to nearest.
+void MultiplyBytes(uchar *out, const uchar *in, int count)
+{
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        Bytes16 a;
+        Bytes16 b;
+        std::memcpy(&a, out + i, sizeof a);
+        std::memcpy(&b, in + i, sizeof b);
+        Words16 p = __builtin_convertvector(a, Words16) * __builtin_convertvector(b, Words16) + 128;
+        p = (p + (p >> 8)) >> 8;
+        const Bytes16 r = __builtin_convertvector(p, Bytes16);
+        std::memcpy(out + i, &r, sizeof r);
+    }
+    for (; i < count; ++i) {
+        const unsigned p = unsigned(out[i]) * in[i] + 128;
+        out[i] = static_cast<uchar>((p + (p >> 8)) >> 8);
+    }
+}
+
+} // namespace
 
 Surface::Surface(int width, int height) : image_(width, height, QImage::Format_RGB32)
 {
     image_.fill(Qt::black);
+}
+
+Surface Surface::Transparent(int width, int height)
+{
+    Surface s;
+    s.image_ = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    s.image_.fill(Qt::transparent);
+    return s;
 }
 
 Surface Surface::FromFile(const std::string &path)
@@ -25,6 +65,33 @@ void Surface::SetColorKeyFromPixel(int x, int y)
         SetColorKey(image_.pixel(x, y));
 }
 
+const Surface::OpaqueRuns &Surface::Runs(QRgb key) const
+{
+    if (runs_ && runs_->ImageKey == image_.cacheKey() && runs_->Key == key)
+        return *runs_;
+    auto runs = std::make_shared<OpaqueRuns>();
+    runs->ImageKey = image_.cacheKey();
+    runs->Key = key;
+    runs->RowStart.reserve(static_cast<size_t>(Height()) + 1);
+    for (int row = 0; row < Height(); ++row) {
+        runs->RowStart.push_back(static_cast<uint32_t>(runs->Items.size()));
+        const QRgb *in = reinterpret_cast<const QRgb *>(image_.constScanLine(row));
+        int col = 0;
+        while (col < Width()) {
+            while (col < Width() && (in[col] & 0xFFFFFF) == key)
+                ++col;
+            const int begin = col;
+            while (col < Width() && (in[col] & 0xFFFFFF) != key)
+                ++col;
+            if (col > begin)
+                runs->Items.push_back({begin, col});
+        }
+    }
+    runs->RowStart.push_back(static_cast<uint32_t>(runs->Items.size()));
+    runs_ = std::move(runs);
+    return *runs_;
+}
+
 bool Surface::BltFast(int x, int y, const Surface &src, const QRect &srcRect, bool useKey)
 {
     if (IsNull() || src.IsNull() || srcRect.isEmpty() || !src.Rect().contains(srcRect))
@@ -33,23 +100,32 @@ bool Surface::BltFast(int x, int y, const Surface &src, const QRect &srcRect, bo
     if (!Rect().contains(dest))
         return false;
     const bool keyed = useKey && src.key_.has_value();
-    const QRgb key = keyed ? *src.key_ : 0;
+    const OpaqueRuns *runs = keyed ? &src.Runs(*src.key_) : nullptr;
     // Row pointers from the base once per blit: a scan-line call per row costs
     // more than the row itself for small pictures.
     const uchar *inBase = src.image_.constBits();
     const qsizetype inStride = src.image_.bytesPerLine();
     uchar *outBase = image_.bits();
     const qsizetype outStride = image_.bytesPerLine();
-    const int width = srcRect.width();
+    const int left = srcRect.x();
+    const int right = left + srcRect.width();
     for (int row = 0; row < srcRect.height(); ++row) {
-        const QRgb *in = reinterpret_cast<const QRgb *>(inBase + (srcRect.y() + row) * inStride) + srcRect.x();
-        QRgb *out = reinterpret_cast<QRgb *>(outBase + (y + row) * outStride) + x;
-        if (!keyed) {
-            std::copy(in, in + width, out);
+        const int srcRow = srcRect.y() + row;
+        const QRgb *in = reinterpret_cast<const QRgb *>(inBase + srcRow * inStride);
+        QRgb *out = reinterpret_cast<QRgb *>(outBase + (y + row) * outStride) + x; // column `left` of the source
+        if (!runs) {
+            std::copy(in + left, in + right, out);
             continue;
         }
-        for (int col = 0; col < width; ++col) // a select rather than a branch, so it vectorises
-            out[col] = (in[col] & 0xFFFFFF) != key ? in[col] : out[col];
+        const Run *first = runs->Items.data() + runs->RowStart[static_cast<size_t>(srcRow)];
+        const Run *last = runs->Items.data() + runs->RowStart[static_cast<size_t>(srcRow) + 1];
+        // The first run that ends inside or after the rectangle's left edge.
+        const Run *run = std::partition_point(first, last, [left](const Run &r) { return r.End <= left; });
+        for (; run != last && run->Begin < right; ++run) {
+            const int begin = std::max(run->Begin, left);
+            const int end = std::min(run->End, right);
+            std::copy(in + begin, in + end, out + (begin - left));
+        }
     }
     return true;
 }
@@ -83,11 +159,7 @@ bool Surface::BltAnd(int x, int y, const Surface &src, const QRect &srcRect)
     const int bytes = srcRect.width() * 4;
     for (int row = 0; row < srcRect.height(); ++row) {
         const uchar *in = inBase + (srcRect.y() + row) * inStride + srcRect.x() * 4;
-        uchar *out = outBase + (y + row) * outStride + x * 4;
-        for (int i = 0; i < bytes; ++i) {
-            const unsigned product = unsigned(out[i]) * in[i] + 128;
-            out[i] = static_cast<uchar>((product + (product >> 8)) >> 8);
-        }
+        MultiplyBytes(outBase + (y + row) * outStride + x * 4, in, bytes);
     }
     return true;
 }

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ov {
 
@@ -16,6 +19,10 @@ class Surface {
 public:
     Surface() = default;
     Surface(int width, int height); // filled with black
+
+    // A picture that starts wholly transparent (premultiplied alpha), composed
+    // once with blits and text and then painted over others with a QPainter.
+    static Surface Transparent(int width, int height);
 
     // Loads a picture file (BMP or any format the image layer reads); a null
     // surface when it cannot be read.
@@ -32,6 +39,10 @@ public:
     std::optional<QRgb> ColorKey() const { return key_; }
 
     // Copies src's srcRect to (x, y); with useKey, src's key colour stays transparent.
+    // A keyed blit copies the source's runs of non-key pixels, worked out once
+    // for as long as the source's picture and key stay the same (a write
+    // through bits() or a new painter counts as a change; drawing with a painter
+    // that stays open across keyed blits from the same surface is not seen).
     bool BltFast(int x, int y, const Surface &src, const QRect &srcRect, bool useKey);
 
     // Copies src's srcRect into dest, scaling when the sizes differ.
@@ -53,8 +64,22 @@ public:
     const QImage &Image() const { return image_; }
 
 private:
+    // Per row, the [Begin, End) columns of the pixels that are not the key colour.
+    struct Run {
+        int32_t Begin;
+        int32_t End;
+    };
+    struct OpaqueRuns {
+        qint64 ImageKey = 0;
+        QRgb Key = 0;
+        std::vector<uint32_t> RowStart; // Height() + 1 indexes into Runs
+        std::vector<Run> Items;
+    };
+    const OpaqueRuns &Runs(QRgb key) const;
+
     QImage image_;
     std::optional<QRgb> key_;
+    mutable std::shared_ptr<const OpaqueRuns> runs_;
 };
 
 } // namespace ov

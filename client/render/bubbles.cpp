@@ -8,7 +8,10 @@
 #include "render/names.h"
 #include "render/surfaces.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace ov {
 namespace {
@@ -49,25 +52,23 @@ const FirstSolid &PieceColumns(int32_t piece, const QRect &src)
     return cache[slot];
 }
 
-} // namespace
-
 // Each pixel takes the last stamp whose piece is not transparent there, so
 // every pixel is written at most once.
-void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
+void StampPiece(Surface &target, int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
 {
     if (yFirst == yLast) {
-        BltBubblePiece(x, yFirst, piece);
+        target.BltFast(x, yFirst, BubbleSheet, PieceRect(piece), true);
         return;
     }
     const QRect src = PieceRect(piece);
     const int32_t lo = std::max(yFirst, 0);
-    const int32_t hi = std::min(yLast, BackBuffer.Height() - PIC_Y);
-    if (lo > hi || x < 0 || x > BackBuffer.Width() - PIC_X || BubbleSheet.IsNull() ||
+    const int32_t hi = std::min(yLast, target.Height() - PIC_Y);
+    if (lo > hi || x < 0 || x > target.Width() - PIC_X || BubbleSheet.IsNull() ||
         !BubbleSheet.Rect().contains(src) || piece < 0)
         return;
     const FirstSolid &first = PieceColumns(piece, src);
     const QImage &sheet = BubbleSheet.Image();
-    QImage &dest = BackBuffer.Image();
+    QImage &dest = target.Image();
     uchar *destBits = dest.bits();
     const qsizetype destStride = dest.bytesPerLine();
     const uchar *srcBits = sheet.constBits();
@@ -99,19 +100,107 @@ void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
     }
 }
 
-namespace {
-
 // One row of the bubble: its left piece, its right piece and the middle pieces
 // between them, stamped from yFirst to yLast.
-void BubbleRow(int32_t bx, int32_t width, int32_t yFirst, int32_t yLast, int32_t left, int32_t right, int32_t middle)
+void BubbleRow(Surface &target, int32_t bx, int32_t width, int32_t yFirst, int32_t yLast, int32_t left,
+               int32_t right, int32_t middle)
 {
-    StampBubblePiece(bx - 10, yFirst, yLast, left);
-    StampBubblePiece(bx + 32 * width - 42, yFirst, yLast, right);
+    StampPiece(target, bx - 10, yFirst, yLast, left);
+    StampPiece(target, bx + 32 * width - 42, yFirst, yLast, right);
     for (int32_t k = 1; k <= width - 2; ++k)
-        StampBubblePiece(bx + 32 * k - 10, yFirst, yLast, middle);
+        StampPiece(target, bx + 32 * k - 10, yFirst, yLast, middle);
+}
+
+// The bubble's frame for `last` + 1 lines of text, its top-left text corner at (bx, by).
+void BubbleFrame(Surface &target, int32_t bx, int32_t by, int32_t width, int32_t last)
+{
+    BubbleRow(target, bx, width, by - 10, by - 10, BUBBLE_TOP_LEFT, BUBBLE_TOP_RIGHT, BUBBLE_TOP);
+    if (last >= 1)
+        BubbleRow(target, bx, width, by - 4, by + 32 * (last - 2) - 4, BUBBLE_LEFT, BUBBLE_RIGHT, BUBBLE_INSIDE);
+    BubbleRow(target, bx, width, by + 16 * last - 4, by + 16 * last - 4, BUBBLE_BOTTOM_LEFT, BUBBLE_BOTTOM_RIGHT,
+              BUBBLE_BOTTOM);
+}
+
+// The pixels BubbleFrame covers when no piece is cut off by an edge.
+QRect BubbleFrameRect(int32_t bx, int32_t by, int32_t width, int32_t last)
+{
+    int32_t bottom = by + 16 * last - 4 + PIC_Y;
+    if (last >= 2)
+        bottom = std::max(bottom, by + 32 * (last - 2) - 4 + PIC_Y);
+    return QRect(QPoint(bx - 10, by - 10), QPoint(bx + 32 * width - 11, bottom - 1));
+}
+
+// Where each line of the text starts (lines left empty take no room).
+template <typename Fn>
+void ForEachLine(const BubbleText &wrapped, int32_t bx, int32_t by, int32_t width, Fn fn)
+{
+    int32_t ty = by;
+    for (const std::string &line : wrapped.Lines) {
+        if (line.empty())
+            continue;
+        fn(bx + 16 * width - 4 * static_cast<int32_t>(line.size()) - 7, ty, line);
+        ty += 16;
+    }
+}
+
+// A whole bubble composed once, for as long as its text, the effects sheet and
+// the font stay the same: stamping the frame and writing the lines every frame
+// for every speaker costs far more than laying down one finished picture.
+struct ComposedBubble {
+    QImage picture;
+    QPoint topLeft; // of the picture, from the text's corner (bx, by)
+};
+
+struct BubbleCache {
+    qint64 sheetKey = 0;
+    uint32_t fontSerial = 0;
+    std::unordered_map<std::string, ComposedBubble> bubbles;
+};
+
+constexpr size_t kMaxComposedBubbles = 512;
+
+ComposedBubble Compose(const BubbleText &wrapped, int32_t width)
+{
+    QRect box = BubbleFrameRect(0, 0, width, wrapped.Last);
+    ForEachLine(wrapped, 0, 0, width, [&](int32_t x, int32_t y, const std::string &line) {
+        box |= OutlinedTextRect(x, y, line);
+    });
+    Surface canvas = Surface::Transparent(box.width(), box.height());
+    const int32_t bx = -box.left();
+    const int32_t by = -box.top();
+    BubbleFrame(canvas, bx, by, width, wrapped.Last);
+    QPainter dc(&canvas.Image());
+    ForEachLine(wrapped, bx, by, width, [&](int32_t x, int32_t y, const std::string &line) {
+        DrawOutlinedText(&dc, x, y, line, ConsoleRgb(kTextColor));
+    });
+    dc.end();
+    return {canvas.Image(), box.topLeft()};
+}
+
+const ComposedBubble &ComposedFor(std::string_view text, const BubbleText &wrapped, int32_t width)
+{
+    static BubbleCache cache;
+    const qint64 sheetKey = BubbleSheet.Image().cacheKey();
+    if (cache.sheetKey != sheetKey || cache.fontSerial != GameFontSerial() ||
+        cache.bubbles.size() >= kMaxComposedBubbles) {
+        cache.bubbles.clear();
+        cache.sheetKey = sheetKey;
+        cache.fontSerial = GameFontSerial();
+    }
+    static std::string key;
+    key.assign(text);
+    auto it = cache.bubbles.find(key);
+    if (it == cache.bubbles.end())
+        it = cache.bubbles.emplace(key, Compose(wrapped, width)).first;
+    return it->second;
 }
 
 } // namespace
+
+void StampBubblePiece(int32_t x, int32_t yFirst, int32_t yLast, int32_t piece)
+{
+    StampPiece(BackBuffer, x, yFirst, yLast, piece);
+}
 
 int32_t BubbleWidth(std::string_view text)
 {
@@ -162,20 +251,18 @@ void BltBubble(std::string_view text, int32_t px, int32_t py)
     // The pieces are written straight into the back buffer's pixels, which the
     // text painter draws on too: it can stay open meanwhile.
     const bool heldDC = TextDC != nullptr;
-    BubbleRow(bx, width, by - 10, by - 10, BUBBLE_TOP_LEFT, BUBBLE_TOP_RIGHT, BUBBLE_TOP);
-    if (last >= 1)
-        BubbleRow(bx, width, by - 4, by + 32 * (last - 2) - 4, BUBBLE_LEFT, BUBBLE_RIGHT, BUBBLE_INSIDE);
-    BubbleRow(bx, width, by + 16 * last - 4, by + 16 * last - 4, BUBBLE_BOTTOM_LEFT, BUBBLE_BOTTOM_RIGHT,
-              BUBBLE_BOTTOM);
-    GetBackBufferDC();
-
-    int32_t ty = by;
-    for (const std::string &line : wrapped.Lines) {
-        if (line.empty())
-            continue;
-        DrawOutlinedText(TextDC, bx + 16 * width - 4 * static_cast<int32_t>(line.size()) - 7, ty, line,
-                         ConsoleRgb(kTextColor));
-        ty += 16;
+    if (BackBuffer.Rect().contains(BubbleFrameRect(bx, by, width, last))) {
+        // The usual case: no piece is cut off, so the finished picture is the same.
+        const ComposedBubble &bubble = ComposedFor(text, wrapped, width);
+        GetBackBufferDC();
+        if (TextDC)
+            TextDC->drawImage(QPoint(bx, by) + bubble.topLeft, bubble.picture);
+    } else {
+        BubbleFrame(BackBuffer, bx, by, width, last);
+        GetBackBufferDC();
+        ForEachLine(wrapped, bx, by, width, [](int32_t x, int32_t y, const std::string &line) {
+            DrawOutlinedText(TextDC, x, y, line, ConsoleRgb(kTextColor));
+        });
     }
     if (!heldDC)
         ReleaseBackBufferDC();

@@ -33,6 +33,7 @@ constexpr qsizetype kMaxCachedBytes = 32 * 1024 * 1024;
 
 struct FontState {
     int ascent = 0; // text is placed by its top, the painter by its baseline; 0 until made
+    uint32_t serial = 0;
     std::unordered_map<std::string, CachedText> texts;
     qsizetype bytes = 0; // of the cached pictures
 };
@@ -43,22 +44,27 @@ FontState &State()
     return state;
 }
 
-// The text's picture; none (a null image) when it has nothing to draw
-// (blanks, tabs, characters without glyphs). The picture covers the glyphs and the text's
-// advance, but never more than a text placed in the view can show: a view to
-// either side and a view's height above and below the baseline. (Qt reports
-// the box of a text of tabs far away from its origin; sized from that, one
-// name would ask for gigabytes.)
-CachedText Render(const QString &s, QRgb color, QSize view)
+// The box of the outlined text around its left end on the baseline: its
+// glyphs and its advance; empty for a text with nothing to draw (blanks, tabs,
+// characters without glyphs), whose box Qt reports far away from its origin.
+QRect TextBox(const QString &s)
 {
     const QFontMetrics fm(GameFont);
     if (fm.tightBoundingRect(s).isEmpty())
         return {};
+    return fm.boundingRect(s)
+        .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
+        .adjusted(-1, -1, 1, 1);
+}
+
+// The text's picture; none (a null image) when it has nothing to draw. It
+// never covers more than a text placed in the view can show: a view to either
+// side and a view's height above and below the baseline (sized from the box
+// alone, one name of tabs and letters could ask for gigabytes).
+CachedText Render(const QString &s, QRgb color, QSize view)
+{
     const QRect limit(-view.width(), -view.height(), 3 * view.width(), 2 * view.height());
-    const QRect box = fm.boundingRect(s)
-                          .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
-                          .adjusted(-1, -1, 1, 1)
-                          .intersected(limit);
+    const QRect box = TextBox(s).intersected(limit);
     if (box.isEmpty())
         return {};
     CachedText out{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
@@ -90,19 +96,46 @@ void SetFont(std::string_view face, int32_t height)
     State().ascent = std::max(1, QFontMetrics(font).ascent());
     State().texts.clear();
     State().bytes = 0;
+    ++State().serial;
+}
+
+uint32_t GameFontSerial()
+{
+    return State().serial;
+}
+
+namespace {
+
+FontState &ReadyState()
+{
+    FontState &state = State();
+    if (state.ascent == 0)
+        SetFont("Fixedsys", 14);
+    return state;
+}
+
+} // namespace
+
+QRect OutlinedTextRect(int32_t x, int32_t y, std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const FontState &state = ReadyState();
+    return TextBox(FromAnsi(text)).translated(x, y + state.ascent);
 }
 
 void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color)
 {
     if (!dc || !dc->isActive() || text.empty())
         return;
-    FontState &state = State();
-    if (state.ascent == 0)
-        SetFont("Fixedsys", 14);
+    FontState &state = ReadyState();
     const QRgb rgb = color & 0xFFFFFF;
-    std::string key(text);
+    // The text and its colour; one buffer reused, so that a frame of names
+    // allocates nothing for its look-ups.
+    static std::string key;
+    key.assign(text);
     key += '\0';
-    key += std::to_string(rgb);
+    key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
     auto it = state.texts.find(key);
     if (it == state.texts.end()) {
         const QPaintDevice *device = dc->device();
@@ -114,7 +147,7 @@ void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text,
             state.bytes = 0;
         }
         state.bytes += made.image.sizeInBytes();
-        it = state.texts.emplace(std::move(key), std::move(made)).first;
+        it = state.texts.emplace(key, std::move(made)).first;
     }
     if (!it->second.image.isNull())
         dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
 #include <QRgb>
 
 #include <cstdint>
@@ -24,5 +25,12 @@ void SetFont(std::string_view face, int32_t height);
 // glyphs to show (blanks, tabs); a text wider than the painter's surface is cut
 // beyond a surface's width to either side.
 void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color);
+
+// The pixels DrawOutlinedText may touch for the text at (x, y).
+QRect OutlinedTextRect(int32_t x, int32_t y, std::string_view text);
+
+// Changes each time SetFont makes a new font, so that pictures holding text
+// drawn in the old one can be dropped.
+uint32_t GameFontSerial();
 
 } // namespace ov

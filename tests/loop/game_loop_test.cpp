@@ -217,11 +217,18 @@ TEST(FrameCap, ShortestPassBySettingAndAlwaysAMillisecondsWait)
     const int expected[] = {0, 50, 40, 20, 10, 0, 0, 0, 0, 0};
     for (int lock = 0; lock <= 9; ++lock)
         EXPECT_EQ(ov::ShortestPass(lock), expected[lock]) << lock;
-    EXPECT_EQ(ov::FrameCapWait(1000, 1, 1010), 40);
-    EXPECT_EQ(ov::FrameCapWait(1000, 2, 1000), 40);
-    EXPECT_EQ(ov::FrameCapWait(1000, 4, 1030), 1) << "a pass longer than its cap still yields";
-    EXPECT_EQ(ov::FrameCapWait(1000, 0, 1000), 1) << "no cap still yields";
-    EXPECT_EQ(ov::FrameCapWait(1000, 7, 1000), 1);
+    struct Case {
+        int64_t now;
+        int lock, refresh, wait;
+        const char *why;
+    };
+    for (const Case &c : {Case{1010, 1, 16, 40, "the rest of the cap"}, Case{1000, 2, 16, 40, "a whole cap"},
+                          Case{1030, 4, 16, 1, "a pass longer than its cap still yields"},
+                          Case{1000, 0, 16, 16, "no cap: until the next refresh"},
+                          Case{1010, 0, 16, 6, "no cap: the rest of the refresh"},
+                          Case{1000, 7, 7, 7, "any other setting is no cap"},
+                          Case{1040, 0, 16, 1, "a pass longer than a refresh still yields"}})
+        EXPECT_EQ(ov::FrameCapWait(1000, c.lock, c.now, c.refresh), c.wait) << c.why;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 constexpr QRgb kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
@@ -64,6 +66,68 @@ TEST(Surface, AndBlendDarkensLikeNight)
     ASSERT_TRUE(back.BltAnd(0, 0, stipple, stipple.Rect()));
     EXPECT_EQ(back.Pixel(0, 0), 0x3C3020u);
     EXPECT_EQ(back.Pixel(1, 0), 0x000000u);
+}
+
+// Keyed blits copy runs of non-key pixels worked out once per picture: they
+// must draw exactly what a pixel-by-pixel test of the key draws, for any part
+// of the sheet, and see the sheet's later changes.
+TEST(Surface, KeyedBlitsMatchAPixelByPixelKeyTest)
+{
+    std::mt19937 rng(3);
+    ov::Surface sheet(96, 40);
+    for (int y = 0; y < sheet.Height(); ++y)
+        for (int x = 0; x < sheet.Width(); ++x)
+            sheet.Fill(QRect(x, y, 1, 1), rng() % 3 == 0 ? 0x000000 : 0x010000 * (rng() % 256) + 0x37);
+    sheet.Fill(QRect(0, 5, 96, 1), 0x000000);  // a row of key only
+    sheet.Fill(QRect(0, 6, 96, 1), 0x123456);  // a row without key
+    sheet.SetColorKey(0x000000);
+    auto check = [&](const QRect &src, const char *when) {
+        ov::Surface back(128, 64);
+        back.Fill(kBlue);
+        ASSERT_TRUE(back.BltFast(7, 3, sheet, src, true));
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x) {
+                const QRgb in = sheet.Pixel(src.x() + x, src.y() + y);
+                ASSERT_EQ(back.Pixel(7 + x, 3 + y), in == 0 ? kBlue : in)
+                    << when << " " << src.x() << "," << src.y() << " " << src.width() << "x" << src.height();
+            }
+    };
+    for (int i = 0; i < 200; ++i) {
+        const int x = static_cast<int>(rng() % 96), y = static_cast<int>(rng() % 40);
+        check(QRect(x, y, 1 + static_cast<int>(rng() % (96 - x)), 1 + static_cast<int>(rng() % (40 - y))), "first");
+    }
+    sheet.Fill(QRect(10, 0, 20, 40), 0x000000);
+    sheet.Fill(QRect(50, 0, 3, 40), 0xABCDEF);
+    check(sheet.Rect(), "after a change");
+    sheet.SetColorKey(0x123456);
+    ov::Surface back(96, 40);
+    back.Fill(kBlue);
+    back.BltFast(0, 0, sheet, sheet.Rect(), true);
+    EXPECT_EQ(back.Pixel(60, 6), kBlue) << "a new key is seen";
+    EXPECT_EQ(back.Pixel(60, 5), 0x000000u);
+}
+
+TEST(Surface, AndBlendRoundsEveryPairOfBytes)
+{
+    // Every pair of channel values, in blits wide enough for the vector loop
+    // and with a few bytes left over after it.
+    ov::Surface src(257, 64), dest(257, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 257; ++x) {
+            const int a = x % 256, b = (y * 4) % 256;
+            src.Fill(QRect(x, y, 1, 1), qRgb(a, b, 255 - a));
+            dest.Fill(QRect(x, y, 1, 1), qRgb(b + 3 < 256 ? b + 3 : b, a, a ^ 0x5A));
+        }
+    const ov::Surface before = dest;
+    ASSERT_TRUE(dest.BltAnd(0, 0, src, src.Rect()));
+    auto mul = [](unsigned d, unsigned s) { return (d * s + 127) / 255; };
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 257; ++x) {
+            const QRgb s = src.Pixel(x, y), d = before.Pixel(x, y);
+            const QRgb want = qRgb(static_cast<int>(mul(qRed(d), qRed(s))), static_cast<int>(mul(qGreen(d), qGreen(s))),
+                                   static_cast<int>(mul(qBlue(d), qBlue(s)))) & 0xFFFFFF;
+            ASSERT_EQ(dest.Pixel(x, y), want) << x << "," << y;
+        }
 }
 
 TEST(Surface, FillClipsAndPixelOutsideIsZero)

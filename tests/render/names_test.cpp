@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using namespace rendertest;
@@ -228,6 +231,70 @@ TEST_F(Names, BubblePiecesHangBelowTheSpeaker)
     ASSERT_FALSE(text.isEmpty());
     EXPECT_NEAR(text.top(), by + 3, 4);
     EXPECT_NEAR(text.bottom(), by + 16 + 12, 4); // the second line, 16 pixels lower
+}
+
+// A bubble laid down piece by piece and line by line.
+void BubbleOneByOne(std::string_view text, int px, int py)
+{
+    const int w = ov::BubbleWidth(text), bx = px + 32 - 16 * w - 6, by = py + 43;
+    const ov::BubbleText t = ov::WrapBubbleText(text);
+    auto row = [&](int yFirst, int yLast, int left, int right, int middle) {
+        ov::StampBubblePiece(bx - 10, yFirst, yLast, left);
+        ov::StampBubblePiece(bx + 32 * w - 42, yFirst, yLast, right);
+        for (int k = 1; k <= w - 2; ++k)
+            ov::StampBubblePiece(bx + 32 * k - 10, yFirst, yLast, middle);
+    };
+    row(by - 10, by - 10, ov::BUBBLE_TOP_LEFT, ov::BUBBLE_TOP_RIGHT, ov::BUBBLE_TOP);
+    if (t.Last >= 1)
+        row(by - 4, by + 32 * (t.Last - 2) - 4, ov::BUBBLE_LEFT, ov::BUBBLE_RIGHT, ov::BUBBLE_INSIDE);
+    row(by + 16 * t.Last - 4, by + 16 * t.Last - 4, ov::BUBBLE_BOTTOM_LEFT, ov::BUBBLE_BOTTOM_RIGHT, ov::BUBBLE_BOTTOM);
+    ov::GetBackBufferDC();
+    int ty = by;
+    for (const std::string &line : t.Lines)
+        if (!line.empty()) {
+            ov::DrawOutlinedText(ov::TextDC, bx + 16 * w - 4 * static_cast<int>(line.size()) - 7, ty, line, 0x808080);
+            ty += 16;
+        }
+}
+
+// Bubbles are composed once into a picture: it must show exactly what laying
+// down the pieces and lines does, over a patterned ground, overlapping, with
+// the same text again elsewhere, and cut at the view's edges.
+TEST_F(Names, ComposedBubblesDrawWhatTheirPiecesAndLinesDraw)
+{
+    struct Speech {
+        const char *text;
+        int px, py;
+    };
+    const std::vector<std::vector<Speech>> frames = {
+        {{"hi", 200, 100}},
+        {{"hello world foo", 150, 60}, {"hello world foo", 300, 200}},
+        {{"Halt! Who goes there? Show me your papers, traveller, or turn back now please", 160, 20},
+         {"anyone selling a sword?", 190, 70}},
+        {{"Averyveryverylongwordwithoutanyspaces and more", 240, 150}, {"", 100, 250}},
+        {{"edge", 0, 0}, {"at the right edge of the view", 480, 40}, {"bottom line here", 200, 352}},
+    };
+    auto ground = [] {
+        for (int x = 0; x < 512; x += 8)
+            ov::BackBuffer.Fill(QRect(x, 0, 8, 384), x % 16 ? 0x335577 : 0x775533);
+    };
+    for (const auto &frame : frames) {
+        ov::ReleaseBackBufferDC();
+        ground();
+        ov::GetBackBufferDC();
+        for (const Speech &s : frame)
+            BubbleOneByOne(s.text, s.px, s.py);
+        Flush();
+        const QImage want = ov::BackBuffer.Image().copy();
+        for (int pass = 1; pass <= 2; ++pass) { // the second time from the kept pictures
+            ground();
+            ov::GetBackBufferDC();
+            for (const Speech &s : frame)
+                ov::BltBubble(s.text, s.px, s.py);
+            Flush();
+            EXPECT_TRUE(ov::BackBuffer.Image() == want) << frame.front().text << " pass " << pass;
+        }
+    }
 }
 
 TEST_F(Names, NpcBubblesTakeTheirTrimmedTextAndLastSixLines)

@@ -117,6 +117,7 @@ void PictureForm::SetPicture(const QPixmap &p)
 {
     picture_ = p;
     drawing_ = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (autoSize && !p.isNull())
         resize(p.size());
     update();
@@ -125,9 +126,13 @@ void PictureForm::SetPicture(const QPixmap &p)
 void PictureForm::DrawOnBox(const QImage &image, const QRect &from, const QRect &to)
 {
     if (to.topLeft() == QPoint(0, 0) && to.size() == size() && from.size() == to.size()) {
-        // The whole box at once (the game view every frame): one copy.
+        // The whole box at once (the game view every frame): one copy. An
+        // opaque drawing hides everything behind it, so neither the container
+        // nor the box's own picture need painting under it.
         drawing_ = image.copy(from);
+        setAttribute(Qt::WA_OpaquePaintEvent, !drawing_.hasAlphaChannel());
     } else {
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
         if (drawing_.size() != size()) {
             QImage fresh(size(), QImage::Format_ARGB32_Premultiplied);
             fresh.fill(Qt::transparent);
@@ -147,13 +152,20 @@ void PictureForm::DrawOnBox(const QImage &image, const QRect &from, const QRect 
 void PictureForm::ClearDrawing()
 {
     drawing_ = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
+}
+
+void PictureForm::resizeEvent(QResizeEvent *)
+{
+    // The drawing no longer covers the whole box.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void PictureForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!picture_.isNull())
+    if (!picture_.isNull() && !testAttribute(Qt::WA_OpaquePaintEvent))
         painter.drawPixmap(0, 0, picture_);
     if (!drawing_.isNull())
         painter.drawImage(0, 0, drawing_);

@@ -117,6 +117,16 @@ void DragControl(QWidget *control)
     DragControlWith(control, [] { return QCursor::pos(); }, [] { return QGuiApplication::mouseButtons(); });
 }
 
+int RefreshPeriodMs(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const qreal hz = screen ? screen->refreshRate() : 0;
+    // Virtual displays and some drivers answer 0 or nonsense.
+    if (hz < 20 || hz > 1000)
+        return 16;
+    return std::max(1, static_cast<int>(1000 / hz));
+}
+
 void CenterOnScreen(QWidget *window)
 {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

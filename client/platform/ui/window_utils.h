@@ -38,6 +38,10 @@ void CenterOnScreen(QWidget *window);
 // Asks the window system to draw attention to the window; false when it cannot.
 bool FlashTaskbar(QWidget *window, int count);
 
+// Milliseconds from one refresh of the screen the window is on to the next
+// (16 at 60 Hz); 16 when the screen gives no believable rate.
+int RefreshPeriodMs(const QWidget *window);
+
 // Whether a shared library offers the named function.
 bool HasApiFunction(const std::string &function, const std::string &library);
 
