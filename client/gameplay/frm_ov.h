@@ -41,8 +41,8 @@ public:
     void NotLogout_Click();
 
     // ---- Window state ----
-    int32_t DragSlot = -1;     // inventory or bank slot where a drag began; -1 none
     int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
+    int32_t InvNum = 0;        // the inventory list's slot last pressed, from 1
     bool ShiftHeld = false;    // set by the tile picker, cleared by every key release
 
     // ---- The view and the pop-ups over it ----
@@ -96,9 +96,11 @@ public:
     ClickLabel *lblWepDur, *lblArmorDur, *lblHelmDur, *lblShieldDur;
     PictureForm *picInv;
     std::array<PictureForm *, 100> picInvItem;
+    ShapeBox *SelectedItem; // the red frame round the grid box last pressed
 
     // ---- The shop and bank window (pixels inside) ----
     PictureForm *picTradeWindow;
+    QTimer *tmrTrade, *tmrBank; // one runs while the window shows a shop, the other the bank
     ImageBox *imgFix;
     ClickLabel *lblStats, *lblTradeCancel, *lblShopName;
 

@@ -8,6 +8,8 @@
 #include "gameplay/pending_calls.h"
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
+#include "panels/panel_events.h"
+#include "panels/toolbar.h"
 #include "platform/ui/keys.h"
 #include "platform/win1252.h"
 
@@ -35,6 +37,8 @@ void FrmOV::ConnectEvents()
     connect(tmrRequest, &QTimer::timeout, this, [this] { tmrRequest_Timer(); });
     connect(Logout, &ClickLabel::clicked, this, [this] { Logout_Click(); });
     connect(NotLogout, &ClickLabel::clicked, this, [this] { NotLogout_Click(); });
+    InstallToolbar(this);
+    InstallPanelEvents(this);
 }
 
 void FrmOV::Form_Load()

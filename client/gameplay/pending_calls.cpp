@@ -7,14 +7,6 @@ void HandleKeypresses(int)
 {
 }
 
-void UseSpellHotkey(int)
-{
-}
-
-void UpdateInventory()
-{
-}
-
 void ToggleAdminPanel()
 {
 }

@@ -1,19 +1,13 @@
 // Routines of the game window that other parts of the client fill in later:
-// the chat line, the spell keys, the inventory list, the staff panel and the
-// map editor's clicks. Until then each is a placeholder that does nothing;
-// whoever writes one moves it out of pending_calls.cpp into its own module.
+// the chat line, the staff panel and the map editor's clicks. Until then each
+// is a placeholder that does nothing; whoever writes one moves it out of
+// pending_calls.cpp into its own module.
 #pragma once
 
 namespace ov {
 
 // The chat line's handling of one typed character (KeyAscii).
 void HandleKeypresses(int keyAscii);
-
-// Casts the spell on spell key n (2 to 9).
-void UseSpellHotkey(int key);
-
-// Rebuilds the inventory list lstInv from the own inventory.
-void UpdateInventory();
 
 // Opens or closes the staff panel by the own access level.
 void ToggleAdminPanel();

@@ -6,6 +6,7 @@
 #include "core/tables.h"
 #include "editors/editor_flow.h"
 #include "handlers/slot_check.h"
+#include "net/record_fields.h"
 
 namespace ov {
 
@@ -29,16 +30,13 @@ void Data_EditClass(const Fields &)
 void Data_UpdateArrow(const Fields &Parse)
 {
     const int32_t n = Parse.Number<int32_t>(1);
-    const std::string name(Parse.Text(2)); // blanks around it are kept
-    const int32_t pic = Parse.Number<int32_t>(3);
-    const uint8_t range = Parse.Number<uint8_t>(4);
+    // All fields are read before any is stored; the name keeps its blanks.
+    ArrowRec arrow;
+    ReadRecordFields(Parse, 2, arrow, ArrowFields());
     if (!InRange("HandleData", "arrow kind", n, Arrow.First, Arrow.Last))
         return;
-    ArrowRec &a = Arrow[n];
-    a.Name = name;
-    a.Pic = pic;
-    a.Range = range;
-    a.Known = true;
+    arrow.Known = true;
+    Arrow[n] = arrow;
 }
 
 } // namespace ov

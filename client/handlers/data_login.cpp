@@ -16,6 +16,7 @@
 #include "menus/menu_accounts.h"
 #include "menus/menu_chars.h"
 #include "menus/menu_state.h"
+#include "net/record_fields.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -128,16 +129,7 @@ void Data_ClassesData(const Fields &Parse)
         // Classes past the table or past the fields received are not stored.
         if (!Class.Has(k) || i + 8 > Parse.Count())
             return;
-        ClassRec &c = Class[k];
-        c.Name = Parse.Text(i);
-        c.MaxHP = Parse.Number<int32_t>(i + 1);
-        c.MaxMP = Parse.Number<int32_t>(i + 2);
-        c.MaxSP = Parse.Number<int32_t>(i + 3);
-        c.STR = Parse.Number<int32_t>(i + 4);
-        c.DEF = Parse.Number<int32_t>(i + 5);
-        c.SPEED = Parse.Number<int32_t>(i + 6);
-        c.MAGI = Parse.Number<int32_t>(i + 7);
-        c.Sprite = Parse.Number<int16_t>(i + 8);
+        ReadRecordFields(Parse, i, Class[k], ClassInfoFields());
     }
 }
 

@@ -167,11 +167,6 @@ void Data_EditItemData(const Fields &Parse)
     CountPending(Parse);
 }
 
-void Data_UpdateItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- NPCs and shops ----
 void Data_EditNpc(const Fields &Parse)
 {
@@ -225,11 +220,6 @@ void Data_UpdateSign(const Fields &Parse)
 }
 
 void Data_UpdateBook(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateSpell(const Fields &Parse)
 {
     CountPending(Parse);
 }

@@ -196,6 +196,22 @@ void SendEquipSlotAction(int32_t box, int32_t value)
     SendPacket(PacketCode::EquipSlotAction, {box, value});
 }
 
+void SendSellItem(int32_t slot, int32_t amount)
+{
+    SendPacket(PacketCode::SellItem, {slot, amount});
+}
+
+void SendDepositItem(int32_t slot, int32_t amount)
+{
+    // Slot, one item line, the bank, the deposit direction, the amount.
+    SendPacket(PacketCode::TradeItem, {slot, 1, 1, 0, amount});
+}
+
+void SendMoveItem(int32_t fromSlot, int32_t toSlot, int32_t container)
+{
+    SendPacket(PacketCode::MoveItem, {fromSlot, toSlot, container});
+}
+
 void SendGuildMotd(std::string_view text)
 {
     SendPacket(PacketCode::GuildMotd, {text});
@@ -266,6 +282,23 @@ void SendPlayerTradeRequest(std::string_view name)
 void SendNoteRequest(int16_t number)
 {
     SendPacket(PacketCode::NoteRequest, {number});
+}
+
+// ---- Spells ----------------------------------------------------------------------
+
+void SendCastSpell(int32_t slot, int32_t spellNum)
+{
+    SendPacket(PacketCode::CastSpell, {slot, spellNum});
+}
+
+void SendForgetSpell(int32_t slot)
+{
+    SendPacket(PacketCode::ForgetSpell, {slot});
+}
+
+void SendMoveSpell(int32_t slot, bool down)
+{
+    SendPacket(PacketCode::MoveSpell, {slot, down ? 1 : 0});
 }
 
 } // namespace ov

@@ -3,6 +3,7 @@
 
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
+#include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_staff.h"
@@ -14,6 +15,7 @@ void AttachLocalWorld(World &w)
     WorldState &map = w.Shared<WorldState>();
     AttachWorldMap(w, map);
     AttachWorldPlay(w, map);
+    AttachWorldItems(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);

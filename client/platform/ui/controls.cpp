@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov {
@@ -248,8 +249,12 @@ ShapeBox::ShapeBox(QWidget *parent) : QWidget(parent)
 void ShapeBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (fillColor.isValid())
+        painter.fillRect(rect(), fillColor);
+    // The border lies inside the shape, one pixel ring after the other.
     painter.setPen(borderColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (int ring = 0; ring < std::max(borderWidth, 1); ++ring)
+        painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
 }
 
 } // namespace ov

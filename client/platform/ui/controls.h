@@ -120,12 +120,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
 
-// An outline rectangle (a shape control).
+// A rectangle (a shape control): its border, and a solid fill when it has one.
 class ShapeBox : public QWidget {
     Q_OBJECT
 public:
     explicit ShapeBox(QWidget *parent = nullptr);
     QColor borderColor = QColor(128, 128, 128);
+    int borderWidth = 1; // pixels
+    QColor fillColor;    // invalid: no fill
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,0 +1,139 @@
+// One list of wire fields for each record that travels between the editors
+// and the server. The record's save request is written by its list and the
+// record's edit-data message is read by the same list, so the order of the
+// fields on the wire is written once. Each entry names the member, how the
+// save writes it and how the message is read into it; where the two
+// directions differ, an entry travels one way only.
+//
+// A save:        SendRecord(PacketCode::SaveItem, Item, index, ItemFields());
+// An edit-data handler:  const int32_t n = ReadRecordMessage(Parse, Item, ItemFields());
+#pragma once
+
+#include "core/tables.h"
+#include "net/connection.h"
+#include "net/fields.h"
+#include "net/packet_codes.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ov {
+
+// How a save request writes a field.
+enum class SaveForm : uint8_t {
+    Number,  // decimal
+    Trimmed, // the text without blanks at either end
+    Full,    // the fixed text with all its characters, blanks included
+    Boolean, // "True" when not 0, else "False"
+};
+
+// How an edit-data message's field is read into the record.
+enum class ReadForm : uint8_t {
+    Number,     // the leading number (0 when none); a value the member cannot hold fails
+    Strict,     // the whole text must be a number the member can hold
+    Text,       // the text as it came, cut to the member's width and padded with blanks
+    Trimmed,    // the text without blanks at either end, then as Text
+    Flag,       // "True"/"False" in any letter case, or a number: -1 (true) or 0
+    NumberText, // the leading number, not rounded, as plain decimal text ("12ab" is "12", "" is "0")
+};
+
+// The directions a field travels in.
+enum class Travels : uint8_t { Both, SaveOnly, ReadOnly };
+
+// One member of a record, whatever its type (a fixed text as its bytes).
+using FieldRef = std::variant<int32_t *, int16_t *, uint8_t *, std::string *, std::span<char>>;
+
+template <typename Rec>
+struct WireField {
+    FieldRef (*at)(Rec &r, int32_t slot); // the member; slot numbers a repeated group's entry
+    int32_t slot;
+    SaveForm save;
+    ReadForm read;
+    Travels travels;
+};
+
+template <typename Rec>
+using FieldList = std::vector<WireField<Rec>>;
+
+// The lists, in wire order after the record's number (field 1).
+const FieldList<ItemRec> &ItemFields();
+const FieldList<NpcRec> &NpcFields();             // the save ends with one more, empty field
+const FieldList<ShopRec> &ShopFields();           // the save ends with one more, empty field
+const FieldList<SpellRec> &SpellFields();
+const FieldList<QuestRec> &QuestFields();
+const FieldList<SignRec> &SignFields();
+const FieldList<BookRec> &BookFields();
+const FieldList<ScriptRec> &ScriptFields();       // the NPC dialogues
+const FieldList<ArrowRec> &ArrowFields();         // the save and the arrow update
+const FieldList<MoralRec> &MoralFields();         // the save and the moral update (no edit-data message)
+const FieldList<ClassRec> &ClassFields();         // starting MP and SP travel in opposite orders
+const FieldList<UserGroupRec> &UserGroupFields(); // the edit-data message and the update alike
+const FieldList<GuildRankRec> &GuildRankFields(); // the edit-data message and the update alike
+const FieldList<BanRec> &BanFields();
+const FieldList<MuteRec> &MuteFields();
+
+// Lists that only one direction uses.
+const FieldList<ClassRec> &ClassInfoFields(); // a class in the menu's classes message (read only)
+const FieldList<ItemRec> &ItemUpdateFields();   // the item update: name, picture, type, data, value, rarity, class
+const FieldList<SpellRec> &SpellUpdateFields(); // the spell update: name, class, level, data, MP
+
+// One field of a save, in its form.
+void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);
+// One field of a message into the member, in its form; a field that cannot be
+// read (or is missing) fails with PacketFailure.
+void ReadRecordField(const Fields &Parse, size_t n, const FieldRef &member, ReadForm form);
+
+// Appends the fields that saves carry.
+template <typename Rec>
+void AddRecordFields(std::string &packet, const Rec &r, const FieldList<Rec> &list)
+{
+    Rec &record = const_cast<Rec &>(r); // only read
+    for (const WireField<Rec> &f : list)
+        if (f.travels != Travels::ReadOnly)
+            AddRecordField(packet, f.at(record, f.slot), f.save);
+}
+
+// Fills the record from field `first` on with the fields that messages carry,
+// one after the other. A field that fails ends the reading: the fields before
+// it keep their new values, the later ones their old.
+template <typename Rec>
+void ReadRecordFields(const Fields &Parse, size_t first, Rec &r, const FieldList<Rec> &list)
+{
+    size_t n = first;
+    for (const WireField<Rec> &f : list)
+        if (f.travels != Travels::SaveOnly)
+            ReadRecordField(Parse, n++, f.at(r, f.slot), f.read);
+}
+
+// An edit-data message: field 1 the record's number, then its fields. A
+// number outside the table fails and nothing is stored. Answers the number.
+template <typename Table, typename Rec>
+int32_t ReadRecordMessage(const Fields &Parse, Table &table, const FieldList<Rec> &list)
+{
+    const int32_t n = Parse.Number<int32_t>(1);
+    if (!table.Has(n))
+        throw PacketFailure(errSubscriptOutOfRange, "Subscript out of range: record " + std::to_string(n));
+    ReadRecordFields(Parse, 2, table[n], list);
+    return n;
+}
+
+// A save request: the record's number, its fields, END (after one more SEP
+// when trailingSep is set). A number outside the table is reported and
+// nothing is sent.
+template <typename Table, typename Rec>
+void SendRecord(PacketCode code, Table &table, int32_t index, const FieldList<Rec> &list, bool trailingSep = false)
+{
+    const Rec *r = table.Find(index);
+    if (!r)
+        return;
+    std::string p = StartPacket(code);
+    AddNumber(p, index);
+    AddRecordFields(p, *r, list);
+    EndPacket(p, trailingSep);
+    SendData(p);
+}
+
+} // namespace ov
