@@ -4,8 +4,8 @@
 #include "core/game_life.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "platform/ui/controls.h"
 #include "app/test_hook.h"
+#include "platform/ui/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
@@ -202,6 +203,10 @@ std::string RawValueOf(QWidget *c)
 {
     if (auto *box = qobject_cast<QTextEdit *>(c))
         return box->toPlainText().toStdString();
+    if (auto *line = qobject_cast<QLineEdit *>(c))
+        return line->text().toStdString();
+    if (auto *image = qobject_cast<ImageBox *>(c))
+        return "picture " + PictureDigest(image->Picture());
     if (auto *button = qobject_cast<QAbstractButton *>(c); button && button->isCheckable())
         return button->isChecked() ? "1" : "0";
     if (auto *list = qobject_cast<QComboBox *>(c))
@@ -280,6 +285,13 @@ bool Run(const Command &c)
         // until file <path> [ms]
         const int ms = c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs;
         return WaitFor(c, QFileInfo::exists(c.words.value(2)), ms);
+    }
+    if (verb == "until" && c.words.value(1) == "contains") {
+        // until contains <window> <control> <text>
+        QWidget *w = FindWindow(c.words.value(2));
+        QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
+        const std::string part = AfterWords(c.rest, 1).toStdString();
+        return WaitFor(c, control && ValueOf(control).find(part) != std::string::npos, kDefaultWaitMs);
     }
     if (verb == "until" && c.words.value(1) == "item") {
         // until item <slot> <item>: until the own inventory slot holds the item.

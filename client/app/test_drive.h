@@ -20,7 +20,8 @@
 //   clear <window> <control>         empties a text box
 //   check <window> <control> <0|1>   sets a check box or option button
 //   value <window> <control>         writes VALUE with its text (a check box: 0 or 1,
-//                                    a list: its current line)
+//                                    a list: its current line, a picture: "picture " and
+//                                    PictureDigest)
 //   press <window> <key>             a key goes down where the keyboard is in the window
 //   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
 //                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
@@ -30,6 +31,7 @@
 //                                    with a tag, writes the player's line of that moment
 //                                    as VALUE player <slot>:<tag>
 //   until value <window> <control> <text>       until the control's value is the text
+//   until contains <window> <control> <text>    until the control's value holds the text
 //   until file <path> [ms]           until the file exists (a test's own signal)
 //   until item <slot> <item>         until the own inventory slot holds the item
 //   until drawn <window> <control>   until something is drawn on the picture box

@@ -39,6 +39,15 @@ public:
     void tmrRequest_Timer();
     void Logout_Click();
     void NotLogout_Click();
+    // The chat area (frm_ov_chat_events.cpp)
+    void tabDefaultChat_Click();
+    void tabMapChat_Click();
+    void tabGlobalChat_Click();
+    void tabGuildChat_Click();
+    void tabAdminChat_Click();
+    void ChatBox_GotFocus(); // any chat box but txtPMChat
+    void txtChat_MouseDown(int button, int shift, float x, float y);
+    void txtMSG_Click();
 
     // ---- Window state ----
     int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
@@ -68,6 +77,7 @@ public:
     // ---- The map editor's palette (its behaviour comes with the editor) ----
     QRadioButton *optView; // "Tile Info"
     QCheckBox *chkEyeDropper;
+    QRadioButton *optItem; // the "Item" attribute; enabled by "/map" for access level 3 and up
 
     // ---- The staff panel's frames read by the keys and the player handler ----
     QGroupBox *fraPlayerName, *fraSpriteNum, *fraMapNum;
@@ -125,6 +135,8 @@ private:
     void BuildPopups();
     void BuildStaffFrames();
     void ConnectEvents();
+    void ConnectChatEvents();
+    void FilterChatEvent(QObject *watched, QEvent *event);
     void BuildPanels();
     void BuildShop();
     void BuildToolbar();

@@ -4,6 +4,7 @@
 
 #include "core/game_life.h"
 #include "core/guard.h"
+#include "gameplay/chat_line.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/pending_calls.h"
 #include "gameplay/screen_clicks.h"
@@ -39,6 +40,7 @@ void FrmOV::ConnectEvents()
     connect(NotLogout, &ClickLabel::clicked, this, [this] { NotLogout_Click(); });
     InstallToolbar(this);
     InstallPanelEvents(this);
+    ConnectChatEvents();
 }
 
 void FrmOV::Form_Load()
@@ -115,6 +117,7 @@ bool FrmOV::eventFilter(QObject *watched, QEvent *event)
                                 static_cast<float>(at.y()));
         }
     }
+    FilterChatEvent(watched, event);
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return PictureForm::eventFilter(watched, event);
 

@@ -164,6 +164,10 @@ void FrmOV::BuildPopups()
     optView = MakeControl<QRadioButton>(picMapEditor, "optView", 120, 7560, 1800, 255, QStringLiteral("Tile Info"));
     chkEyeDropper =
         MakeControl<QCheckBox>(picMapEditor, "chkEyeDropper", 120, 7920, 1800, 255, QStringLiteral("Eye Dropper"));
+    // The "Item" attribute is for the higher staff levels: "/map" enables it.
+    optItem = MakeControl<QRadioButton>(picMapEditor, "optItem", 120, 8280, 1800, 255, QStringLiteral("Item"));
+    optItem->setEnabled(false);
+    optItem->setAutoExclusive(false); // the attribute options form their own group, with the editor
 }
 
 void FrmOV::BuildStaffFrames()

@@ -51,26 +51,6 @@ bool HotkeysAct()
     return focus != ov->txtPlayerNameGuild && focus != ov->txtSpriteNum && focus != ov->txtMapNum;
 }
 
-// Space in WASD mode: a pick-up, then the sign straight north of the player.
-// Answers true when the sign was asked for (the key's handling ends there).
-bool PickUpAndSign()
-{
-    CheckMapGetItem();
-    const int32_t x = GetPlayerX(MyIndex), y = GetPlayerY(MyIndex);
-    if (y <= 0 || !TileGrid::Has(x, y - 1))
-        return false;
-    const TileRec &north = Map.Tile(x, y - 1);
-    if (north.Type != TILE_TYPE_SIGN && north.Type2 != TILE_TYPE_SIGN)
-        return false;
-    FrmOV *ov = frmOV();
-    if (ov->picSign->isHidden()) {
-        SendPacket(PacketCode::ReadSign);
-        return true;
-    }
-    ov->picSign->hide();
-    return false;
-}
-
 // A direction key: its flag set, the other three cleared.
 void HoldDirection(bool &held)
 {
@@ -93,6 +73,24 @@ void Screenshot(const QImage &picture)
 
 } // namespace
 
+bool PickUpAndReadSign()
+{
+    CheckMapGetItem();
+    const int32_t x = GetPlayerX(MyIndex), y = GetPlayerY(MyIndex);
+    if (y <= 0 || !TileGrid::Has(x, y - 1))
+        return false;
+    const TileRec &north = Map.Tile(x, y - 1);
+    if (north.Type != TILE_TYPE_SIGN && north.Type2 != TILE_TYPE_SIGN)
+        return false;
+    FrmOV *ov = frmOV();
+    if (ov->picSign->isHidden()) {
+        SendPacket(PacketCode::ReadSign);
+        return true;
+    }
+    ov->picSign->hide();
+    return false;
+}
+
 void KeyDown(int keyCode, int shift)
 {
     Guard("frmOV", "Form_KeyDown", [&] {
@@ -109,7 +107,7 @@ void CheckInput(int keyCode)
     Guard("modGameLogic", "CheckInput", [&] {
         if (GettingMap)
             return;
-        if (keyCode == vbKeySpace && IsTicked(frmOptions()->chkWASD) && PickUpAndSign())
+        if (keyCode == vbKeySpace && IsTicked(frmOptions()->chkWASD) && PickUpAndReadSign())
             return;
         if (keyCode == vbKeyControl)
             ControlDown = true;

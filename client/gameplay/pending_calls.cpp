@@ -3,7 +3,11 @@
 
 namespace ov {
 
-void HandleKeypresses(int)
+void EditChatBoxWidth()
+{
+}
+
+void RefreshItemInfoName(int32_t)
 {
 }
 

@@ -105,48 +105,52 @@ void SendChangePassword(std::string_view name, std::string_view password, std::s
 
 // ---- Chat --------------------------------------------------------------------
 
-void SendSayMsg(std::string_view text)
+void SendSayMsg(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, true))
         SendPacket(PacketCode::SayMsg, {text});
 }
 
-void SendEmoteMsg(std::string_view text)
+void SendEmoteMsg(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, false))
         SendPacket(PacketCode::EmoteMsg, {text});
 }
 
-void SendGlobalMsg(std::string_view text)
+void SendGlobalMsg(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, false))
         SendPacket(PacketCode::GlobalMsg, {text});
 }
 
 void SendAdminMsg(std::string_view text)
 {
-    SendPacket(PacketCode::AdminMsg, {text});
+    SendPacket(PacketCode::AdminMsg, {CleanLine(text)});
 }
 
-void SendAdminChat(std::string_view text)
+void SendAdminChat(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, false))
         SendPacket(PacketCode::AdminChat, {text});
 }
 
 void SendPlayerMsg(std::string_view text, std::string_view recipient)
 {
-    SendPacket(PacketCode::PlayerMsg, {recipient, text});
+    SendPacket(PacketCode::PlayerMsg, {CleanLine(recipient), CleanLine(text)});
 }
 
 void SendChannelMsg(std::string_view text)
 {
-    SendPacket(PacketCode::ChannelMsg, {text});
+    SendPacket(PacketCode::ChannelMsg, {CleanLine(text)});
 }
 
 void SendGuildMsg(std::string_view text)
 {
-    SendPacket(PacketCode::GuildMsg, {text});
+    SendPacket(PacketCode::GuildMsg, {CleanLine(text)});
 }
 
 // ---- Movement of the own player -------------------------------------------------
@@ -214,7 +218,7 @@ void SendMoveItem(int32_t fromSlot, int32_t toSlot, int32_t container)
 
 void SendGuildMotd(std::string_view text)
 {
-    SendPacket(PacketCode::GuildMotd, {text});
+    SendPacket(PacketCode::GuildMotd, {CleanLine(text)});
 }
 
 void SendGuildPromote(std::string_view name)

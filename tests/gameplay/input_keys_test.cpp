@@ -149,6 +149,7 @@ TEST_F(Keys, HotkeysNeedTheChatLineOffAndNoStaffBoxFocused)
     ov->show();
     ov::PutSetting("VisInv", "0");
     ov->activateWindow();
+    QApplication::setActiveWindow(ov); // the offscreen platform activates a window on its first showing only
     ov->txtMapNum->parentWidget()->show();
     ov->txtMapNum->setFocus();
     QApplication::processEvents();

@@ -198,6 +198,33 @@ TEST_F(Inventory, ShopModeQuotesAndSells)
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(Inventory, BadInventoryMessagesGiveFreeLinesAndNoMalformedRequest)
+{
+    ov::FrmOV *ov = ov::frmOV();
+    ov->picOldInv->show();
+    // Item 0, -1 and past the table, the largest amount, a stack of 0.
+    const std::vector<std::string> updates[] = {
+        {"1", "0", "5", "0"}, {"2", "-1", "2147483647", "0"}, {"3", "11", "2147483647", "0"}, {"4", "3", "0", "0"}};
+    for (const auto &fields : updates)
+        ASSERT_TRUE(game.Feed(std::string(1, char(166)), fields));
+    for (int line : {0, 1, 2})
+        EXPECT_EQ(ov->lstInv->item(line)->text().toStdString(), std::to_string(line + 1) + ": <free inventory slot>");
+    EXPECT_EQ(ov->lstInv->item(3)->text(), "4: Gold (0)");
+    Sent();
+    for (int box : {0, 1, 2}) {
+        ov::InventoryBoxPress(box, ov::vbRightButton);
+        ov::InventoryListMouseDown(box, ov::vbRightButton);
+    }
+    EXPECT_TRUE(Sent().empty());
+    // A stack of 0 in the shop: its count box starts at 0, which is refused.
+    OpenShop(50);
+    Answer({"0"});
+    ov::InventoryBoxPress(3, ov::vbRightButton);
+    EXPECT_EQ(asked.back(), "Sell Gold|How many Gold(0) would you like to sell?|0");
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(game.app.messages.back().prompt, "Invalid Value!");
+}
+
 TEST_F(Inventory, EquipmentDoubleClickNamesTheWornItem)
 {
     ov::SetPlayerHelmet(1, 7);

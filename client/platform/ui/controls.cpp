@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -255,6 +256,19 @@ void ShapeBox::paintEvent(QPaintEvent *)
     painter.setPen(borderColor);
     for (int ring = 0; ring < std::max(borderWidth, 1); ++ring)
         painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
+}
+
+} // namespace ov
+
+namespace ov {
+
+std::string PictureDigest(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+    return hash.result().toHex().left(16).toStdString();
 }
 
 } // namespace ov

@@ -133,6 +133,10 @@ protected:
     void paintEvent(QPaintEvent *) override;
 };
 
+// A short fingerprint of a picture's pixels (the same picture, the same text),
+// for tests that ask which picture a control shows.
+std::string PictureDigest(const QPixmap &picture);
+
 // Creates a child control with its object name set, at a design place in twips.
 template <typename T, typename... Args>
 T *MakeControl(QWidget *parent, const char *name, double left, double top, double width, double height,
