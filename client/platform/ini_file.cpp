@@ -17,6 +17,19 @@ std::optional<std::string> SectionName(std::string_view line)
     return TrimBlanks(std::string_view(t).substr(1, close - 1));
 }
 
+// The text without line breaks: a value (or a name) written with one would end
+// its line and start a key of its own, which a server's text could use to set
+// any setting.
+std::string OneLine(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out += c;
+    return out;
+}
+
 // "key=value" -> key; nothing when the line holds no '=' or is a comment.
 std::optional<std::string> KeyName(std::string_view line)
 {
@@ -76,19 +89,20 @@ std::optional<std::string> IniText::Get(std::string_view section, std::string_vi
     return TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
 }
 
-void IniText::Set(std::string_view section, std::string_view key, std::string_view value)
+void IniText::Set(std::string_view section, std::string_view key, std::string_view text)
 {
-    const std::string sec = TrimBlanks(section);
-    const std::string k = TrimBlanks(key);
+    const std::string sec = TrimBlanks(OneLine(section));
+    const std::string k = TrimBlanks(OneLine(key));
+    const std::string value = OneLine(text);
     const std::string lowSec = LowerAscii(sec);
     auto it = keys_.find(lowSec + '\n' + LowerAscii(k));
     if (it != keys_.end()) {
         // Keep the key as the file spells it; replace the value.
         std::string &line = lines_[it->second];
-        line = TrimBlanks(std::string_view(line).substr(0, line.find('='))) + "=" + std::string(value);
+        line = TrimBlanks(std::string_view(line).substr(0, line.find('='))) + "=" + value;
         return;
     }
-    std::string newLine = k + "=" + std::string(value);
+    std::string newLine = k + "=" + value;
     auto s = sections_.find(lowSec);
     if (s == sections_.end()) {
         if (!lines_.empty() && !TrimBlanks(lines_.back()).empty())
