@@ -17,19 +17,6 @@ std::optional<std::string> SectionName(std::string_view line)
     return TrimBlanks(std::string_view(t).substr(1, close - 1));
 }
 
-// The text without line breaks: a value (or a name) written with one would end
-// its line and start a key of its own, which a server's text could use to set
-// any setting.
-std::string OneLine(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text)
-        if (c != '\r' && c != '\n')
-            out += c;
-    return out;
-}
-
 // "key=value" -> key; nothing when the line holds no '=' or is a comment.
 std::optional<std::string> KeyName(std::string_view line)
 {
@@ -91,9 +78,12 @@ std::optional<std::string> IniText::Get(std::string_view section, std::string_vi
 
 void IniText::Set(std::string_view section, std::string_view key, std::string_view text)
 {
-    const std::string sec = TrimBlanks(OneLine(section));
-    const std::string k = TrimBlanks(OneLine(key));
-    const std::string value = OneLine(text);
+    const std::string sec = TrimBlanks(section);
+    const std::string k = TrimBlanks(key);
+    // A line break would end the line and start a key of its own, which a
+    // server's text could use to set any setting.
+    std::string value(text);
+    std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
     const std::string lowSec = LowerAscii(sec);
     auto it = keys_.find(lowSec + '\n' + LowerAscii(k));
     if (it != keys_.end()) {
