@@ -6,6 +6,7 @@
 #include "core/guard.h"
 #include "core/panel_state.h"
 #include "core/tables.h"
+#include "net/requests_records.h"
 #include "net/requests_staff.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -57,19 +58,19 @@ QLabel *Caption(QWidget *parent, const char *text, double top)
 // The numbers of the save, each checked to 0..top: the text must read as a number.
 struct NumberBox {
     QLineEdit *FrmPlayerStats::*box;
-    int32_t PlayerStatsSave::*field;
+    double PlayerStatsEditRec::*field;
     int64_t top;
 };
 constexpr int64_t kTop = std::numeric_limits<int32_t>::max();
 const NumberBox kNumbers[] = {
-    {&FrmPlayerStats::txtLevel, &PlayerStatsSave::Level, kTop},
-    {&FrmPlayerStats::txtExp, &PlayerStatsSave::Exp, kTop},
-    {&FrmPlayerStats::txtPK, &PlayerStatsSave::PK, 255},
-    {&FrmPlayerStats::txtSTR, &PlayerStatsSave::STR, kTop},
-    {&FrmPlayerStats::txtDEF, &PlayerStatsSave::DEF, kTop},
-    {&FrmPlayerStats::txtSPEED, &PlayerStatsSave::SPEED, kTop},
-    {&FrmPlayerStats::txtMAGI, &PlayerStatsSave::MAGI, kTop},
-    {&FrmPlayerStats::txtPOINTS, &PlayerStatsSave::Points, kTop},
+    {&FrmPlayerStats::txtLevel, &PlayerStatsEditRec::Level, kTop},
+    {&FrmPlayerStats::txtExp, &PlayerStatsEditRec::Exp, kTop},
+    {&FrmPlayerStats::txtPK, &PlayerStatsEditRec::PK, 255},
+    {&FrmPlayerStats::txtSTR, &PlayerStatsEditRec::STR, kTop},
+    {&FrmPlayerStats::txtDEF, &PlayerStatsEditRec::DEF, kTop},
+    {&FrmPlayerStats::txtSPEED, &PlayerStatsEditRec::SPEED, kTop},
+    {&FrmPlayerStats::txtMAGI, &PlayerStatsEditRec::MAGI, kTop},
+    {&FrmPlayerStats::txtPOINTS, &PlayerStatsEditRec::Points, kTop},
 };
 
 // The box as a whole number in 0..top, or nothing.
@@ -216,7 +217,7 @@ bool SavePlayerStats()
     FrmPlayerStats *f = frmPlayerStats();
     const std::string name = ToAnsi(f->txtName->text()), guild = ToAnsi(f->txtGuild->text()),
                       serial = ToAnsi(f->txtSerial->text()), tag = ToAnsi(f->txtGuildAcronym->text());
-    PlayerStatsSave s;
+    PlayerStatsEditRec s = PlayerStatsEdit;
     for (const NumberBox &n : kNumbers)
         s.*n.field = *NumberIn(f->*n.box, n.top);
     s.Name = name;
@@ -225,7 +226,7 @@ bool SavePlayerStats()
     s.Password = PlayerStatsEdit.Password;
     s.Serial = serial;
     s.ClassIndex = f->cmbClass->currentIndex();
-    s.GuildTag = tag;
+    s.GuildAcronym = tag;
     SendSavePlayerStats(s);
     UnloadPlayerStats();
     return true;
