@@ -40,11 +40,13 @@ mkdir -p "$campaign"
 summary=$campaign/summary.txt
 status=0
 for t in "${targets[@]}"; do
-  bin=$root/build-fuzz/tests/fuzz/fuzz_$t
   seeds=$root/tests/fuzz/corpus/$t
   dir=$campaign/$t
   rm -rf "$dir"
   mkdir -p "$dir/corpus"
+  # The campaign runs its own copy: a rebuild meanwhile does not change it.
+  cp "$root/build-fuzz/tests/fuzz/fuzz_$t" "$dir/"
+  bin=$dir/fuzz_$t
   limit=(-max_total_time=$(( minutes * 60 )))
   [ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
   echo "== $t: $workers workers, ${FUZZ_RUNS:+$FUZZ_RUNS inputs each}${FUZZ_RUNS:-$minutes minutes}"

@@ -204,11 +204,14 @@ void ReceiveBytes(std::string_view bytes)
 
 bool IsPlaying(int32_t index)
 {
-    // Asked for every slot on every frame: the name's bytes are looked at in
-    // place. A slot outside the table goes through the accessor, which reports it.
+    // Asked for every slot on every frame: the name's bytes are compared in
+    // place with a fresh (all blank) name, in one comparison rather than a
+    // look at each byte. A slot outside the table goes through the accessor,
+    // which reports it.
     if (!Player.Has(index))
         return !GetPlayerName(index).empty();
-    return !Player[index].Name.IsBlank();
+    static const decltype(PlayerRec::Name) kBlankName;
+    return Player[index].Name != kBlankName;
 }
 
 size_t PendingBytes()

@@ -72,16 +72,20 @@ const Surface::OpaqueRuns &Surface::Runs(QRgb key) const
     auto runs = std::make_shared<OpaqueRuns>();
     runs->ImageKey = image_.cacheKey();
     runs->Key = key;
-    runs->RowStart.reserve(static_cast<size_t>(Height()) + 1);
-    for (int row = 0; row < Height(); ++row) {
+    // The picture's size once: asked of the picture per pixel, it cost more
+    // than the scan.
+    const int width = Width();
+    const int height = Height();
+    runs->RowStart.reserve(static_cast<size_t>(height) + 1);
+    for (int row = 0; row < height; ++row) {
         runs->RowStart.push_back(static_cast<uint32_t>(runs->Items.size()));
         const QRgb *in = reinterpret_cast<const QRgb *>(image_.constScanLine(row));
         int col = 0;
-        while (col < Width()) {
-            while (col < Width() && (in[col] & 0xFFFFFF) == key)
+        while (col < width) {
+            while (col < width && (in[col] & 0xFFFFFF) == key)
                 ++col;
             const int begin = col;
-            while (col < Width() && (in[col] & 0xFFFFFF) != key)
+            while (col < width && (in[col] & 0xFFFFFF) != key)
                 ++col;
             if (col > begin)
                 runs->Items.push_back({begin, col});

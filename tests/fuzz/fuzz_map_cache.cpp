@@ -17,10 +17,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ovfuzz::GameWorld &world = ovfuzz::World();
-    world.Begin();
     world.session.app.Write("maps/map1.dat", std::string(reinterpret_cast<const char *>(data), size));
     const int32_t revision = ov::GetMapRevision(1);
     ov::ReceiveBytes(ovpeer::Frame("\xB5", {"1", std::to_string(revision), "0"}) + ovpeer::Frame("\xB7"));
     world.Frame();
+    world.Reset();
     return 0;
 }

@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     ovfuzz::GameWorld &world = ovfuzz::World();
-    world.Begin();
     std::string bytes = WithoutUpdateOrders(std::string_view(reinterpret_cast<const char *>(data), size));
     // A packet cut short at the end is handled as if it ended there, so that
     // nothing stays in the receive buffer for the next input.
@@ -50,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bytes += ov::END;
     ov::ReceiveBytes(bytes);
     world.Frame();
+    world.Reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/tables.h"
 #include "app/game_loop.h"
+#include "gameplay/frm_ov.h"
 #include "handlers/data_map.h"
 #include "menus/frm_options.h"
 #include "platform/msgbox.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <cstdlib>
@@ -79,11 +81,12 @@ GameWorld::GameWorld()
     }
     ov::InGame = true;
     ov::StartGameLoop(session.now);
-    Begin();
+    Reset();
     Frame();
+    Reset();
 }
 
-void GameWorld::Begin()
+void GameWorld::Reset()
 {
     session.now = start_;
     session.ClearSent();
@@ -101,11 +104,20 @@ void GameWorld::Begin()
         *max = 20;
     ov::MAX_CLASSES = 3;
     ov::RecreateContentTables();
-    // What the last input wrote: the error log, map caches, settings.
+    // What the input wrote: the error log, map caches, settings.
     const ovtest::AppFolder &app = session.app;
     QFile::remove(QString::fromStdString(app.File("Errors.txt")));
     QDir(QString::fromStdString(app.File("maps"))).removeRecursively();
     app.Write("data.ini", "[SETTINGS]\r\nPlayerFormat=0\r\n");
+    // What the input said in chat: the boxes would otherwise fill up to their
+    // line limit over the first thousands of inputs.
+    ov::FrmOV *ov = ov::frmOV();
+    for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
+                           ov->txtPMChat})
+        box->clear();
+    // The windows the input unloaded: the program's event loop deletes them
+    // once their events have run; here no loop runs between inputs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void GameWorld::Frame()

@@ -29,14 +29,19 @@ void QuietMessageBoxes();
 
 // The own player "Me" in slot 1 on map 1, connected, the fixture graphics
 // loaded and the frame loop started, every request swallowed. Each input
-// starts from the same state (Begin) and ends with one drawn frame (Frame).
+// starts from the same state, ends with one drawn frame (Frame) and then puts
+// the world back (Reset).
 class GameWorld {
 public:
     GameWorld();
 
-    // Puts the tables, the map, the files the last input wrote and the clock
-    // back to the starting state.
-    void Begin();
+    // Puts the tables, the map, the files the input wrote and the clock back
+    // to the starting state. Done at the end of each input rather than at the
+    // start of the next: what an input allocates is then freed by the same
+    // input, so libFuzzer's leak check, which runs the input again and scans
+    // the whole heap whenever an input allocates more than it frees, stays
+    // off for the inputs that leak nothing (it cost 40% of the run).
+    void Reset();
     // One pass of the frame loop, the clock moved on first.
     void Frame();
 

@@ -109,7 +109,6 @@ int main(int argc, char **argv)
 
     // The map cache: the world's map as the client stores it.
     ovfuzz::GameWorld &w = ovfuzz::World();
-    w.Begin();
     ov::ReceiveBytes(ovpeer::Frame("\x1E", map));
     const std::string cache = w.session.app.Read("maps/map1.dat");
     if (cache.empty()) {
