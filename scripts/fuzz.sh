@@ -8,11 +8,15 @@
 # when no time is given. Environment:
 #   FUZZ_WORKERS  processes per target (default: all cores but one)
 #   FUZZ_RUNS     inputs per worker instead of a time limit
-# Each input may take at most 2 s and 2 GiB. New inputs are kept in
+# Each input may take 2 GiB. An input that takes 2 s or more is kept as
+# slow-unit-* and timed again alone at the end (on a loaded machine a worker
+# can be held up for seconds, so the wall clock of the run is no verdict); an
+# input that takes 20 s ends its worker as a hang. New inputs are kept in
 # build-fuzz/campaign/<target>/corpus; at the end those that reach code the
 # checked-in corpus does not are merged into tests/fuzz/corpus/<target>
 # (review and commit them).
-# Crashes land in build-fuzz/campaign/<target>/ as crash-*, timeout-*, oom-*.
+# Crashes land in build-fuzz/campaign/<target>/ as crash-*, timeout-*, oom-*,
+# leak-*.
 # The figures (inputs, time, corpus size, peak memory) go to
 # build-fuzz/campaign/summary.txt.
 set -euo pipefail
@@ -49,10 +53,12 @@ for t in "${targets[@]}"; do
   bin=$dir/fuzz_$t
   limit=(-max_total_time=$(( minutes * 60 )))
   [ -z "${FUZZ_RUNS:-}" ] || limit=(-runs="$FUZZ_RUNS")
-  echo "== $t: $workers workers, ${FUZZ_RUNS:+$FUZZ_RUNS inputs each}${FUZZ_RUNS:-$minutes minutes}"
+  what="$minutes minutes"
+  [ -z "${FUZZ_RUNS:-}" ] || what="$FUZZ_RUNS inputs"
+  echo "== $t: $workers workers, $what each"
   start=$(date +%s)
-  (cd "$dir" && "$bin" -jobs="$workers" -workers="$workers" "${limit[@]}" -timeout=2 -rss_limit_mb=2048 \
-     -dict="$root/tests/fuzz/$t.dict" -artifact_prefix="$dir/" -print_final_stats=1 \
+  (cd "$dir" && "$bin" -jobs="$workers" -workers="$workers" "${limit[@]}" -timeout=20 -report_slow_units=2 \
+     -rss_limit_mb=2048 -dict="$root/tests/fuzz/$t.dict" -artifact_prefix="$dir/" -print_final_stats=1 \
      "$dir/corpus" "$seeds" >/dev/null 2>&1) || true
   seconds=$(( $(date +%s) - start ))
   # Each worker's log ends with its count of inputs and its peak memory.
@@ -62,11 +68,23 @@ for t in "${targets[@]}"; do
          awk '$1 > m {m = $1} END {print m + 0}')
   found=$(find "$dir" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'oom-*' -o -name 'leak-*' \) | wc -l)
   units=$(find "$dir/corpus" -type f | wc -l)
+  slowest=$(cat "$dir"/fuzz-*.log 2>/dev/null | sed -n 's/^stat::slowest_unit_time_sec: *//p' |
+            awk '$1 > m {m = $1} END {print m + 0}')
+  # The slow inputs timed alone, three runs each, the best run counting.
+  slow=0 retimed=0
+  for unit in "$dir"/slow-unit-*; do
+    [ -e "$unit" ] || continue
+    slow=$(( slow + 1 ))
+    ms=$("$bin" -runs=3 "$unit" 2>&1 | sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' | sort -n | head -1)
+    [ "${ms:-0}" -le "$retimed" ] || retimed=$ms
+    [ "${ms:-0}" -lt 2000 ] || found=$(( found + 1 ))
+  done
   # Keep what reaches new code (edges only, not new hit counts: the corpus is
   # replayed by every test run and should stay small).
   (cd "$dir" && "$bin" -merge=1 -use_counters=0 -use_value_profile=0 "$seeds" "$dir/corpus" >/dev/null 2>&1) || true
   line="$t: $inputs inputs in ${seconds} s with $workers workers; corpus $units new + $(ls "$seeds" | wc -l) kept;"
-  line+=" peak ${peak} MB per worker; $found crash/timeout/oom/leak inputs"
+  line+=" peak ${peak} MB per worker; slowest input ${slowest} s in the run ($slow kept, alone at most"
+  line+=" ${retimed} ms); $found crash/timeout/oom/leak/slow inputs"
   echo "$line" | tee -a "$summary"
   [ "$found" -eq 0 ] || status=1
 done
