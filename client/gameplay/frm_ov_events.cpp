@@ -7,6 +7,7 @@
 #include "gameplay/chat_line.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/pending_calls.h"
+#include "skin/skin_edit.h"
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
 #include "panels/panel_events.h"
@@ -40,6 +41,7 @@ void FrmOV::ConnectEvents()
     connect(NotLogout, &ClickLabel::clicked, this, [this] { NotLogout_Click(); });
     InstallToolbar(this);
     InstallPanelEvents(this);
+    InstallMainLayoutEditing(this);
     ConnectChatEvents();
 }
 
