@@ -337,9 +337,10 @@ bool Run(const Command &c)
         return true;
     }
     if (verb == "gone") {
-        // gone <window> <control> [ms]: until the control is hidden.
+        // gone <window> <control> [ms]: until the control is hidden, or its
+        // window is no more (a dialog unloaded on OK).
         QWidget *control = window ? FindControl(window, c.words.value(2)) : nullptr;
-        return WaitFor(c, control && !control->isVisible(),
+        return WaitFor(c, !window || (control && !control->isVisible()),
                        c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs);
     }
     if (verb == "close") {
