@@ -11,6 +11,7 @@
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
 #include "panels/panel_events.h"
+#include "panels/shop_events.h"
 #include "panels/toolbar.h"
 #include "platform/ui/keys.h"
 #include "platform/win1252.h"
@@ -41,8 +42,10 @@ void FrmOV::ConnectEvents()
     connect(NotLogout, &ClickLabel::clicked, this, [this] { NotLogout_Click(); });
     InstallToolbar(this);
     InstallPanelEvents(this);
-    InstallMainLayoutEditing(this);
     ConnectChatEvents();
+    InstallShopEvents(this);
+    // Last, so that in layout mode its filters see the mouse before the others.
+    InstallMainLayoutEditing(this);
 }
 
 void FrmOV::Form_Load()

@@ -7,6 +7,7 @@
 #include "menus/menu_boxes.h"
 #include "menus/menu_chars.h"
 #include "menus/menu_state.h"
+#include "menus/menu_training.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/controls.h"
 #include "skin/skin_edit.h"
@@ -154,10 +155,17 @@ void FrmMenu::ConnectEvents()
             connect((*labels)[static_cast<size_t>(i)], &ClickLabel::clicked, this,
                     [i] { Guarded("lblCharName_Click", [i] { SelectCharRow(i + 1); }); });
 
-    // ---- Training and repair: their buttons take part in GUI-edit mode ----
-    for (const auto &[button, prefix] : {std::pair{imgTrain, "Train"}, std::pair{imgTrainCancel, "TrainCancel"},
-                                         std::pair{imgFixIt, "FixIt"}, std::pair{imgFixCancel, "FixCancel"}})
-        InstallSkinEdit(button, {Scale::Twips, kSection, prefix, true, true, {}});
+    // ---- Training and repairs, opened from the game ----
+    ReleaseButton(this, imgTrain, "Train", TrainChosenStat);
+    ReleaseButton(this, imgTrainCancel, "TrainCancel", CloseTrainingPanel);
+    ReleaseButton(this, imgFixCancel, "FixCancel", CloseRepairPanel);
+    // The repair button acts on the press; in GUI-edit mode the right button's
+    // press drags it instead and its release writes its place.
+    InstallSkinEdit(imgFixIt, {Scale::Twips, kSection, "FixIt", true, true, {}});
+    connect(imgFixIt, &ImageBox::mouseDown, this,
+            [](int b, int, int, int) { Guarded("imgFixIt_MouseDown", [b] { RepairPress(b); }); });
+    connect(cmbItem, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Guarded("cmbItem_Change", [&] { cmbFix->setCurrentIndex(index); }); });
 
     // ---- New character ----
     ReleaseButton(this, imgAddChar, "AddChar", CreateCharacter);

@@ -46,7 +46,7 @@ class FrmOV;
 // list and the shop window's texts and repair image.
 void InstallMainLayoutEditing(FrmOV *ov);
 
-// A slot of the shop window: its gesture drags the shop window itself and
+// A slot of the shop window (a child of it): its gesture drags the shop window itself and
 // writes the window's place ([MAIN] TradeTop, TradeLeft, pixels in the game
 // window), where the loader places the shop and conversation windows.
 void InstallShopSlotEdit(QWidget *slot);

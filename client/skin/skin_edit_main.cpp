@@ -97,13 +97,15 @@ void InstallMainLayoutEditing(FrmOV *ov)
     }
     for (size_t slot = 0; slot < ov->picEquip.size(); ++slot)
         InstallSkinEdit(ov->picEquip[slot], PlaceOf(kTw, "MAIN", "Equip" + std::to_string(slot), kTLHW));
+    for (QWidget *slot : ov->picTradeItem)
+        InstallShopSlotEdit(slot);
 }
 
 void InstallShopSlotEdit(QWidget *slot)
 {
-    // Dragging a slot moves the whole shop window: the one place the loader
-    // reads for it, so the slots never end up scattered.
-    InstallSkinEdit(frmOV()->picTradeWindow, PlaceOf(kPx, "MAIN", "Trade", kTL), slot);
+    // Dragging a slot moves the whole shop window (the slot's container): the
+    // one place the loader reads for it, so the slots never end up scattered.
+    InstallSkinEdit(slot->parentWidget(), PlaceOf(kPx, "MAIN", "Trade", kTL), slot);
 }
 
 void EditChatBoxWidth()
