@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace ov {
 namespace {
@@ -54,10 +55,6 @@ int Fitted(double v, int low, int high)
     return *RoundToFit<int>(std::clamp(v, double(low), double(high)));
 }
 
-void PutBox(const char *key, const QCheckBox *box)
-{
-    PutSetting(key, Str(CheckValue(box)));
-}
 
 } // namespace
 
@@ -108,30 +105,38 @@ void ShowOptionsPage(int index)
 void OptionsOk()
 {
     FrmOptions *o = frmOptions();
-    PutBox("BlockPMS", o->chkBlockPMs);
+    // The keys in their order and spellings, written in one go: the send
+    // below lets events run, and they never see half the settings stored.
+    const std::pair<const char *, std::string> settings[] = {
+        {"BlockPMS", Str(CheckValue(o->chkBlockPMs))},
+        {"ItemDesc", Str(CheckValue(o->chkItemDescriptions))},
+        {"HpBar", Str(CheckValue(o->chkHPBar))},
+        {"Music", Str(CheckValue(o->chkMusic))},
+        {"DisableNight", Str(CheckValue(o->chkDisableNight))},
+        {"DisableAutorun", Str(CheckValue(o->chkDisableAutorun))},
+        {"ChatBubble", Str(CheckValue(o->chkChatBubble))},
+        {"NpcName", Str(CheckValue(o->chkNpcName))},
+        {"PMWindow", Str(CheckValue(o->chkPMWindow))},
+        {"SFX", Str(CheckValue(o->chkSFX))},
+        {"FPS", Str(CheckValue(o->chkShowFps))},
+        {"VisInv", Str(CheckValue(o->chkVisualInv))},
+        {"Maximize", Str(CheckValue(o->chkWinMax))},
+        {"LogChat", Str(CheckValue(o->chkLogChat))},
+        {"PlayerNames", Str(CheckValue(o->chkPlayerNames))},
+        {"FPSLock", Str(FPSLock)},
+        {"Volume", Str(o->scrlVolume->value())},
+        {"ChatTimestamps", Str(CheckValue(o->chkTimestamps))},
+        {"WASD", Str(CheckValue(o->chkWASD))},
+    };
+    std::vector<KeyValue> pairs;
+    for (const auto &[key, value] : settings)
+        pairs.emplace_back(key, value);
+    PutVars(DataIni(), kSettings, pairs);
     SendBlockPMs(CheckValue(o->chkBlockPMs));
-    PutBox("ItemDesc", o->chkItemDescriptions);
-    PutBox("HpBar", o->chkHPBar);
-    PutBox("Music", o->chkMusic);
-    PutBox("DisableNight", o->chkDisableNight);
-    PutBox("DisableAutorun", o->chkDisableAutorun);
     if (IsTicked(o->chkDisableAutorun))
         ShiftDown = false;
     if (CheckValue(o->chkMusic) == 0)
         StopSong();
-    PutBox("ChatBubble", o->chkChatBubble);
-    PutBox("NpcName", o->chkNpcName);
-    PutBox("PMWindow", o->chkPMWindow);
-    PutBox("SFX", o->chkSFX);
-    PutBox("FPS", o->chkShowFps);
-    PutBox("VisInv", o->chkVisualInv);
-    PutBox("Maximize", o->chkWinMax);
-    PutBox("LogChat", o->chkLogChat);
-    PutBox("PlayerNames", o->chkPlayerNames);
-    PutSetting("FPSLock", Str(FPSLock));
-    PutSetting("Volume", Str(o->scrlVolume->value()));
-    PutBox("ChatTimestamps", o->chkTimestamps);
-    PutBox("WASD", o->chkWASD);
     if (CheckValue(o->chkWASD) == 0)
         frmOV()->txtMSG->setEnabled(true);
     o->hide();

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace ov {
 namespace {
@@ -109,13 +110,17 @@ void SaveSkinPlace(QWidget *control, const EditPlace &place, int shift)
         AskControlSize(control, place.scale, true, SingleText(GetWidth(control, place.scale)));
     if (place.prompts && shift == vbCtrlMask)
         AskControlSize(control, place.scale, false, SingleText(GetHeight(control, place.scale)));
-    const std::string ini = SkinIni();
-    PutVar(ini, place.section, place.prefix + "Top", SingleText(GetTop(control, place.scale)));
-    PutVar(ini, place.section, place.prefix + "Left", SingleText(GetLeft(control, place.scale)));
-    if (place.sized) {
-        PutVar(ini, place.section, place.prefix + "Height", SingleText(GetHeight(control, place.scale)));
-        PutVar(ini, place.section, place.prefix + "Width", SingleText(GetWidth(control, place.scale)));
-    }
+    // One write of the file for the control's keys, so skin.ini never holds a
+    // new Top with an old Left.
+    const std::string keys[4] = {place.prefix + "Top", place.prefix + "Left", place.prefix + "Height",
+                                 place.prefix + "Width"};
+    const std::string values[4] = {SingleText(GetTop(control, place.scale)), SingleText(GetLeft(control, place.scale)),
+                                   SingleText(GetHeight(control, place.scale)),
+                                   SingleText(GetWidth(control, place.scale))};
+    std::vector<KeyValue> pairs;
+    for (size_t i = 0; i < (place.sized ? 4u : 2u); ++i)
+        pairs.emplace_back(keys[i], values[i]);
+    PutVars(SkinIni(), place.section, pairs);
     if (place.afterWrite)
         place.afterWrite();
 }
