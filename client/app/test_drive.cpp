@@ -121,12 +121,17 @@ void Mouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::Left
 }
 
 // A button press, move or release at a pixel of the target.
-void MouseAt(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+void MouseAtScreen(QWidget *target, QEvent::Type type, QPointF global, Qt::MouseButton button)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, target->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
+}
+
+void MouseAt(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+{
+    MouseAtScreen(target, type, target->mapToGlobal(at), button);
 }
 
 void Key(QWidget *target, int key, const QString &text)
@@ -464,11 +469,15 @@ bool Run(const Command &c)
     } else if (verb == "drag") {
         const QPointF from(c.words.value(3).toDouble(), c.words.value(4).toDouble());
         const QPointF to(c.words.value(5).toDouble(), c.words.value(6).toDouble());
+        const Qt::MouseButton button = c.words.value(7) == "right" ? Qt::RightButton : Qt::LeftButton;
+        // The screen points are fixed at the press, as a real mouse's are, so a
+        // control that follows the mouse does not run away from it.
+        const QPointF origin = control->mapToGlobal(QPointF(0, 0));
         const int steps = std::max(1, static_cast<int>(QLineF(from, to).length() / 8));
-        MouseAt(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        MouseAtScreen(control, QEvent::MouseButtonPress, origin + from, button);
         for (int i = 1; i <= steps; ++i)
-            MouseAt(control, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
-        MouseAt(control, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+            MouseAtScreen(control, QEvent::MouseMove, origin + from + (to - from) * i / steps, button);
+        MouseAtScreen(control, QEvent::MouseButtonRelease, origin + to, button);
     } else if (verb == "scroll") {
         if (auto *bar = qobject_cast<QAbstractSlider *>(control))
             bar->setValue(c.words.value(3).toInt());

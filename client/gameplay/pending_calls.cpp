@@ -3,10 +3,6 @@
 
 namespace ov {
 
-void EditChatBoxWidth()
-{
-}
-
 void RefreshItemInfoName(int32_t)
 {
 }

@@ -86,6 +86,11 @@ void SendUseChar(int32_t slot)
     SendPacket(PacketCode::UseChar, {slot});
 }
 
+void SendBlockPMs(int32_t value)
+{
+    SendPacket(PacketCode::SetBlockPMs, {value});
+}
+
 void SendDelChar(int32_t slot)
 {
     SendPacket(PacketCode::DelChar, {slot});

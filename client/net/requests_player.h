@@ -73,6 +73,10 @@ void SendTradeRequest();
 void SendPlayerTradeRequest(std::string_view name);
 void SendNoteRequest(int16_t number);
 
+// ---- Settings the server keeps ---------------------------------------------------
+// Whether private messages to this player are refused (0 or 1, as the box holds it).
+void SendBlockPMs(int32_t value);
+
 // ---- Spells ----------------------------------------------------------------------
 void SendCastSpell(int32_t slot, int32_t spellNum);
 void SendForgetSpell(int32_t slot);

@@ -96,6 +96,7 @@ TEST_F(Builders, PlayerAndAccountRequests)
         {"AddChar", [] { ov::SendAddChar(" Hero ", 1, 2, 3); }, {Pk(4, {"Hero", "1", "2", "3"})}},
         {"UseChar", [] { ov::SendUseChar(2); }, {Pk(5, {"2"})}},
         {"DelChar", [] { ov::SendDelChar(3); }, {Pk(93, {"3"})}},
+        {"SetBlockPMs", [] { ov::SendBlockPMs(1); }, {Pk(89, {"1"})}},
         {"DelAccount", [] { ov::SendDelAccount(" acc ", " pw "); }, {Pk(94, {"acc", "pw"})}},
         {"ChangePassword", [] { ov::SendChangePassword("acc", "new", "old"); }, {Pk(136, {"acc", "new", "old"})}},
         {"SayMsg untrimmed", [] { ov::SendSayMsg(" hi "); }, {Pk(6, {" hi "})}},
