@@ -87,28 +87,13 @@ std::string Article(const std::string &name, bool capital)
 }
 
 // The record names a message speaks of; nothing (reported once) outside the tables.
-std::optional<std::string> NpcName(const Fields &Parse, size_t n)
+template <typename Records>
+std::optional<std::string> RecordName(const Records &records, const char *what, const Fields &Parse, size_t n)
 {
     const int32_t i = Parse.Strict<int32_t>(n);
-    if (!InRange(kProcedure, "NPC", i, Npc.First, Npc.Last))
+    if (!InRange(kProcedure, what, i, records.First, records.Last))
         return std::nullopt;
-    return Npc[i].Name.Trimmed();
-}
-
-std::optional<std::string> ItemName(const Fields &Parse, size_t n)
-{
-    const int32_t i = Parse.Strict<int32_t>(n);
-    if (!InRange(kProcedure, "item", i, Item.First, Item.Last))
-        return std::nullopt;
-    return Item[i].Name.Trimmed();
-}
-
-std::optional<std::string> SpellName(const Fields &Parse, size_t n)
-{
-    const int32_t i = Parse.Strict<int32_t>(n);
-    if (!InRange(kProcedure, "spell", i, Spell.First, Spell.Last))
-        return std::nullopt;
-    return Spell[i].Name.Trimmed();
+    return records[i].Name.Trimmed();
 }
 
 std::optional<std::string> PlayerName(const Fields &Parse, size_t n)
@@ -129,23 +114,23 @@ std::optional<std::string> WithArticle(std::optional<std::string> name, bool cap
 std::optional<std::string> Expand(std::string_view token, const Fields &Parse)
 {
     if (token == "npc")
-        return NpcName(Parse, 2);
+        return RecordName(Npc, "NPC", Parse, 2);
     if (token == "player")
         return PlayerName(Parse, 2);
     if (token == "item3")
-        return ItemName(Parse, 3);
+        return RecordName(Item, "item", Parse, 3);
     if (token == "item4")
-        return ItemName(Parse, 4);
+        return RecordName(Item, "item", Parse, 4);
     if (token == "spell")
-        return SpellName(Parse, 4);
+        return RecordName(Spell, "spell", Parse, 4);
     if (token == "said")
         return std::string(Parse.Trimmed(3));
     if (token == "cast")
         return CastFailure(Parse.Number<int32_t>(2));
     if (token == "A npc")
-        return WithArticle(NpcName(Parse, 2), true);
+        return WithArticle(RecordName(Npc, "NPC", Parse, 2), true);
     if (token == "a item4")
-        return WithArticle(ItemName(Parse, 4), false);
+        return WithArticle(RecordName(Item, "item", Parse, 4), false);
     // A field as received: "3", "4", "5".
     return std::string(Parse.Text(static_cast<size_t>(token.front() - '0')));
 }
