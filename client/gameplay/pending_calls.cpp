@@ -7,10 +7,6 @@ void EditChatBoxWidth()
 {
 }
 
-void RefreshItemInfoName(int32_t)
-{
-}
-
 void ToggleAdminPanel()
 {
 }

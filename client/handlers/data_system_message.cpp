@@ -7,11 +7,12 @@
 #include "core/tables.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
-#include "gameplay/pending_calls.h"
 #include "handlers/slot_check.h"
 #include "net/packet_codes.h"
+#include "panels/frm_item_info.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/win1252.h"
 
 #include <optional>
 #include <string>
@@ -163,14 +164,19 @@ double ItemNumber(const Fields &Parse)
     return *v;
 }
 
-// The item information window's name label, while it shows the own slot.
+// While the item information box is shown: its name label anew from the own
+// inventory slot, "(amount) name".
 void RefreshItemInfo(const Fields &Parse)
 {
-    if (Parse.Count() < 2 || Parse.Value(2) <= 0)
+    if (!ItemInfoShown() || Parse.Count() < 2 || Parse.Value(2) <= 0)
         return;
     const int32_t slot = Parse.Strict<int32_t>(2);
-    if (InRange(kProcedure, "inventory slot", slot, 1, MAX_INV))
-        RefreshItemInfoName(slot);
+    if (!InRange(kProcedure, "inventory slot", slot, 1, MAX_INV))
+        return;
+    const int32_t num = GetPlayerInvItemNum(MyIndex, slot);
+    const std::string name = num >= Item.First && num <= Item.Last ? Item[num].Name.Trimmed() : std::string();
+    frmItemInfo()->IName->setText(
+        FromAnsi("(" + std::to_string(GetPlayerInvItemValue(MyIndex, slot)) + ") " + name));
 }
 
 } // namespace
