@@ -119,8 +119,9 @@ TEST_F(DataChat, EachChatLineReachesItsChannelAndTheMainBoxInItsColour)
         for (QTextEdit *box : Boxes()) {
             const bool gets = box == ov->txtChat || (c.channel && box == ov->*c.channel);
             EXPECT_EQ(Lines(box), gets ? Strings{" said "} : Strings{});
-            if (gets)
+            if (gets) {
                 EXPECT_EQ(LastColour(box), QColor(255, 0, 0));
+            }
         }
     }
 }
