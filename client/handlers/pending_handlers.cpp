@@ -33,42 +33,6 @@ void Data_SearchMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Map events and the map report ----
-void Data_MapReport(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TileChange(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapReportLine(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapReportDone(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SpawnItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TempTileState(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Items ----
 void Data_EditItemData(const Fields &Parse)
 {
@@ -176,11 +140,6 @@ void Data_UpdateMoral(const Fields &Parse)
 
 // ---- Guild permissions and user groups ----
 void Data_EditRestrictions(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateUserGroup(const Fields &Parse)
 {
     CountPending(Parse);
 }
