@@ -129,6 +129,9 @@ void WriteRequiredGraphics(const std::string &folder)
 
 ClientFolder::ClientFolder(bool withSkins) : dir_(TempTemplate())
 {
+    // Kept for a look afterwards when asked (a failure to investigate).
+    if (qEnvironmentVariableIsSet("OV_KEEP_E2E_FOLDERS"))
+        dir_.setAutoRemove(false);
     path_ = dir_.path().toStdString();
     const std::string exe = path_ + "/ovclient";
     if (::link(OV_CLIENT_EXE, exe.c_str()) != 0)
