@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/panel_state.h"
 #include "gameplay/book_panel.h"
+#include "gameplay/npc_convo.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
@@ -126,7 +127,8 @@ void LoadGameWindow()
     RefreshTargetDisplay();
 
     InstallChatOutput();
-    InstallBookPreviewPanel();
+    InstallBookPanels();
+    InstallNpcConvo();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;

@@ -4,11 +4,13 @@
 #include "testpeer/world_chat.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
+#include "testpeer/world_guild.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_staff.h"
+#include "testpeer/world_talk.h"
 
 namespace ovpeer {
 
@@ -25,6 +27,8 @@ void AttachLocalWorld(World &w)
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldTalk(w, map);
+    AttachWorldGuild(w, map);
 }
 
 } // namespace ovpeer
