@@ -332,9 +332,10 @@ bool Run(const Command &c)
         return true;
     }
     if (verb == "gone") {
-        // gone <window> <control> [ms]: until the control is hidden.
+        // gone <window> <control> [ms]: until the control is hidden, or its
+        // window is no more (a dialog unloaded on OK).
         QWidget *control = window ? FindControl(window, c.words.value(2)) : nullptr;
-        return WaitFor(c, control && !control->isVisible(),
+        return WaitFor(c, !window || (control && !control->isVisible()),
                        c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs);
     }
     if (verb == "close") {
@@ -378,7 +379,7 @@ bool Run(const Command &c)
     } else if (verb == "rclick") {
         Mouse(MouseTarget(control), QEvent::MouseButtonPress, Qt::RightButton, std::nullopt, true);
         Mouse(MouseTarget(control), QEvent::MouseButtonRelease, Qt::RightButton, std::nullopt, true);
-    } else if (verb == "drag") {
+    } else if (verb == "drag" && c.words.size() < 7) {
         // Pressed on one control, let go over another: the release goes to
         // the control pressed, as the mouse's grab sends it.
         QWidget *to = FindControl(window, c.words.value(3));

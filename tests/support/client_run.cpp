@@ -165,6 +165,15 @@ void ClientFolder::Remove(const std::string &relative) const
         QFile::remove(p);
 }
 
+ClientReport ClientFolder::Drive(const std::string &script, const std::map<std::string, std::string> &env,
+                                int timeoutMs) const
+{
+    Write("drive.txt", script);
+    std::map<std::string, std::string> all = env;
+    all["OV_TEST_DRIVE"] = File("drive.txt");
+    return Run(all, timeoutMs);
+}
+
 ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, int timeoutMs) const
 {
     const std::string reportFile = path_ + "/test-report.txt";
