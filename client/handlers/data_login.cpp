@@ -80,7 +80,7 @@ void Data_AlertMsg(const std::string &text)
         frmOV()->hide();
     frmSendGetData()->hide();
     title->show();
-    title->imgResize->SetPicture(title->Picture());
+    title->imgResize->SetPicture(title->PictureSource());
     SetWidth(title, GetWidth(title->imgResize, Scale::Twips), Scale::Twips);
     SetHeight(title, GetHeight(title->imgResize, Scale::Twips), Scale::Twips);
     LoadTitleButtons();

@@ -82,8 +82,8 @@ void Data_CheckForMap(const Fields &Parse)
     if (PlayerRec *me = Player.Has(MyIndex) ? &Player[MyIndex] : nullptr)
         for (PlayerArrowRec &arrow : me->Arrow)
             arrow.InUse = 0;
-    // A cache file that cannot be read after all is asked for again.
-    if (MapCacheExists(mapNum) && GetMapRevision(mapNum) == revision && LoadMap(mapNum)) {
+    // A missing, damaged or older cache file: the map is asked for.
+    if (LoadMapOfRevision(mapNum, revision)) {
         MapBufferArrival = MapArrival::Whole;
         SendNeedMap(false);
         return;
