@@ -79,6 +79,9 @@ const FieldList<MuteRec> &MuteFields();
 const FieldList<ClassRec> &ClassInfoFields(); // a class in the menu's classes message (read only)
 const FieldList<ItemRec> &ItemUpdateFields();   // the item update: name, picture, type, data, value, rarity, class
 const FieldList<SpellRec> &SpellUpdateFields(); // the spell update: name, class, level, data, MP
+const FieldList<ShopRec> &OpenShopDealFields(); // the open shop's 45 deals, six numbers each (from field 3)
+const FieldList<ShopRec> &OpenShopRateFields(); // the open shop's buy rate, sell rate and type (from field 274)
+const FieldList<PlayerRec> &OpenBankFields();   // the own 45 bank slots: item, amount, durability (from field 2)
 
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);

@@ -1,6 +1,8 @@
 // The talking and reading part of the local world.
 #include "testpeer/world_talk.h"
 
+#include "testpeer/world_items.h"
+
 #include <set>
 
 namespace ovpeer {
@@ -12,20 +14,6 @@ using namespace talkcode;
 std::string Code(int c)
 {
     return std::string(1, static_cast<char>(c));
-}
-
-// Field i of the request as a whole number, or -1.
-int Number(const Packet &p, size_t i)
-{
-    if (i >= p.fields.size())
-        return -1;
-    try {
-        size_t used = 0;
-        const int v = std::stoi(p.fields[i], &used);
-        return used == p.fields[i].size() ? v : -1;
-    } catch (...) {
-        return -1;
-    }
 }
 
 // The quests a player has taken (by name), kept with his session.
@@ -75,7 +63,7 @@ const BookPage *PageOf(int num)
 // A click on a tile: the Villager talks, the table and the chest hold books.
 void Search(WorldSession &s, WorldState &map, const Packet &p)
 {
-    const int x = Number(p, 0), y = Number(p, 1);
+    const int x = FieldNumber(p, 0), y = FieldNumber(p, 1);
     if (const WorldActor *npc = WorldNpcAt(map, x, y); npc && npc->num == kTalkNpc)
         s.Send(Code(Scripting), TalkConvoFields(npc->sprite));
     else if (x == kTableX && y == kTableY)
@@ -87,7 +75,7 @@ void Search(WorldSession &s, WorldState &map, const Packet &p)
 // "accept" takes the book's quest; a number asks for that page.
 void TurnPage(WorldSession &s, const Packet &p)
 {
-    const BookPage *shown = PageOf(Number(p, 0));
+    const BookPage *shown = PageOf(FieldNumber(p, 0));
     if (!shown)
         return;
     if (p.fields.size() > 1 && p.fields[1] == "accept") {
@@ -95,8 +83,8 @@ void TurnPage(WorldSession &s, const Packet &p)
             TakeQuest(s, shown->header, kBookQuestAccepted);
         return;
     }
-    if (PageOf(Number(p, 1)))
-        s.Send(Code(Book), TalkBookFields(Number(p, 1)));
+    if (PageOf(FieldNumber(p, 1)))
+        s.Send(Code(Book), TalkBookFields(FieldNumber(p, 1)));
 }
 
 } // namespace
@@ -140,7 +128,7 @@ void AttachWorldTalk(World &w, WorldState &map)
             Search(s, map, p);
     });
     w.On(Code(AcceptQuest), [](World &, WorldSession &s, const Packet &p) {
-        if (s.inGame && Number(p, 0) == kTalkConvo)
+        if (s.inGame && FieldNumber(p, 0) == kTalkConvo)
             TakeQuest(s, "Slime trouble", kQuestAccepted);
     });
     w.On(Code(BookAction), [](World &, WorldSession &s, const Packet &p) {
