@@ -10,6 +10,7 @@
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_script.h"
 #include "testpeer/world_staff.h"
 #include "testpeer/world_talk.h"
 
@@ -29,6 +30,7 @@ void AttachLocalWorld(World &w)
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldScript(w);
     AttachWorldTalk(w, map);
     AttachWorldGuild(w, map);
 }
