@@ -6,10 +6,10 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/chat_output.h"
-#include "gameplay/frm_ov.h"
 #include "handlers/slot_check.h"
 #include "net/packet_codes.h"
 #include "panels/frm_item_info.h"
+#include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/win1252.h"
@@ -207,10 +207,8 @@ void Data_SendMessage(const Fields &Parse)
     }
     for (const auto &[line, colour] : lines)
         AddText(line, colour);
-    if (type.clearsTarget) {
-        frmOV()->lblTarget->clear();
-        frmOV()->lblTarget2->clear();
-    }
+    if (type.clearsTarget)
+        ClearTargetDisplay();
 }
 
 } // namespace ov
