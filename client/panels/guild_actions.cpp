@@ -74,7 +74,9 @@ void InstallGuildActions(FrmOV *ov)
         {ov->cmdPromote, GuildAction::Promote},
         {ov->cmdDemote, GuildAction::Demote},
     };
-    for (auto [button, action] : names) {
+    for (const auto &entry : names) {
+        QPushButton *button = entry.first;
+        const GuildAction action = entry.second;
         const std::string procedure = button->objectName().toStdString() + "_Click";
         QObject::connect(button, &QPushButton::clicked, ov,
                          [procedure, action] { Guarded(procedure.c_str(), [action] { GuildNameButton(action); }); });

@@ -160,11 +160,13 @@ void AttachWorldGuild(World &w, WorldState &map)
                                         {GuildPromote, Act::Promote},
                                         {GuildDemote, Act::Demote},
                                         {GuildDisgrace, Act::Disgrace}};
-    for (auto [code, act] : acts)
-        w.On(Code(code), [&map, act](World &w, WorldSession &s, const Packet &p) {
+    for (const auto &entry : acts) {
+        const Act act = entry.second;
+        w.On(Code(entry.first), [&map, act](World &w, WorldSession &s, const Packet &p) {
             if (s.inGame)
                 GuildAct(w, s, map, p, act);
         });
+    }
     w.On(Code(GuildResign), [](World &w, WorldSession &s, const Packet &) {
         if (s.inGame)
             Resign(w, s);
