@@ -116,12 +116,10 @@ void FrmClassEditor::ShowEstimates()
 
 void FrmClassEditor::DrawPreview()
 {
-    const int64_t file = GetSpriteFile(scrlSprite->value(), 1, 0);
-    if (file > NumSprites)
+    const QImage *frame = FrontSpriteFrame(scrlSprite->value());
+    if (!frame)
         return;
-    ReadySpriteSurface(file);
-    if (file >= 0 && static_cast<size_t>(file) < SpriteSheet.size() && !SpriteSheet[size_t(file)].IsNull())
-        picSprite->DrawOnBox(SpriteSheet[size_t(file)].Image(), QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
+    picSprite->DrawOnBox(*frame, QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
     picSprite->update();
 }
 

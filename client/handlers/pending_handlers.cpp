@@ -12,22 +12,7 @@ void CountPending(const Fields &Parse)
     ++PendingCalls[code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0];
 }
 
-// ---- Books, signs, NPC conversations and the map search ----
-void Data_Book(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_Scripting(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SendSign(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
+// ---- The map search ----
 void Data_SearchMap(const Fields &Parse)
 {
     CountPending(Parse);

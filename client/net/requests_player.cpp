@@ -251,6 +251,16 @@ void SendGuildResign()
     SendPacket(PacketCode::GuildResign);
 }
 
+void SendBookAction(std::string_view book, std::string_view action)
+{
+    SendPacket(PacketCode::BookAction, {book, action});
+}
+
+void SendAcceptQuest(int32_t convo)
+{
+    SendPacket(PacketCode::AcceptQuest, {convo});
+}
+
 void SendCancel()
 {
     SendPacket(PacketCode::Cancel);

@@ -127,6 +127,8 @@ TEST_F(Builders, PlayerAndAccountRequests)
         {"GuildDisgrace", [] { ov::SendGuildDisgrace("C"); }, {Pk(103, {"C"})}},
         {"GuildInvite", [] { ov::SendGuildInvite("D"); }, {Pk(104, {"D"})}},
         {"GuildResign", [] { ov::SendGuildResign(); }, {Pk(107)}},
+        {"BookAction", [] { ov::SendBookAction("3", "accept"); }, {Pk(150, {"3", "accept"})}},
+        {"AcceptQuest", [] { ov::SendAcceptQuest(2); }, {Pk(137, {"2"})}},
         {"Cancel", [] { ov::SendCancel(); }, {Pk(105)}},
         {"Accept", [] { ov::SendAccept(); }, {Pk(106)}},
         {"PartyRequest", [] { ov::SendPartyRequest("E"); }, {Pk(117, {"E"})}},
