@@ -4,7 +4,12 @@
 // keeps the names that other windows show.
 #include "handlers/handlers.h"
 
+#include "core/tables.h"
 #include "editors/editor_flow.h"
+#include "editors/frm_book_editor.h"
+#include "editors/frm_script_editor.h"
+#include "editors/frm_sign_editor.h"
+#include "handlers/record_updates.h"
 
 namespace ov {
 
@@ -37,6 +42,73 @@ void Data_EditQuest(const Fields &)
 void Data_EditScript(const Fields &)
 {
     ShowEditorList(EditorKind::Script);
+}
+
+// ---- Records: stored; the record asked for opens its editor ----
+// Items, spells and quests are stored for the windows that show them; their
+// editors open here once they are written.
+void Data_EditItemData(const Fields &Parse)
+{
+    ReadRecordMessage(Parse, Item, ItemFields());
+}
+
+void Data_EditSpellData(const Fields &Parse)
+{
+    ReadRecordMessage(Parse, Spell, SpellFields());
+}
+
+void Data_EditQuestData(const Fields &Parse)
+{
+    ReadRecordMessage(Parse, Quest, QuestFields());
+}
+
+void Data_EditSignData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Sign, ReadRecordMessage(Parse, Sign, SignFields())))
+        SignEditorInit();
+}
+
+void Data_EditBookData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Book, ReadRecordMessage(Parse, Books, BookFields())))
+        BookEditorInit();
+}
+
+void Data_EditScriptData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Script, ReadRecordMessage(Parse, Script, ScriptFields())))
+        ScriptEditorInit();
+}
+
+// ---- Updates after a save ----
+void Data_UpdateItem(const Fields &Parse)
+{
+    ReadUpdateMessage(Parse, Item, ItemUpdateFields(), "item");
+}
+
+void Data_UpdateSpell(const Fields &Parse)
+{
+    ReadUpdateMessage(Parse, Spell, SpellUpdateFields(), "spell");
+}
+
+void Data_UpdateSign(const Fields &Parse)
+{
+    ReadUpdateMessage(Parse, Sign, SignUpdateFields(), "sign");
+}
+
+void Data_UpdateBook(const Fields &Parse)
+{
+    ReadUpdateMessage(Parse, Books, BookUpdateFields(), "book");
+}
+
+void Data_UpdateQuest(const Fields &Parse)
+{
+    ReadUpdateMessage(Parse, Quest, QuestUpdateFields(), "quest");
+}
+
+void Data_UpdateScript(const Fields &Parse)
+{
+    ReadUpdateMessage(Parse, Script, ScriptUpdateFields(), "dialogue");
 }
 
 } // namespace ov

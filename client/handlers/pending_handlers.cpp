@@ -161,17 +161,6 @@ void Data_EditMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Items ----
-void Data_EditItemData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- NPCs and shops ----
 void Data_EditNpc(const Fields &Parse)
 {
@@ -203,86 +192,8 @@ void Data_UpdateShop(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Spells, signs and books ----
-void Data_EditSignData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditBookData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditSpellData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateSign(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateBook(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateSpell(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Quests and NPC dialogues ----
-void Data_EditScriptData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditQuestData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateQuest(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Arrows, morals and classes ----
-void Data_EditArrowData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateClass(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditClassData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateMoral(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Guild permissions and user groups ----
 void Data_EditRestrictions(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateUserGroup(const Fields &Parse)
 {
     CountPending(Parse);
 }

@@ -77,6 +77,17 @@ const FieldList<MuteRec> &MuteFields();
 
 // Lists that only one direction uses.
 const FieldList<ClassRec> &ClassInfoFields(); // a class in the menu's classes message (read only)
+const FieldList<ArrowRec> &ArrowDataFields(); // the arrow's edit-data message: its name alone
+
+// The update messages every client gets after a save (read only): the fields
+// of the record that other windows show.
+const FieldList<ItemRec> &ItemUpdateFields();
+const FieldList<SpellRec> &SpellUpdateFields();
+const FieldList<SignRec> &SignUpdateFields();
+const FieldList<BookRec> &BookUpdateFields();
+const FieldList<QuestRec> &QuestUpdateFields();
+const FieldList<ScriptRec> &ScriptUpdateFields();
+const FieldList<ClassRec> &ClassUpdateFields();
 
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);
