@@ -5,6 +5,7 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "app/test_hook.h"
+#include "platform/ui/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTextEdit>
@@ -21,6 +24,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ov {
@@ -78,11 +82,30 @@ QWidget *FindControl(QWidget *window, const QString &wanted)
     return nullptr;
 }
 
-void Mouse(QWidget *target, QEvent::Type type)
+// Where a click lands on a control: its centre, or on a list's viewport the
+// centre of the list's current line.
+QPointF ClickPoint(QWidget *target)
 {
-    const QPointF local(target->width() / 2.0, target->height() / 2.0);
-    QMouseEvent e(type, local, target->mapToGlobal(local), Qt::LeftButton,
-                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    if (auto *list = qobject_cast<QListWidget *>(target->parentWidget()); list && list->viewport() == target &&
+                                                                           list->currentItem())
+        return QPointF(list->visualItemRect(list->currentItem()).center());
+    return QPointF(target->width() / 2.0, target->height() / 2.0);
+}
+
+// A mouse event on the target, at a point of the screen (the click point when
+// none is given). A posted event is handled after the command has ended, so
+// a modal window it opens does not hold the script.
+void Mouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton,
+           std::optional<QPointF> global = std::nullopt, bool posted = false)
+{
+    const QPointF at = global ? *global : target->mapToGlobal(ClickPoint(target));
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    if (posted) {
+        QApplication::postEvent(target, new QMouseEvent(type, target->mapFromGlobal(at), at, button, held,
+                                                        Qt::NoModifier));
+        return;
+    }
+    QMouseEvent e(type, target->mapFromGlobal(at), at, button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
 }
 
@@ -180,20 +203,26 @@ std::string RawValueOf(QWidget *c)
 {
     if (auto *box = qobject_cast<QTextEdit *>(c))
         return box->toPlainText().toStdString();
+    if (auto *line = qobject_cast<QLineEdit *>(c))
+        return line->text().toStdString();
+    if (auto *image = qobject_cast<ImageBox *>(c))
+        return "picture " + PictureDigest(image->Picture());
     if (auto *button = qobject_cast<QAbstractButton *>(c); button && button->isCheckable())
         return button->isChecked() ? "1" : "0";
     if (auto *list = qobject_cast<QComboBox *>(c))
         return list->currentText().toStdString();
     if (auto *label = qobject_cast<QLabel *>(c))
         return label->text().toStdString();
+    if (auto *list = qobject_cast<QListWidget *>(c))
+        return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();
     return {};
 }
 
-// Where keys and clicks go: a text box takes keys itself, its viewport the mouse.
+// Where keys and clicks go: a text box or list takes keys itself, its viewport the mouse.
 QWidget *MouseTarget(QWidget *c)
 {
-    if (auto *box = qobject_cast<QTextEdit *>(c))
-        return box->viewport();
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(c))
+        return area->viewport();
     return c;
 }
 
@@ -257,6 +286,24 @@ bool Run(const Command &c)
         const int ms = c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs;
         return WaitFor(c, QFileInfo::exists(c.words.value(2)), ms);
     }
+    if (verb == "until" && c.words.value(1) == "contains") {
+        // until contains <window> <control> <text>
+        QWidget *w = FindWindow(c.words.value(2));
+        QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
+        const std::string part = AfterWords(c.rest, 1).toStdString();
+        return WaitFor(c, control && ValueOf(control).find(part) != std::string::npos, kDefaultWaitMs);
+    }
+    if (verb == "until" && c.words.value(1) == "item") {
+        // until item <slot> <item>: until the own inventory slot holds the item.
+        const int32_t slot = c.words.value(2).toInt();
+        return WaitFor(c, GetPlayerInvItemNum(MyIndex, slot) == c.words.value(3).toInt(), kDefaultWaitMs);
+    }
+    if (verb == "until" && c.words.value(1) == "drawn") {
+        // until drawn <window> <control>: until something is drawn on the box.
+        QWidget *w = FindWindow(c.words.value(2));
+        auto *box = w ? qobject_cast<PictureForm *>(FindControl(w, c.words.value(3))) : nullptr;
+        return WaitFor(c, box && !box->Drawing().isNull(), kDefaultWaitMs);
+    }
     QWidget *window = FindWindow(c.words.value(1));
     if (verb == "press" || verb == "release") {
         // press|release <window> <key>: one key goes down (repeating as held
@@ -270,6 +317,12 @@ bool Run(const Command &c)
         QKeyEvent e(verb == "press" ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(KeyTarget(window), &e);
         return true;
+    }
+    if (verb == "gone") {
+        // gone <window> <control> [ms]: until the control is hidden.
+        QWidget *control = window ? FindControl(window, c.words.value(2)) : nullptr;
+        return WaitFor(c, control && !control->isVisible(),
+                       c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs);
     }
     if (verb == "close") {
         // close <window>: as the window manager's close box asks.
@@ -309,6 +362,21 @@ bool Run(const Command &c)
     if (verb == "click") {
         Mouse(MouseTarget(control), QEvent::MouseButtonPress);
         Mouse(MouseTarget(control), QEvent::MouseButtonRelease);
+    } else if (verb == "rclick") {
+        Mouse(MouseTarget(control), QEvent::MouseButtonPress, Qt::RightButton, std::nullopt, true);
+        Mouse(MouseTarget(control), QEvent::MouseButtonRelease, Qt::RightButton, std::nullopt, true);
+    } else if (verb == "drag") {
+        // Pressed on one control, let go over another: the release goes to
+        // the control pressed, as the mouse's grab sends it.
+        QWidget *to = FindControl(window, c.words.value(3));
+        if (!to)
+            Fail(c, "no control " + c.words.value(3).toStdString());
+        QWidget *from = MouseTarget(control);
+        Mouse(from, QEvent::MouseButtonPress);
+        Mouse(from, QEvent::MouseButtonRelease, Qt::LeftButton, to->mapToGlobal(ClickPoint(to)));
+    } else if (verb == "select") {
+        if (auto *list = qobject_cast<QListWidget *>(control))
+            list->setCurrentRow(c.words.value(3).toInt());
     } else if (verb == "dblclick") {
         QWidget *t = MouseTarget(control);
         Mouse(t, QEvent::MouseButtonPress);
@@ -332,6 +400,8 @@ bool Run(const Command &c)
     } else if (verb == "clear") {
         if (auto *box = qobject_cast<QTextEdit *>(control))
             box->clear();
+        else if (auto *line = qobject_cast<QLineEdit *>(control))
+            line->clear();
     } else if (verb == "check") {
         if (auto *button = qobject_cast<QAbstractButton *>(control))
             button->setChecked(c.words.value(3) == "1");

@@ -7,13 +7,21 @@
 // Every wait is for a condition; its deadline (default 60000 ms) is generous,
 // as the tests run in parallel on loaded machines.
 //   wait <window> [<control>] [ms]   until the window (and control) is visible
+//   gone <window> <control> [ms]     until the control is hidden
 //   click <window> <control>         a left-button press and release at its centre
+//                                    (on a list: on its current line)
+//   rclick <window> <control>        a right-button press and release, posted (a
+//                                    modal window it opens does not hold the script)
 //   dblclick <window> <control>      a double click
+//   drag <window> <from> <to>        a left press on one control, let go over another
+//   select <window> <list> <row>     makes the row (from 0) the list's current line
 //   type <window> <control> <text>   one key press per character of the text
 //   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
 //   clear <window> <control>         empties a text box
 //   check <window> <control> <0|1>   sets a check box or option button
-//   value <window> <control>         writes VALUE with its text (a check box: 0 or 1)
+//   value <window> <control>         writes VALUE with its text (a check box: 0 or 1,
+//                                    a list: its current line, a picture: "picture " and
+//                                    PictureDigest)
 //   press <window> <key>             a key goes down where the keyboard is in the window
 //   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
 //                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
@@ -23,7 +31,10 @@
 //                                    with a tag, writes the player's line of that moment
 //                                    as VALUE player <slot>:<tag>
 //   until value <window> <control> <text>       until the control's value is the text
+//   until contains <window> <control> <text>    until the control's value holds the text
 //   until file <path> [ms]           until the file exists (a test's own signal)
+//   until item <slot> <item>         until the own inventory slot holds the item
+//   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
 //   report                           writes the windows and controls
 //   sleep <ms>

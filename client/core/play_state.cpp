@@ -11,5 +11,7 @@ bool RedrawMap = false;
 
 int32_t CountdownSeconds = 0;
 uint8_t CountdownKind = 0;
+int32_t ShopNum = 0;
+std::vector<std::string> OnlinePlayers;
 
 } // namespace ov

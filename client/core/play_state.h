@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace ov {
 
@@ -17,5 +19,7 @@ extern bool RedrawMap; // the map layer caches are rebuilt at the next pass
 // ==== Set by the server's messages; zero until they arrive ====================
 extern int32_t CountdownSeconds; // server restart or shutdown countdown; 0 = none
 extern uint8_t CountdownKind;    // 1 restart, any other value shutdown
+extern int32_t ShopNum;          // the shop the shop and bank window trades with
+extern std::vector<std::string> OnlinePlayers; // the names online, trimmed, in the server's order
 
 } // namespace ov

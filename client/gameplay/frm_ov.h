@@ -39,10 +39,19 @@ public:
     void tmrRequest_Timer();
     void Logout_Click();
     void NotLogout_Click();
+    // The chat area (frm_ov_chat_events.cpp)
+    void tabDefaultChat_Click();
+    void tabMapChat_Click();
+    void tabGlobalChat_Click();
+    void tabGuildChat_Click();
+    void tabAdminChat_Click();
+    void ChatBox_GotFocus(); // any chat box but txtPMChat
+    void txtChat_MouseDown(int button, int shift, float x, float y);
+    void txtMSG_Click();
 
     // ---- Window state ----
-    int32_t DragSlot = -1;     // inventory or bank slot where a drag began; -1 none
     int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
+    int32_t InvNum = 0;        // the inventory list's slot last pressed, from 1
     bool ShiftHeld = false;    // set by the tile picker, cleared by every key release
 
     // ---- The view and the pop-ups over it ----
@@ -68,6 +77,7 @@ public:
     // ---- The map editor's palette (its behaviour comes with the editor) ----
     QRadioButton *optView; // "Tile Info"
     QCheckBox *chkEyeDropper;
+    QRadioButton *optItem; // the "Item" attribute; enabled by "/map" for access level 3 and up
 
     // ---- The staff panel's frames read by the keys and the player handler ----
     QGroupBox *fraPlayerName, *fraSpriteNum, *fraMapNum;
@@ -96,9 +106,11 @@ public:
     ClickLabel *lblWepDur, *lblArmorDur, *lblHelmDur, *lblShieldDur;
     PictureForm *picInv;
     std::array<PictureForm *, 100> picInvItem;
+    ShapeBox *SelectedItem; // the red frame round the grid box last pressed
 
     // ---- The shop and bank window (pixels inside) ----
     PictureForm *picTradeWindow;
+    QTimer *tmrTrade, *tmrBank; // one runs while the window shows a shop, the other the bank
     ImageBox *imgFix;
     ClickLabel *lblStats, *lblTradeCancel, *lblShopName;
 
@@ -123,6 +135,8 @@ private:
     void BuildPopups();
     void BuildStaffFrames();
     void ConnectEvents();
+    void ConnectChatEvents();
+    void FilterChatEvent(QObject *watched, QEvent *event);
     void BuildPanels();
     void BuildShop();
     void BuildToolbar();

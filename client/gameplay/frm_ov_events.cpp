@@ -4,10 +4,13 @@
 
 #include "core/game_life.h"
 #include "core/guard.h"
+#include "gameplay/chat_line.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/pending_calls.h"
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
+#include "panels/panel_events.h"
+#include "panels/toolbar.h"
 #include "platform/ui/keys.h"
 #include "platform/win1252.h"
 
@@ -35,6 +38,9 @@ void FrmOV::ConnectEvents()
     connect(tmrRequest, &QTimer::timeout, this, [this] { tmrRequest_Timer(); });
     connect(Logout, &ClickLabel::clicked, this, [this] { Logout_Click(); });
     connect(NotLogout, &ClickLabel::clicked, this, [this] { NotLogout_Click(); });
+    InstallToolbar(this);
+    InstallPanelEvents(this);
+    ConnectChatEvents();
 }
 
 void FrmOV::Form_Load()
@@ -111,6 +117,7 @@ bool FrmOV::eventFilter(QObject *watched, QEvent *event)
                                 static_cast<float>(at.y()));
         }
     }
+    FilterChatEvent(watched, event);
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return PictureForm::eventFilter(watched, event);
 

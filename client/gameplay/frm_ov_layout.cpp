@@ -3,6 +3,8 @@
 #include "gameplay/frm_ov.h"
 
 #include "gameplay/chat_output.h"
+#include "panels/inventory_grid.h"
+#include "panels/side_panels.h"
 #include "platform/ui/form_slot.h"
 
 #include <QImage>
@@ -162,6 +164,10 @@ void FrmOV::BuildPopups()
     optView = MakeControl<QRadioButton>(picMapEditor, "optView", 120, 7560, 1800, 255, QStringLiteral("Tile Info"));
     chkEyeDropper =
         MakeControl<QCheckBox>(picMapEditor, "chkEyeDropper", 120, 7920, 1800, 255, QStringLiteral("Eye Dropper"));
+    // The "Item" attribute is for the higher staff levels: "/map" enables it.
+    optItem = MakeControl<QRadioButton>(picMapEditor, "optItem", 120, 8280, 1800, 255, QStringLiteral("Item"));
+    optItem->setEnabled(false);
+    optItem->setAutoExclusive(false); // the attribute options form their own group, with the editor
 }
 
 void FrmOV::BuildStaffFrames()
@@ -240,18 +246,29 @@ void FrmOV::BuildPanels()
     lblHelmDur = Label(picEquipment, "lblHelmDur", 1260, 1080, 735, 195);
     lblShieldDur = Label(picEquipment, "lblShieldDur", 2340, 2175, 735, 195);
 
-    picInv = Box(this, "picInv", 8160, 3120, 3600, 3720, true);
+    // The grid lies in the strip beyond the window's normal width (800 pixels).
+    picInv = Box(this, "picInv", 12000, 0, kInventoryStripTwips, 9390, true);
+    SetBackColor(picInv, Qt::black);
+    SelectedItem = MakeControl<ShapeBox>(picInv, "SelectedItem", 30, 30, 500, 500);
+    SelectedItem->borderColor = QColor(255, 0, 0);
+    SelectedItem->borderWidth = 2;
+    SelectedItem->hide();
     for (int i = 0; i < 100; ++i) {
-        picInvItem[i] = Box(picInv, "picInvItem", 120 + (i % 5) * 690, 120 + (i / 5) * 690, 480, 480);
+        const TwipsPlace at = InventoryBoxPlace(i);
+        picInvItem[i] = Box(picInv, "picInvItem", at.left, at.top, kInventoryBoxTwips, kInventoryBoxTwips);
         picInvItem[i]->setProperty("index", i);
-        if (i >= 25)
-            picInvItem[i]->hide();
     }
+    SelectedItem->raise();
 }
 
 void FrmOV::BuildShop()
 {
     picTradeWindow = Box(this, "picTradeWindow", 1200, 600, 5400, 4200, true);
+    for (auto [timer, name] : {std::pair{&tmrTrade, "tmrTrade"}, std::pair{&tmrBank, "tmrBank"}}) {
+        *timer = new QTimer(this);
+        (*timer)->setObjectName(name);
+        (*timer)->setInterval(50);
+    }
     picTradeWindow->autoSize = true;
     imgFix = Image(picTradeWindow, "imgFix", 4200, 3600, 960, 420);
     // The shop window measures in pixels: these places are pixels written as twips.

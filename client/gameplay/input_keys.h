@@ -20,6 +20,12 @@ void KeyDown(int keyCode, int shift);
 // while the chat line is off); Shift runs.
 void CheckInput(int keyCode);
 
+// The pick-up and sign key (Space in WASD mode, Enter otherwise): asks to pick
+// up, then looks at the tile straight north of the player: a sign there is
+// asked for while its pop-up is hidden (answers true: the key's handling ends
+// there) and hidden while it is shown.
+bool PickUpAndReadSign();
+
 // A key release: F1 the staff panel, F11 and F12 screenshots, End turns the
 // standing player clockwise; every release ends the tile picker's Shift.
 void KeyUp(int keyCode, int shift);

@@ -3,15 +3,11 @@
 
 namespace ov {
 
-void HandleKeypresses(int)
+void EditChatBoxWidth()
 {
 }
 
-void UseSpellHotkey(int)
-{
-}
-
-void UpdateInventory()
+void RefreshItemInfoName(int32_t)
 {
 }
 

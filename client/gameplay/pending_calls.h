@@ -1,19 +1,20 @@
 // Routines of the game window that other parts of the client fill in later:
-// the chat line, the spell keys, the inventory list, the staff panel and the
-// map editor's clicks. Until then each is a placeholder that does nothing;
-// whoever writes one moves it out of pending_calls.cpp into its own module.
+// the chat boxes' width in layout mode, the item information's name, the
+// staff panel and the map editor's clicks. Until then each is a placeholder
+// that does nothing; whoever writes one moves it out of pending_calls.cpp into
+// its own module.
 #pragma once
+
+#include <cstdint>
 
 namespace ov {
 
-// The chat line's handling of one typed character (KeyAscii).
-void HandleKeypresses(int keyAscii);
+// Layout mode: asks for the chat boxes' width and keeps it in the skin.
+void EditChatBoxWidth();
 
-// Casts the spell on spell key n (2 to 9).
-void UseSpellHotkey(int key);
-
-// Rebuilds the inventory list lstInv from the own inventory.
-void UpdateInventory();
+// While the item information window is shown: its name label anew from the
+// own inventory slot (amount and item name).
+void RefreshItemInfoName(int32_t slot);
 
 // Opens or closes the staff panel by the own access level.
 void ToggleAdminPanel();

@@ -11,6 +11,7 @@
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "panels/inventory_grid.h"
 #include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
@@ -118,7 +119,7 @@ void LoadGameWindow()
         ov->move(screen->availableGeometry().center() - ov->rect().center());
     const double maximize = Val(GetSetting("Maximize"));
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
-    ov->DragSlot = -1;
+    InventoryDrag.Cancel();
     ResetEditorSelection();
     TargetShown = {};
     RefreshTargetDisplay();

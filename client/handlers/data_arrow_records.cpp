@@ -7,7 +7,8 @@
 #include "editors/editor_flow.h"
 #include "editors/frm_class_editor.h"
 #include "editors/frm_edit_arrows.h"
-#include "handlers/record_updates.h"
+#include "handlers/slot_check.h"
+#include "net/record_fields.h"
 
 namespace ov {
 
@@ -57,13 +58,12 @@ void Data_UpdateArrow(const Fields &Parse)
 
 void Data_UpdateMoral(const Fields &Parse)
 {
-    if (MoralRec *m = ReadUpdateMessage(Parse, Moral, MoralFields(), "moral"))
-        m->Known = true;
+    Moral[ReadRecordMessage(Parse, Moral, MoralFields())].Known = true;
 }
 
 void Data_UpdateClass(const Fields &Parse)
 {
-    ReadUpdateMessage(Parse, Class, ClassUpdateFields(), "class");
+    ReadRecordMessage(Parse, Class, ClassUpdateFields());
 }
 
 } // namespace ov

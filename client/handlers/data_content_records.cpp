@@ -9,7 +9,7 @@
 #include "editors/frm_book_editor.h"
 #include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
-#include "handlers/record_updates.h"
+#include "net/record_fields.h"
 
 namespace ov {
 
@@ -78,37 +78,6 @@ void Data_EditScriptData(const Fields &Parse)
 {
     if (TakeAskedRecord(EditorKind::Script, ReadRecordMessage(Parse, Script, ScriptFields())))
         ScriptEditorInit();
-}
-
-// ---- Updates after a save ----
-void Data_UpdateItem(const Fields &Parse)
-{
-    ReadUpdateMessage(Parse, Item, ItemUpdateFields(), "item");
-}
-
-void Data_UpdateSpell(const Fields &Parse)
-{
-    ReadUpdateMessage(Parse, Spell, SpellUpdateFields(), "spell");
-}
-
-void Data_UpdateSign(const Fields &Parse)
-{
-    ReadUpdateMessage(Parse, Sign, SignUpdateFields(), "sign");
-}
-
-void Data_UpdateBook(const Fields &Parse)
-{
-    ReadUpdateMessage(Parse, Books, BookUpdateFields(), "book");
-}
-
-void Data_UpdateQuest(const Fields &Parse)
-{
-    ReadUpdateMessage(Parse, Quest, QuestUpdateFields(), "quest");
-}
-
-void Data_UpdateScript(const Fields &Parse)
-{
-    ReadUpdateMessage(Parse, Script, ScriptUpdateFields(), "dialogue");
 }
 
 } // namespace ov

@@ -6,9 +6,9 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
-#include "gameplay/pending_calls.h"
 #include "handlers/slot_check.h"
 #include "handlers/spell_list.h"
+#include "panels/inventory_list.h"
 #include "panels/status_panels.h"
 
 #include <array>

@@ -12,37 +12,6 @@ void CountPending(const Fields &Parse)
     ++PendingCalls[code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0];
 }
 
-// ---- System messages, chat, the player list and sound effects ----
-void Data_SendMessage(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_GlobalMessage(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_ChatViewer(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PrivateMessage(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PMList(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlaySound(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Books, signs, NPC conversations and the map search ----
 void Data_Book(const Fields &Parse)
 {
@@ -60,67 +29,6 @@ void Data_SendSign(const Fields &Parse)
 }
 
 void Data_SearchMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Chat, notices and prompts ----
-void Data_SayMsg(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_GlobalMsg(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_AdminChat(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_PlayerMsg(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_Warn(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_ClientUpdate(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_InfoMsg(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_ServerCountdown(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_GlobalChat(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_GuildChat(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapChat(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SpeechBubble(const Fields &Parse)
 {
     CountPending(Parse);
 }

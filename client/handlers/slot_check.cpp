@@ -16,19 +16,30 @@ std::set<std::string> &Reported()
     return kinds;
 }
 
+// Whether this kind of report is the first of its handler.
+bool FirstReport(std::string_view procedure, std::string_view what)
+{
+    std::string key(procedure);
+    key += '/';
+    key += what;
+    return Reported().insert(key).second;
+}
+
 } // namespace
+
+void ReportOnce(std::string_view procedure, std::string_view what, int32_t number, const std::string &description)
+{
+    if (FirstReport(procedure, what))
+        ReportError(kHandlerModule, procedure, number, description);
+}
 
 bool InRange(std::string_view procedure, std::string_view what, int64_t value, int64_t first, int64_t last)
 {
     if (value >= first && value <= last)
         return true;
-    std::string key(procedure);
-    key += '/';
-    key += what;
-    if (Reported().insert(key).second)
-        ReportError(kHandlerModule, procedure, errSubscript,
-                    "Subscript out of range: " + std::string(what) + " " + std::to_string(value) + " (valid " +
-                        std::to_string(first) + " to " + std::to_string(last) + "); packet ignored");
+    ReportOnce(procedure, what, errSubscript,
+               "Subscript out of range: " + std::string(what) + " " + std::to_string(value) + " (valid " +
+                   std::to_string(first) + " to " + std::to_string(last) + "); packet ignored");
     return false;
 }
 

@@ -55,12 +55,19 @@ void CheckForUpdate()
     }
     if (!UpdateWanted(*reply))
         return;
-    const std::string updater = AppFile(kUpdater);
-    if (!IsPlainFile(updater) || !StartProgram(updater, {}, AppPath()))
-        MsgBox("A new version of " + GameName + " is available, but the updater (" + kUpdater +
-                   ") could not be started. Please download the new version.",
-               vbOKOnly, GameName);
+    StartUpdater();
     GameDestroy();
+}
+
+bool StartUpdater()
+{
+    const std::string updater = AppFile(kUpdater);
+    if (IsPlainFile(updater) && StartProgram(updater, {}, AppPath()))
+        return true;
+    MsgBox("A new version of " + GameName + " is available, but the updater (" + kUpdater +
+               ") could not be started. Please download the new version.",
+           vbOKOnly, GameName);
+    return false;
 }
 
 } // namespace ov

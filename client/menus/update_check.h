@@ -23,4 +23,9 @@ bool UpdateWanted(const std::string &reply);
 // reported to the error log and changes nothing.
 void CheckForUpdate();
 
+// Starts the updater, update.exe of the program folder, as a program with no
+// arguments and no shell. When it cannot start, says so in a message box and
+// answers false.
+bool StartUpdater();
+
 } // namespace ov

@@ -286,6 +286,18 @@ std::string CleanText(std::string_view text)
     return out;
 }
 
+std::string CleanLine(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code != 127 && c != SEP && c != END)
+            out += c;
+    }
+    return out;
+}
+
 std::string StartPacket(PacketCode code)
 {
     return CodeOf(code);

@@ -316,6 +316,9 @@ const PacketCodeInfo *FindPacketCode(int number);
 // which only an unused record text holds.
 std::string CleanText(std::string_view text);
 
+// A line typed into a one-line box (chat, names): as CleanText, and without
+// control characters, which no such text can carry.
+std::string CleanLine(std::string_view text);
 
 // One field's text.
 struct Field {

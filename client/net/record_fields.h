@@ -81,8 +81,8 @@ const FieldList<ArrowRec> &ArrowDataFields(); // the arrow's edit-data message: 
 
 // The update messages every client gets after a save (read only): the fields
 // of the record that other windows show.
-const FieldList<ItemRec> &ItemUpdateFields();
-const FieldList<SpellRec> &SpellUpdateFields();
+const FieldList<ItemRec> &ItemUpdateFields();   // name, picture, type, data, value, rarity, class
+const FieldList<SpellRec> &SpellUpdateFields(); // name, class, level, data, MP
 const FieldList<SignRec> &SignUpdateFields();
 const FieldList<BookRec> &BookUpdateFields();
 const FieldList<QuestRec> &QuestUpdateFields();

@@ -105,48 +105,52 @@ void SendChangePassword(std::string_view name, std::string_view password, std::s
 
 // ---- Chat --------------------------------------------------------------------
 
-void SendSayMsg(std::string_view text)
+void SendSayMsg(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, true))
         SendPacket(PacketCode::SayMsg, {text});
 }
 
-void SendEmoteMsg(std::string_view text)
+void SendEmoteMsg(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, false))
         SendPacket(PacketCode::EmoteMsg, {text});
 }
 
-void SendGlobalMsg(std::string_view text)
+void SendGlobalMsg(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, false))
         SendPacket(PacketCode::GlobalMsg, {text});
 }
 
 void SendAdminMsg(std::string_view text)
 {
-    SendPacket(PacketCode::AdminMsg, {text});
+    SendPacket(PacketCode::AdminMsg, {CleanLine(text)});
 }
 
-void SendAdminChat(std::string_view text)
+void SendAdminChat(std::string_view typed)
 {
+    const std::string text = CleanLine(typed);
     if (MaySay(text, false))
         SendPacket(PacketCode::AdminChat, {text});
 }
 
 void SendPlayerMsg(std::string_view text, std::string_view recipient)
 {
-    SendPacket(PacketCode::PlayerMsg, {recipient, text});
+    SendPacket(PacketCode::PlayerMsg, {CleanLine(recipient), CleanLine(text)});
 }
 
 void SendChannelMsg(std::string_view text)
 {
-    SendPacket(PacketCode::ChannelMsg, {text});
+    SendPacket(PacketCode::ChannelMsg, {CleanLine(text)});
 }
 
 void SendGuildMsg(std::string_view text)
 {
-    SendPacket(PacketCode::GuildMsg, {text});
+    SendPacket(PacketCode::GuildMsg, {CleanLine(text)});
 }
 
 // ---- Movement of the own player -------------------------------------------------
@@ -196,9 +200,25 @@ void SendEquipSlotAction(int32_t box, int32_t value)
     SendPacket(PacketCode::EquipSlotAction, {box, value});
 }
 
+void SendSellItem(int32_t slot, int32_t amount)
+{
+    SendPacket(PacketCode::SellItem, {slot, amount});
+}
+
+void SendDepositItem(int32_t slot, int32_t amount)
+{
+    // Slot, one item line, the bank, the deposit direction, the amount.
+    SendPacket(PacketCode::TradeItem, {slot, 1, 1, 0, amount});
+}
+
+void SendMoveItem(int32_t fromSlot, int32_t toSlot, int32_t container)
+{
+    SendPacket(PacketCode::MoveItem, {fromSlot, toSlot, container});
+}
+
 void SendGuildMotd(std::string_view text)
 {
-    SendPacket(PacketCode::GuildMotd, {text});
+    SendPacket(PacketCode::GuildMotd, {CleanLine(text)});
 }
 
 void SendGuildPromote(std::string_view name)
@@ -266,6 +286,23 @@ void SendPlayerTradeRequest(std::string_view name)
 void SendNoteRequest(int16_t number)
 {
     SendPacket(PacketCode::NoteRequest, {number});
+}
+
+// ---- Spells ----------------------------------------------------------------------
+
+void SendCastSpell(int32_t slot, int32_t spellNum)
+{
+    SendPacket(PacketCode::CastSpell, {slot, spellNum});
+}
+
+void SendForgetSpell(int32_t slot)
+{
+    SendPacket(PacketCode::ForgetSpell, {slot});
+}
+
+void SendMoveSpell(int32_t slot, bool down)
+{
+    SendPacket(PacketCode::MoveSpell, {slot, down ? 1 : 0});
 }
 
 } // namespace ov

@@ -53,6 +53,11 @@ void SendArrowHit(int32_t kind, int32_t index, int32_t x, int32_t y);
 void SendUseItem(int32_t slot);
 void SendDropItem(int32_t slot, int32_t amount);
 void SendEquipSlotAction(int32_t box, int32_t value);
+void SendSellItem(int32_t slot, int32_t amount);
+// A deposit into the bank: the trade request's bank form.
+void SendDepositItem(int32_t slot, int32_t amount);
+// Moves an item between slots of one container: 1 the inventory, 2 the bank.
+void SendMoveItem(int32_t fromSlot, int32_t toSlot, int32_t container);
 void SendGuildMotd(std::string_view text);
 void SendGuildPromote(std::string_view name);
 void SendGuildDemote(std::string_view name);
@@ -67,6 +72,12 @@ void SendLeaveParty();
 void SendTradeRequest();
 void SendPlayerTradeRequest(std::string_view name);
 void SendNoteRequest(int16_t number);
+
+// ---- Spells ----------------------------------------------------------------------
+void SendCastSpell(int32_t slot, int32_t spellNum);
+void SendForgetSpell(int32_t slot);
+// Moves the spell in `slot` one place up or down the list.
+void SendMoveSpell(int32_t slot, bool down);
 
 // The identity fields that follow name and password in the account requests.
 inline constexpr int kVersionMajor = 1;

@@ -112,12 +112,12 @@ void SendCreateGuild(std::string_view founder, std::string_view name, std::strin
 
 void SendMotd(std::string_view text)
 {
-    SendPacket(PacketCode::Motd, {text});
+    SendPacket(PacketCode::Motd, {CleanLine(text)});
 }
 
 void SendServerMotd(std::string_view text)
 {
-    SendPacket(PacketCode::ServerMotd, {text});
+    SendPacket(PacketCode::ServerMotd, {CleanLine(text)});
 }
 
 void SendRequestLocation()

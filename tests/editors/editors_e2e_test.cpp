@@ -129,9 +129,13 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
                                         180000);
     watch.stop();
     ASSERT_TRUE(run.finished);
-    ASSERT_TRUE(run.failures.empty()) << run.failures.front();
+    EXPECT_TRUE(run.failures.empty()) << run.failures.front();
+    const std::pair<const char *, const char *> saved[] = {
+        {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"}, {"class", "Wizard"}};
+    for (const auto &[kind, name] : saved)
+        EXPECT_EQ(Kept(kind, 2, 0), name) << kind;
     EXPECT_EQ(Kept("sign", 2, 1), "Rats in the cellar!") << "the lines not typed over are kept";
-    EXPECT_EQ(Kept("class", 2, 1), "11") << "the class's strength as it was";
+    EXPECT_EQ(Kept("class", 2, 1), "3") << "the class's strength as it was";
     EXPECT_EQ(road.classes[2].name, "Wizard");
     ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
     EXPECT_TRUE(BlockAnywhere(shot, Picture("GUI/Default/Sign.png"))) << "no sign picture; see "

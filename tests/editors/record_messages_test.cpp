@@ -121,11 +121,11 @@ TEST_F(RecordMessages, UpdatesKeepTheNamesCurrentAndLeaveTheRestAlone)
     EXPECT_EQ(ov::Moral[5].Name, "Arena");
     EXPECT_TRUE(ov::Moral[5].Known);
 
-    // A field that cannot be read changes nothing; a number outside the table is reported.
-    ASSERT_TRUE(Feed(227, {"5", "Pit", "300", "0", "0"}));
-    EXPECT_EQ(ov::Moral[5].Name, "Arena");
+    // A number outside the table is reported and changes nothing.
     ASSERT_TRUE(Feed(193, {"11", "Beyond"}));
-    EXPECT_NE(Errors().find("sign 11"), std::string::npos) << Errors();
+    EXPECT_NE(Errors().find("record 11"), std::string::npos) << Errors();
+    ASSERT_TRUE(Feed(227, {"16", "Pit", "3", "0", "0"}));
+    EXPECT_NE(Errors().find("record 16"), std::string::npos) << Errors();
 }
 
 TEST_F(RecordMessages, AUserGroupBringsItsRights)

@@ -149,6 +149,7 @@ TEST_F(Keys, HotkeysNeedTheChatLineOffAndNoStaffBoxFocused)
     ov->show();
     ov::PutSetting("VisInv", "0");
     ov->activateWindow();
+    QApplication::setActiveWindow(ov); // the offscreen platform activates a window on its first showing only
     ov->txtMapNum->parentWidget()->show();
     ov->txtMapNum->setFocus();
     QApplication::processEvents();
@@ -257,33 +258,32 @@ TEST_F(Keys, MessageKeyOpensThePrivateWindowAndRemembersIt)
 TEST_F(Keys, InventoryKeyByTheInventoryKind)
 {
     ChatLineClosed();
-    game.UseSkin("[MAIN]\r\nMainWidth=12000\r\n");
+    game.UseSkin("[MAIN]\r\nMainWidth=12090\r\n");
     ov::FrmOV *ov = ov::frmOV();
-    ov::SetMainOuterWidth(12000);
+    ov::SetMainOuterWidth(12090);
 
+    // The grid: the window grows by 3310 twips and back, exactly.
     ov::PutSetting("VisInv", "1");
     ov::CheckInput(Letter('I'));
     EXPECT_FALSE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::MainOuterWidth(), 12000 + 3310);
+    EXPECT_EQ(ov::MainOuterWidth(), 12090 + 3310);
     ov::CheckInput(Letter('I'));
     EXPECT_TRUE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::MainOuterWidth(), 12000);
+    EXPECT_EQ(ov::MainOuterWidth(), 12090);
 
-    ov::PutSetting("VisInv", "0");
-    ov->picEquipment->show();
-    ov->picInv->show();
-    ov::CheckInput(Letter('I'));
-    EXPECT_FALSE(ov->picOldInv->isHidden());
-    EXPECT_TRUE(ov->picEquipment->isHidden());
-    EXPECT_TRUE(ov->picInv->isHidden());
-    EXPECT_EQ(ov::MainOuterWidth(), 12000);
-
-    // A setting that is no number ends the key with a report.
-    ov::PutSetting("VisInv", "grid");
-    ov->picOldInv->hide();
-    ov::CheckInput(Letter('I'));
-    EXPECT_TRUE(ov->picOldInv->isHidden());
-    EXPECT_NE(game.app.Read("Errors.txt").find("CheckInput"), std::string::npos);
+    // The list; a setting that is no number means the list too.
+    for (const char *visInv : {"0", "grid"}) {
+        ov::PutSetting("VisInv", visInv);
+        ov->picOldInv->hide();
+        ov->picEquipment->show();
+        ov->picInv->show();
+        ov::CheckInput(Letter('I'));
+        EXPECT_FALSE(ov->picOldInv->isHidden()) << visInv;
+        EXPECT_TRUE(ov->picEquipment->isHidden()) << visInv;
+        EXPECT_TRUE(ov->picInv->isHidden()) << visInv;
+        EXPECT_EQ(ov::MainOuterWidth(), 12090) << visInv;
+        EXPECT_EQ(ov->lstInv->count(), 100) << visInv;
+    }
 }
 
 TEST_F(Keys, SpacePicksUpAndReadsTheSignToTheNorth)

@@ -5,6 +5,7 @@
 // peer with its fields, and another player's steps slide on the client.
 #include "core/database.h"
 #include "support/client_run.h"
+#include "support/game_session.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
@@ -71,20 +72,7 @@ protected:
         road.Attach(peer);
     }
     // The client's requests of these codes since the last start, as "code field ...".
-    Strings Requests(std::initializer_list<int> codes) const
-    {
-        Strings out;
-        for (const Packet &p : peer.Received()) {
-            const int code = p.code.size() == 1 ? static_cast<unsigned char>(p.code[0]) : -1;
-            if (std::find(codes.begin(), codes.end(), code) == codes.end())
-                continue;
-            std::string s = std::to_string(code);
-            for (const std::string &f : p.fields)
-                s += " " + f;
-            out.push_back(s);
-        }
-        return out;
-    }
+    Strings Requests(std::initializer_list<int> codes) const { return ovtest::RequestTexts(peer.Received(), codes); }
     bool Sent(const std::string &request, std::initializer_list<int> codes) const
     {
         const Strings r = Requests(codes);

@@ -9,6 +9,7 @@
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
 #include "net/connection.h"
+#include "panels/inventory_grid.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +84,11 @@ TEST(GameWindow, LoadClearsTheTargetAndDragAndFollowsMaximize)
     ov::FrmOV *ov = ov::frmOV();
     for (const char *setting : {"0", "2", "x"}) {
         ov::PutSetting("Maximize", setting);
-        ov->DragSlot = 7;
+        ov::InventoryDrag.Press(7, ov::vbLeftButton);
         ov->lblTarget->setText("Rat");
         ov->lblTarget2->setText("1/2");
         ov->Form_Load();
-        EXPECT_EQ(ov->DragSlot, -1);
+        EXPECT_EQ(ov::InventoryDrag.from, -1);
         EXPECT_TRUE(ov->lblTarget->text().isEmpty());
         EXPECT_TRUE(ov->lblTarget2->text().isEmpty());
         EXPECT_EQ(bool(ov->windowState() & Qt::WindowMaximized), std::string(setting) == "2") << setting;

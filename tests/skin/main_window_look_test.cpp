@@ -9,6 +9,8 @@
 #include "core/game_life.h"
 #include "core/database.h"
 #include "gameplay/frm_ov.h"
+#include "panels/side_panels.h"
+#include "platform/twips.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 #include "skins.h"
@@ -102,9 +104,6 @@ void FillLikeAGame(FrmOV *ov, const std::string &skinFolder)
     // The vital bars the vital messages load.
     ov->picHP->SetPicture(QPixmap(QString::fromStdString(skinFolder + "/hp/10.bmp")));
     ov->picMP->SetPicture(QPixmap(QString::fromStdString(skinFolder + "/mp/7.bmp")));
-    // A few inventory pictures.
-    for (int i = 0; i < 25; ++i)
-        ov->picInvItem[static_cast<size_t>(i)]->setVisible(true);
 }
 
 void SaveShot(QWidget *window, const QString &name)
@@ -146,10 +145,14 @@ TEST_F(MainWindowLook, EveryControlLiesInsideTheWindowAndNothingOverlaps)
             EXPECT_TRUE(inside.contains(InWindow(popup))) << skin << " " << popup->objectName().toStdString();
         // Each side panel and the shop window lie inside the window; the
         // controls of each lie inside it and apart.
+        // The grid inventory lies in the strip the inventory button adds.
+        const QRect widened = inside.adjusted(0, 0, ov::TwipsToPixels(ov::kInventoryStripTwips), 0);
+        EXPECT_EQ(InWindow(ov->picInv).left(), inside.width()) << skin;
         for (QWidget *panel : std::vector<QWidget *>{ov->picPlayerGuild, ov->picPlayerSpells, ov->picOldInv,
                                                      ov->picPlayerStats, ov->picOnline, ov->picEquipment, ov->picInv,
                                                      ov->picTradeWindow}) {
-            EXPECT_TRUE(inside.contains(InWindow(panel))) << skin << " " << panel->objectName().toStdString();
+            EXPECT_TRUE((panel == ov->picInv ? widened : inside).contains(InWindow(panel)))
+                << skin << " " << panel->objectName().toStdString();
             std::vector<QWidget *> inner;
             for (QWidget *c : panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (!c->isHidden() && !c->objectName().isEmpty() && c->objectName() != "picInvItem")
@@ -165,7 +168,6 @@ TEST_F(MainWindowLook, EveryControlLiesInsideTheWindowAndNothingOverlaps)
         }
         // The side panels lie beside the view and above the toolbar.
         EXPECT_FALSE(InWindow(ov->picPlayerStats).intersects(InWindow(ov->picScreen))) << skin;
-        EXPECT_FALSE(InWindow(ov->picInv).intersects(InWindow(ov->picScreen))) << skin;
         for (QWidget *tool : std::vector<QWidget *>{ov->imgInventory, ov->imgQuit, ov->imgTrade})
             EXPECT_FALSE(InWindow(ov->picPlayerStats).intersects(InWindow(tool))) << skin;
     }
@@ -189,7 +191,12 @@ TEST_F(MainWindowLook, PicturesOfTheWindowWithEachPanel)
                 other->setVisible(other == panel);
             if (panel == ov->picTradeWindow)
                 ov->picInv->setVisible(true);
+            // The grid shows in the strip the inventory button adds.
+            const QSize normal = ov->size();
+            if (ov->picInv->isVisible())
+                ov->resize(normal.width() + ov->picInv->width(), normal.height());
             SaveShot(ov, QString("frmOV-%1-%2").arg(skin, name));
+            ov->resize(normal);
         }
         // The saved pictures are the window's size.
         const QImage shot(QStringLiteral(OV_APP_DIR) + "/../screenshots/frmOV-" + skin + "-stats.png");

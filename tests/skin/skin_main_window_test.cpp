@@ -140,8 +140,8 @@ TEST_F(MainWindowSkin, PanelsViewAndWindowTakeTheirPicturesAndPlaces)
     EXPECT_EQ(ov->picPlayerStats->geometry(), QRect(QPoint(501, 211), PictureSize("Stats.png")));
     EXPECT_EQ(ov->picOnline->geometry(), QRect(QPoint(501, 211), PictureSize("Online.png")));
     EXPECT_EQ(ov->picEquipment->geometry(), QRect(QPoint(501, 211), PictureSize("Equip.png")));
-    // The grid inventory keeps its built size and top.
-    EXPECT_EQ(ov->picInv->geometry(), QRect(333, 208, 240, 248));
+    // The grid inventory keeps its built size (3310 x 9390 twips) and top.
+    EXPECT_EQ(ov->picInv->geometry(), QRect(333, 0, 221, 626));
 
     // Without InventoryLeft the grid stays where it is and the skin is not written.
     Set("MAIN", "InventoryLeft", "");

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ovtest {
 
 void ResetGameState()
@@ -104,6 +106,25 @@ std::vector<ovpeer::Packet> GameSession::Requests() const
     std::vector<ovpeer::Packet> out;
     for (const std::string &s : sent)
         out.push_back(ovpeer::Cut(std::string_view(s).substr(0, s.empty() ? 0 : s.size() - 1)));
+    return out;
+}
+
+std::string RequestText(const ovpeer::Packet &p)
+{
+    std::string s = std::to_string(p.code.size() == 1 ? static_cast<unsigned char>(p.code[0]) : -1);
+    for (const std::string &f : p.fields)
+        s += " " + f;
+    return s;
+}
+
+std::vector<std::string> RequestTexts(const std::vector<ovpeer::Packet> &packets, std::initializer_list<int> codes)
+{
+    std::vector<std::string> out;
+    for (const ovpeer::Packet &p : packets) {
+        const int code = p.code.size() == 1 ? static_cast<unsigned char>(p.code[0]) : -1;
+        if (codes.size() == 0 || std::find(codes.begin(), codes.end(), code) != codes.end())
+            out.push_back(RequestText(p));
+    }
     return out;
 }
 

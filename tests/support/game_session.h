@@ -11,6 +11,7 @@
 #include "testpeer/world.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ public:
 private:
     int handled_ = 0;
 };
+
+// A request as "code field field ...", the code as its number.
+std::string RequestText(const ovpeer::Packet &p);
+// Those of the packets whose code is one of `codes` (every one when none is
+// given), each as RequestText.
+std::vector<std::string> RequestTexts(const std::vector<ovpeer::Packet> &packets, std::initializer_list<int> codes = {});
 
 // Attaches the world to the session's peer, the requests going there, and
 // answers the session of the game's client in it, put in the game as player 1

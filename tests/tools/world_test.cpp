@@ -2,6 +2,7 @@
 // messages along the road, its refusals, its extension points, several
 // clients at once, the second login of a playing account, the accounts file
 // across a restart, and the class vitals with the rest.
+#include "support/peer_client.h"
 #include "testpeer/peer.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
@@ -25,91 +26,7 @@ using ovpeer::World;
 using ovpeer::WorldSession;
 namespace code = ovpeer::code;
 
-// A socket playing the client: sends requests and cuts what comes back.
-struct Client {
-    explicit Client(ovpeer::Peer &p) : peer(p)
-    {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
-            const QByteArray b = socket.readAll();
-            buffer.append(b.constData(), size_t(b.size()));
-            size_t end;
-            while ((end = buffer.find(ovpeer::END)) != std::string::npos) {
-                got.push_back(ovpeer::Cut(buffer.substr(0, end)));
-                buffer.erase(0, end + 1);
-            }
-        });
-        const int before = peer.ClientCount();
-        socket.connectToHost("127.0.0.1", peer.Port());
-        QDeadlineTimer deadline(10000);
-        while ((peer.ClientCount() == before || socket.state() != QAbstractSocket::ConnectedState) &&
-               !deadline.hasExpired())
-            peer.Wait(5);
-        EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
-        number = peer.ClientCount();
-    }
-    void Send(const std::string &c, const std::vector<std::string> &fields = {})
-    {
-        const std::string bytes = ovpeer::Frame(c, fields);
-        socket.write(bytes.data(), qint64(bytes.size()));
-        socket.flush();
-    }
-    // Waits until n packets have come in all, and answers their codes in order.
-    std::vector<std::string> Codes(size_t n)
-    {
-        QDeadlineTimer deadline(10000);
-        while (got.size() < n && !deadline.hasExpired())
-            peer.Wait(5);
-        std::vector<std::string> codes;
-        for (const Packet &p : got)
-            codes.push_back(p.code);
-        return codes;
-    }
-    // Waits for a packet of that code whose fields match (a prefix of them) and
-    // takes it and everything before it off the list.
-    std::optional<Packet> Take(const std::string &c, const std::vector<std::string> &prefix = {})
-    {
-        QDeadlineTimer deadline(10000);
-        for (;;) {
-            for (size_t i = 0; i < got.size(); ++i)
-                if (got[i].code == c && got[i].fields.size() >= prefix.size() &&
-                    std::equal(prefix.begin(), prefix.end(), got[i].fields.begin())) {
-                    const Packet p = got[i];
-                    got.erase(got.begin(), got.begin() + long(i) + 1);
-                    return p;
-                }
-            if (deadline.hasExpired())
-                return std::nullopt;
-            peer.Wait(5);
-        }
-    }
-    std::string LastAlert() const
-    {
-        for (auto it = got.rbegin(); it != got.rend(); ++it)
-            if (it->code == code::AlertMsg)
-                return it->fields.empty() ? "" : it->fields[0];
-        return {};
-    }
-    void Login(const std::string &name, const std::string &password)
-    {
-        Send(code::Login, {name, password, "1", "0", "0", "1.0.3", "Tamberlyn Software", "0", "(build)"});
-    }
-    // Logs in, chooses the slot and answers the map check: on the map.
-    void Enter(const std::string &name, const std::string &password, int slot = 1)
-    {
-        Login(name, password);
-        ASSERT_TRUE(Take(code::AllChars));
-        Send(code::UseChar, {std::to_string(slot)});
-        ASSERT_TRUE(Take("\xB5")); // the map check
-        Send("\x1F", {"no"});
-        ASSERT_TRUE(Take("\xB7")); // map done
-    }
-
-    ovpeer::Peer &peer;
-    QTcpSocket socket;
-    std::string buffer;
-    std::vector<Packet> got;
-    int number = 0;
-};
+using ovtest::Client;
 
 class WorldTest : public ::testing::Test {
 protected:

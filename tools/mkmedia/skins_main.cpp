@@ -1,7 +1,7 @@
 // Draws a skin's main game window (800 x 626 pixels inside): the view on the
 // left with the chat tabs, chat box and entry line under it; on the right the
 // game's name, the vitals, experience, the side panel's place and a toolbar of
-// pictographs. Places on the window and inside the shop window are pixels,
+// pictographs; beyond the right edge, the grid inventory's strip. Places on the window and inside the shop window are pixels,
 // inside the side panels twips. The window's size counts the frame the client
 // allows for (3 pixels a side and a 19-pixel caption).
 #include "skins_main.h"
@@ -17,6 +17,7 @@ namespace mkmedia {
 namespace {
 
 constexpr int kWidth = 800, kHeight = 626;
+constexpr int kInvStripWidth = 220; // the window grows by 3310 twips for the grid inventory
 const QRect kView(8, 8, 512, 384);
 const QRect kPanel(541, 208, 240, 248); // every side panel, and the grid inventory
 const QRect kChat(8, 432, 512, 150);
@@ -156,7 +157,7 @@ void DrawBackground(SkinWriter &s)
     ini.Set("MAIN", "MenuLeft", kPanel.x());
     ini.Set("MAIN", "OnlineStatsEquipTop", kPanel.y());
     ini.Set("MAIN", "OnlineStatsEquipLeft", kPanel.x());
-    ini.Set("MAIN", "InventoryLeft", kPanel.x());
+    ini.Set("MAIN", "InventoryLeft", kWidth);
     ini.Set("MAIN", "FontColor", t.fontColor);
     ini.Set("MAIN", "GameNameColor", t.gameNameColor);
     ini.Set("MAIN", "GameNameVisible", 1);
@@ -362,11 +363,16 @@ void DrawSidePanels(SkinWriter &s)
     DrawEquipmentPanel(s);
     DrawOnlinePanel(s);
 
-    // The grid inventory: five by five boxes under the item pictures.
-    QImage inv = Panel(s.t, "");
+    // The grid inventory, in the strip the inventory button adds to the
+    // window's right: 100 boxes of 32 pixels, every 35 pixels, six a row; the
+    // last row holds two on the left and two on the right.
+    QImage inv = Canvas(kInvStripWidth, kHeight, s.t);
     QPainter p(&inv);
-    for (int k = 0; k < 25; ++k)
-        Field(p, QRect(6 + (k % 5) * 46, 6 + (k / 5) * 46, 36, 36), s.t);
+    for (int k = 0; k < 100; ++k) {
+        const int row = k / 6;
+        const int col = row < 16 ? k % 6 : (k - 96 < 2 ? k - 96 : k - 94);
+        Field(p, QRect(2 + col * 35 - 2, 2 + row * 35 - 2, 36, 36), s.t);
+    }
     p.end();
     s.Save("Inv", inv);
 }

@@ -1,8 +1,10 @@
 // Everything `testpeer --world` plays, joined in one place.
 #include "testpeer/world_local.h"
 
+#include "testpeer/world_chat.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
+#include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_staff.h"
@@ -14,6 +16,8 @@ void AttachLocalWorld(World &w)
     WorldState &map = w.Shared<WorldState>();
     AttachWorldMap(w, map);
     AttachWorldPlay(w, map);
+    AttachWorldChat(w, map);
+    AttachWorldItems(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);

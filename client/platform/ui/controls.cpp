@@ -3,10 +3,12 @@
 
 #include "platform/twips.h"
 
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov {
@@ -248,8 +250,25 @@ ShapeBox::ShapeBox(QWidget *parent) : QWidget(parent)
 void ShapeBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (fillColor.isValid())
+        painter.fillRect(rect(), fillColor);
+    // The border lies inside the shape, one pixel ring after the other.
     painter.setPen(borderColor);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    for (int ring = 0; ring < std::max(borderWidth, 1); ++ring)
+        painter.drawRect(rect().adjusted(ring, ring, -1 - ring, -1 - ring));
+}
+
+} // namespace ov
+
+namespace ov {
+
+std::string PictureDigest(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+    return hash.result().toHex().left(16).toStdString();
 }
 
 } // namespace ov

@@ -120,16 +120,22 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 };
 
-// An outline rectangle (a shape control).
+// A rectangle (a shape control): its border, and a solid fill when it has one.
 class ShapeBox : public QWidget {
     Q_OBJECT
 public:
     explicit ShapeBox(QWidget *parent = nullptr);
     QColor borderColor = QColor(128, 128, 128);
+    int borderWidth = 1; // pixels
+    QColor fillColor;    // invalid: no fill
 
 protected:
     void paintEvent(QPaintEvent *) override;
 };
+
+// A short fingerprint of a picture's pixels (the same picture, the same text),
+// for tests that ask which picture a control shows.
+std::string PictureDigest(const QPixmap &picture);
 
 // Creates a child control with its object name set, at a design place in twips.
 template <typename T, typename... Args>
