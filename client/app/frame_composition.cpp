@@ -12,6 +12,8 @@
 #include "core/render_options.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
+#include "mapeditor/editor_picker.h"
+#include "mapeditor/editor_state.h"
 #include "net/connection.h"
 #include "platform/numbers.h"
 #include "platform/tick.h"
@@ -34,18 +36,6 @@ namespace {
 constexpr int64_t kBubbleMs = 4000;
 constexpr int64_t kDamageShownMs = 1000;
 constexpr int64_t kRiseStepMs = 30;
-
-// The map editor's view boxes; the editor panel is not built yet, so both read
-// as unticked.
-bool EditorFringeHidden()
-{
-    return false; // wired at merge: frmOV.chkFringe
-}
-
-bool EditorAttributesHidden()
-{
-    return false; // wired at merge: frmOV.chkAttributes
-}
 
 // The players drawn this frame: in use and on the own map, in slot order.
 std::vector<int32_t> ShownPlayers()
@@ -194,13 +184,41 @@ void DrawAttributeLetter(uint8_t type, int32_t x, int32_t y)
 
 void DrawAttributeLetters()
 {
-    if (!InEditor || EditorAttributesHidden())
+    if (!InEditor || Editor.HideAttributes)
         return;
     for (int32_t y = 0; y <= MAX_MAPY; ++y)
         for (int32_t x = 0; x <= MAX_MAPX; ++x) {
             const TileRec &t = Map.Tile(x, y);
             DrawAttributeLetter(t.Type, PIC_X * x + 8, PIC_Y * y + 8);
             DrawAttributeLetter(t.Type2, PIC_X * x + 15, PIC_Y * y + 15);
+        }
+}
+
+// The map editor's preview: the picker's selection drawn at the pointer's
+// tile as painting would place it, for the layers that have a preview.
+void DrawEditorPreview()
+{
+    if (!InEditor || !Editor.ShowTile)
+        return;
+    bool keyed = true;
+    switch (Editor.Tool) {
+    case EditorTool::Ground: keyed = false; break;
+    case EditorTool::Mask:
+    case EditorTool::Anim:
+    case EditorTool::Mask2:
+    case EditorTool::Fringe:
+    case EditorTool::Fringe2: break;
+    default: return;
+    }
+    for (int32_t k = 0; k < SelectionRows(); ++k)
+        for (int32_t j = 0; j < SelectionColumns(); ++j) {
+            const std::optional<int32_t> n = PickerCellTile(Editor.TileX + j, Editor.TileY + k);
+            if (!n || *n < 1)
+                continue;
+            ReadyTileSurface(*n);
+            if (static_cast<size_t>(*n) < TileSheet.size())
+                BackBuffer.BltFast(EditorCursorX + PIC_X * j, EditorCursorY + PIC_Y * k, TileSheet[*n],
+                                   QRect(0, 0, PIC_X, PIC_Y), keyed);
         }
 }
 
@@ -232,7 +250,7 @@ void DrawFrameTexts()
 void ComposeFrame(int64_t now)
 {
     const std::vector<int32_t> shown = ShownPlayers();
-    const bool fringeHidden = EditorFringeHidden();
+    const bool fringeHidden = EditorHidesFringe();
 
     BltLowerMap(MapAnim);                // the ground and masks, from their cache
     BltOpenDoors(MapAnim);               // key doors that stand open
@@ -266,7 +284,7 @@ void ComposeFrame(int64_t now)
             BltPlayerBar(target);
         BltPlayerBar(MyIndex);
     }
-    // wired at merge: the map editor's preview of the selected tiles at the pointer.
+    DrawEditorPreview();
 
     GetBackBufferDC();
     DrawNpcNames();

@@ -11,6 +11,7 @@
 #include "gameplay/frm_ov.h"
 #include "gameplay/game_init.h"
 #include "gameplay/movement.h"
+#include "mapeditor/editor_state.h"
 #include "menus/frm_main_menu.h"
 #include "menus/frm_options.h"
 #include "net/connection.h"
@@ -241,7 +242,7 @@ void InstallGameEntry()
     SetStopSong(StopSong);
     // GameInit rebuilds the caches when InitDirectX returns (the game had
     // already started); the editor's fringe box is not built yet.
-    SetGameEntry(InitDirectX, [] { BltCacheMap(false); }); // wired at merge: frmOV.chkFringe for false
+    SetGameEntry(InitDirectX, [] { BltCacheMap(EditorHidesFringe()); });
 }
 
 } // namespace ov

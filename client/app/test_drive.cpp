@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
@@ -23,6 +25,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -106,6 +109,15 @@ void Mouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::Left
         return;
     }
     QMouseEvent e(type, target->mapFromGlobal(at), at, button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+// A button press, move or release at a pixel of the target.
+void MouseAt(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                  Qt::NoModifier);
     QApplication::sendEvent(target, &e);
 }
 
@@ -397,6 +409,22 @@ bool Run(const Command &c)
                                               : 0;
         const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Backspace ? "\b" : "";
         Key(control, key, text);
+    } else if (verb == "clickat") {
+        const QPointF at(c.words.value(3).toDouble(), c.words.value(4).toDouble());
+        const Qt::MouseButton button = c.words.value(5) == "right" ? Qt::RightButton : Qt::LeftButton;
+        MouseAt(control, QEvent::MouseButtonPress, at, button);
+        MouseAt(control, QEvent::MouseButtonRelease, at, button);
+    } else if (verb == "drag") {
+        const QPointF from(c.words.value(3).toDouble(), c.words.value(4).toDouble());
+        const QPointF to(c.words.value(5).toDouble(), c.words.value(6).toDouble());
+        const int steps = std::max(1, static_cast<int>(QLineF(from, to).length() / 8));
+        MouseAt(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int i = 1; i <= steps; ++i)
+            MouseAt(control, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
+        MouseAt(control, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+    } else if (verb == "scroll") {
+        if (auto *bar = qobject_cast<QAbstractSlider *>(control))
+            bar->setValue(c.words.value(3).toInt());
     } else if (verb == "clear") {
         if (auto *box = qobject_cast<QTextEdit *>(control))
             box->clear();

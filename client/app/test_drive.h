@@ -17,7 +17,10 @@
 //   select <window> <list> <row>     makes the row (from 0) the list's current line
 //   type <window> <control> <text>   one key press per character of the text
 //   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
+//   clickat <window> <control> <x> <y> [right]   a press and release at a pixel of the control
+//   drag <window> <control> <x1> <y1> <x2> <y2>  a left-button press, moves of 8 pixels, a release
 //   clear <window> <control>         empties a text box
+//   scroll <window> <control> <value>  sets a scroll bar
 //   check <window> <control> <0|1>   sets a check box or option button
 //   value <window> <control>         writes VALUE with its text (a check box: 0 or 1,
 //                                    a list: its current line, a picture: "picture " and

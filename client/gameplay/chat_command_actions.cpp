@@ -13,6 +13,8 @@
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
+#include "mapeditor/editor_state.h"
+#include "mapeditor/map_editor_panel.h"
 #include "menus/frm_options.h"
 #include "net/fields.h"
 #include "net/packet_codes.h"
@@ -258,8 +260,11 @@ CommandOutcome OpenBan(const CommandLine &c)
 CommandOutcome EditMap(const CommandLine &)
 {
     SendRequestEditMap();
-    if (GetPlayerAccess(MyIndex) >= 3)
-        frmOV()->optItem->setEnabled(true);
+    if (GetPlayerAccess(MyIndex) >= 3) {
+        // The editor's entry settles it again by the group's "Spawn Items" right.
+        Editor.ItemAllowed = true;
+        RefreshMapEditor();
+    }
     return CommandOutcome::Done;
 }
 

@@ -4,6 +4,7 @@
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
+#include "mapeditor/editor_state.h"
 #include "platform/ui/controls.h"
 #include "skin/skin_values.h"
 
@@ -60,7 +61,7 @@ void ChooseChatTab(ChatTab tab)
 void ChatBoxMouseDown(int button, int shift)
 {
     FrmOV *ov = frmOV();
-    if (button == vbRightButton && ov->ShiftHeld)
+    if (button == vbRightButton && Editor.ShiftDown)
         for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
                                ov->txtPMChat})
             box->clear();

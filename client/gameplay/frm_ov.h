@@ -3,6 +3,7 @@
 // names the skin loader and the game code use.
 #pragma once
 
+#include "mapeditor/map_editor_panel.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/controls.h"
 
@@ -52,11 +53,10 @@ public:
     // ---- Window state ----
     int32_t ItemSelected = 0;  // shop or bank slot last pressed, from 0
     int32_t InvNum = 0;        // the inventory list's slot last pressed, from 1
-    bool ShiftHeld = false;    // set by the tile picker, cleared by every key release
 
     // ---- The view and the pop-ups over it ----
     PictureForm *picScreen;
-    PictureForm *picMapEditor;
+    MapEditorPanel *picMapEditor; // the map editor's palette
     PictureForm *picBook;
     ClickLabel *lblHeader, *lblPage1, *lblPage2, *lblBookNumber, *lblBack, *lblClose;
     PictureForm *picSign;
@@ -70,14 +70,8 @@ public:
     QTimer *tmrBlt;
     PictureForm *picLogout;
     ClickLabel *SureLeave, *Logout, *NotLogout;
-    ClickLabel *lblEdited;
     PictureForm *ScreenShot; // holds a screenshot on its way to the file; never shown
     QTimer *tmrRequest;      // asks once for statistics and spells when the window is first shown
-
-    // ---- The map editor's palette (its behaviour comes with the editor) ----
-    QRadioButton *optView; // "Tile Info"
-    QCheckBox *chkEyeDropper;
-    QRadioButton *optItem; // the "Item" attribute; enabled by "/map" for access level 3 and up
 
     // ---- The staff panel's frames read by the keys and the player handler ----
     QGroupBox *fraPlayerName, *fraSpriteNum, *fraMapNum;

@@ -99,7 +99,11 @@ FrmOV::FrmOV()
 
 void FrmOV::BuildPopups()
 {
-    picMapEditor = Box(this, "picMapEditor", 7920, 120, 3960, 8400, true);
+    picMapEditor = new MapEditorPanel(this);
+    SetLeft(picMapEditor, 7920, Scale::Twips);
+    SetTop(picMapEditor, 0, Scale::Twips);
+    SetWidth(picMapEditor, 4050, Scale::Twips);
+    SetHeight(picMapEditor, 9135, Scale::Twips);
     picBook = Box(this, "picBook", 1200, 600, 5400, 4200, true);
     lblHeader = Label(picBook, "lblHeader", 240, 120, 4920, 360);
     lblPage1 = Label(picBook, "lblPage1", 240, 600, 2400, 3000);
@@ -154,20 +158,11 @@ void FrmOV::BuildPopups()
         l->setAlignment(Qt::AlignCenter);
         l->setCursor(Qt::PointingHandCursor);
     }
-    lblEdited = Label(this, "lblEdited", 120, 5895, 7680, 240);
 
     ScreenShot = Box(this, "ScreenShot", 0, 0, 480, 480, true);
     tmrRequest = new QTimer(this);
     tmrRequest->setObjectName("tmrRequest");
     tmrRequest->setInterval(1000);
-
-    optView = MakeControl<QRadioButton>(picMapEditor, "optView", 120, 7560, 1800, 255, QStringLiteral("Tile Info"));
-    chkEyeDropper =
-        MakeControl<QCheckBox>(picMapEditor, "chkEyeDropper", 120, 7920, 1800, 255, QStringLiteral("Eye Dropper"));
-    // The "Item" attribute is for the higher staff levels: "/map" enables it.
-    optItem = MakeControl<QRadioButton>(picMapEditor, "optItem", 120, 8280, 1800, 255, QStringLiteral("Item"));
-    optItem->setEnabled(false);
-    optItem->setAutoExclusive(false); // the attribute options form their own group, with the editor
 }
 
 void FrmOV::BuildStaffFrames()

@@ -12,6 +12,7 @@
 #include "gameplay/frm_ov.h"
 #include "gameplay/movement.h"
 #include "gameplay/pending_calls.h"
+#include "mapeditor/editor_picker.h"
 #include "menus/frm_options.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
@@ -150,7 +151,7 @@ void KeyUp(int keyCode, int shift)
             }
         }
     });
-    ov->ShiftHeld = false;
+    PickerKeyUp(); // the tile picker's Shift
 }
 
 int NextScreenshotNumber()

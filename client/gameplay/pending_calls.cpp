@@ -15,25 +15,4 @@ void ToggleAdminPanel()
 {
 }
 
-void ShowView(int, int, float, float)
-{
-}
-
-void FindTile(int, int, float, float)
-{
-}
-
-void EditorMouseDown(int, int, float, float)
-{
-}
-
-void EditorChooseTile(int, int, float, float)
-{
-}
-
-void ResetEditorSelection()
-{
-    EditorChooseTile(1, 0, 1, 1);
-}
-
 } // namespace ov

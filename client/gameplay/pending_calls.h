@@ -1,8 +1,7 @@
 // Routines of the game window that other parts of the client fill in later:
-// the chat boxes' width in layout mode, the item information's name, the
-// staff panel and the map editor's clicks. Until then each is a placeholder
-// that does nothing; whoever writes one moves it out of pending_calls.cpp into
-// its own module.
+// the chat boxes' width in layout mode, the item information's name and the
+// staff panel. Until then each is a placeholder that does nothing; whoever
+// writes one moves it out of pending_calls.cpp into its own module.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +17,5 @@ void RefreshItemInfoName(int32_t slot);
 
 // Opens or closes the staff panel by the own access level.
 void ToggleAdminPanel();
-
-// The map editor's clicks on the game view (pixels of the view).
-void ShowView(int button, int shift, float x, float y);
-void FindTile(int button, int shift, float x, float y);
-void EditorMouseDown(int button, int shift, float x, float y);
-// Chooses the tile under (x, y) of the tile sheet as the editor's selection.
-void EditorChooseTile(int button, int shift, float x, float y);
-// Makes the editor's selection one tile and picks the sheet's first tile.
-void ResetEditorSelection();
 
 } // namespace ov

@@ -6,21 +6,24 @@
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
-#include "gameplay/frm_ov.h"
-#include "gameplay/pending_calls.h"
-#include "platform/ui/control_values.h"
+#include "gameplay/chat_output.h"
+#include "mapeditor/editor_inspect.h"
+#include "mapeditor/editor_state.h"
+#include "mapeditor/map_editor_panel.h"
 #include "net/packet_codes.h"
 #include "net/requests_staff.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
+#include <string>
+#include <vector>
 
 namespace ov {
 namespace {
 
 constexpr int kWarpToRight = 4;
+constexpr int32_t kTileInfoColour = 7;
 
 // The tile of a view pixel, rounded towards minus infinity and kept within a
 // 16-bit number (a view never reaches its ends).
@@ -49,14 +52,27 @@ void PlayerSearch(int button, int shift, float x, float y)
     });
 }
 
+void ShowView(int button, int shift, float x, float y)
+{
+    int step = 1;
+    Guard(
+        "frmOV.frm", [&step] { return "ShowView (" + std::to_string(step) + ")"; },
+        [&] {
+            const std::vector<std::string> lines = TileInfoLines(Map, x, y, Editor.Layer2);
+            for (const std::string &line : lines) {
+                ++step;
+                AddText(line, kTileInfoColour);
+            }
+        });
+}
+
 void ScreenMouseDown(int button, int shift, float x, float y)
 {
-    FrmOV *ov = frmOV();
     if (!InEditor)
         PlayerSearch(button, shift, x, y);
-    else if (ov->optView->isChecked())
+    else if (Editor.Tool == EditorTool::TileInfo)
         ShowView(button, shift, x, y);
-    else if (IsTicked(ov->chkEyeDropper))
+    else if (Editor.EyeDropper)
         FindTile(button, shift, x, y);
     else
         EditorMouseDown(button, shift, x, y);
@@ -66,7 +82,7 @@ void ScreenMouseMove(int button, int shift, float x, float y)
 {
     // Tile Info keeps its value after the editor closes, and freezes the
     // tile under the mouse then too.
-    if (frmOV()->optView->isChecked())
+    if (Editor.Tool == EditorTool::TileInfo)
         return;
     if ((button == vbLeftButton || button == vbRightButton) && InEditor)
         EditorMouseDown(button, shift, x, y);

@@ -13,6 +13,9 @@ void ScreenMouseDown(int button, int shift, float x, float y);
 // 2 right, 4 middle).
 void ScreenMouseMove(int button, int shift, float x, float y);
 
+// The tile inspector: the attribute of the clicked tile described in the chat.
+void ShowView(int button, int shift, float x, float y);
+
 // Sends the clicked tile as a search when it lies on the map; a right click
 // by staff with the "Warpto" right outside the editor also asks to warp there.
 void PlayerSearch(int button, int shift, float x, float y);

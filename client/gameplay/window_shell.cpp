@@ -8,6 +8,7 @@
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
+#include "mapeditor/editor_picker.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
@@ -120,7 +121,7 @@ void LoadGameWindow()
     const double maximize = Val(GetSetting("Maximize"));
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     InventoryDrag.Cancel();
-    ResetEditorSelection();
+    PickerSelectCell(0, 0); // the tile picker's first tile, one tile large
     TargetShown = {};
     RefreshTargetDisplay();
 

@@ -11,6 +11,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/handlers.h"
+#include "mapeditor/map_editor_panel.h"
 #include "menus/frm_options.h"
 #include "net/map_packet.h"
 #include "platform/numbers.h"
@@ -29,6 +30,21 @@ namespace {
 // it keeps doing it.
 bool g_ReportedKeptMap = false;
 
+} // namespace
+
+MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong)
+{
+    if (music <= 0)
+        return {MapMusicAction::Stop, {}};
+    if (!musicOn || extension.empty())
+        return {MapMusicAction::Keep, {}};
+    if (extension == ".mid" || extension == ".midi")
+        return {MapMusicAction::PlayMidi, "music" + Str(music) + std::string(extension)};
+    if (Val(currentSong) == music)
+        return {MapMusicAction::Keep, {}};
+    return {MapMusicAction::SwitchSong, Str(music)};
+}
+
 void PlayMapMusic(const MapMusic &music)
 {
     switch (music.action) {
@@ -46,28 +62,9 @@ void PlayMapMusic(const MapMusic &music)
     }
 }
 
-void LeaveMapEditor()
+MapMusic CurrentMapMusic()
 {
-    if (!InEditor)
-        return;
-    InEditor = false;
-    frmOV()->picMapEditor->hide();
-    // wired at merge: hide frmMapStuff when shown; unload frmMapProperties when shown.
-}
-
-} // namespace
-
-MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong)
-{
-    if (music <= 0)
-        return {MapMusicAction::Stop, {}};
-    if (!musicOn || extension.empty())
-        return {MapMusicAction::Keep, {}};
-    if (extension == ".mid" || extension == ".midi")
-        return {MapMusicAction::PlayMidi, "music" + Str(music) + std::string(extension)};
-    if (Val(currentSong) == music)
-        return {MapMusicAction::Keep, {}};
-    return {MapMusicAction::SwitchSong, Str(music)};
+    return ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong);
 }
 
 void Data_CheckForMap(const Fields &Parse)
@@ -166,8 +163,8 @@ void Data_MapDone(const Fields &)
     ResetWeather();
     RedrawMap = true;
     GettingMap = false;
-    PlayMapMusic(ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong));
-    LeaveMapEditor();
+    PlayMapMusic(CurrentMapMusic());
+    CloseMapEditor();
 }
 
 } // namespace ov

@@ -36,4 +36,10 @@ struct MapMusic {
 // song already plays; otherwise unchanged.
 MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong);
 
+// What the current map asks for by the options' music box and the song playing.
+MapMusic CurrentMapMusic();
+
+// Stops, plays or keeps the music as chosen.
+void PlayMapMusic(const MapMusic &music);
+
 } // namespace ov

@@ -1,17 +1,21 @@
-// The user groups: the rights of each access level and the colour of its
-// players' names, as the server sends them after a change (and to staff as
-// they enter). The chat line's staff commands and the editors read them.
+// UpdateUserGroup: the rights of one access level, as the server keeps them.
 #include "handlers/handlers.h"
 
 #include "core/tables.h"
+#include "gameplay/frm_ov.h"
+#include "gameplay/pending_calls.h"
 #include "net/record_fields.h"
 
 namespace ov {
 
-// The staff panel, once it exists, reopens here so that its buttons follow the new rights.
 void Data_UpdateUserGroup(const Fields &Parse)
 {
     ReadRecordMessage(Parse, UserGroup, UserGroupFields());
+    // An open staff panel is opened again, so that its buttons follow the rights.
+    if (frmOV()->fraPlayerName->isVisible()) {
+        ToggleAdminPanel();
+        ToggleAdminPanel();
+    }
 }
 
 } // namespace ov

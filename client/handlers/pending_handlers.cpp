@@ -33,42 +33,6 @@ void Data_SearchMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Map events and the map report ----
-void Data_MapReport(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TileChange(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapReportLine(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_MapReportDone(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SpawnItem(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TempTileState(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- NPCs and shops ----
 void Data_EditNpc(const Fields &Parse)
 {

@@ -4,6 +4,7 @@
 #include "gameplay/chat_output.h"
 #include "gameplay/chat_tabs.h"
 #include "gameplay/frm_ov.h"
+#include "mapeditor/editor_picker.h"
 #include "skin/skin_values.h"
 #include "support/game_session.h"
 
@@ -116,9 +117,9 @@ TEST_F(ChatTabs, RightPressWithTheTilePickersShiftEmptiesEveryBox)
     };
     rightPress(); // Shift on the keyboard alone is not the picker's
     EXPECT_EQ(ov->txtMapChat->toPlainText(), "text");
-    ov->ShiftHeld = true;
+    ov::PickerKeyDown(16); // Shift pressed while the tile picker has the keyboard
     rightPress();
-    ov->ShiftHeld = false;
+    ov::PickerKeyUp();
     for (QTextEdit *box : boxes)
         EXPECT_TRUE(box->toPlainText().isEmpty());
 }

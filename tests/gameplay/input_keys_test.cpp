@@ -9,6 +9,7 @@
 #include "gameplay/frm_ov.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/window_shell.h"
+#include "mapeditor/editor_state.h"
 #include "menus/frm_menu.h"
 #include "menus/frm_options.h"
 #include "panels/frm_pm.h"
@@ -313,16 +314,15 @@ TEST_F(Keys, SpacePicksUpAndReadsTheSignToTheNorth)
 
 TEST_F(Keys, EndTurnsAStandingPlayerClockwise)
 {
-    ov::FrmOV *ov = ov::frmOV();
     struct Case {
         int from, to;
     };
     for (Case c : {Case{2, 0}, Case{0, 3}, Case{3, 1}, Case{1, 2}}) {
         ov::SetPlayerDir(1, c.from);
-        ov->ShiftHeld = true;
+        ov::Editor.ShiftDown = true;
         ov::KeyUp(ov::vbKeyEnd, 0);
         EXPECT_EQ(ov::GetPlayerDir(1), c.to);
-        EXPECT_FALSE(ov->ShiftHeld);
+        EXPECT_FALSE(ov::Editor.ShiftDown);
     }
     EXPECT_EQ(Codes(), (Strings{"13 0", "13 3", "13 1", "13 2"}));
     ov::Player[1].Moving = 1;

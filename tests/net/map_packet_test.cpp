@@ -5,6 +5,7 @@
 #include "net/map_packet.h"
 #include "net/packet_codes.h"
 #include "support/app_folder.h"
+#include "support/map_fields.h"
 #include "packet_bytes.h"
 
 #include <gtest/gtest.h>
@@ -70,33 +71,14 @@ ov::MapRec NumberedMap()
     return m;
 }
 
-// The fields written out by hand in the order the server reads them.
-Strings ExpectedFields(const ov::MapRec &m, int mapNum)
-{
-    auto s = [](long v) { return std::to_string(v); };
-    Strings f = {s(mapNum), "Town", s(m.Revision), s(m.Moral), s(m.Up), s(m.Down), s(m.Left), s(m.Right),
-                 s(m.Music), s(m.BootMap), s(m.BootX), s(m.BootY), s(m.Shop), s(m.Respawn), s(m.Indoors),
-                 s(m.Weather)};
-    for (int y = 0; y <= ov::MAX_MAPY; ++y)
-        for (int x = 0; x <= ov::MAX_MAPX; ++x) {
-            const ov::TileRec &t = m.Tile(x, y);
-            for (long v : {long{t.Ground}, long{t.Mask}, long{t.Anim}, long{t.Mask2}, long{t.M2Anim}, long{t.Fringe},
-                           long{t.FAnim}, long{t.Fringe2}, long{t.F2Anim}, long{t.Type}, long{t.Data1}, long{t.Data2},
-                           long{t.Data3}, long{t.Type2}, long{t.Data1b}, long{t.Data2b}, long{t.Data3b}})
-                f.push_back(s(v));
-        }
-    for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
-        f.push_back(s(m.Npc[i]));
-    return f;
-}
-
 TEST(MapUpload, EveryFieldInOrderWithTheNameTrimmedAndASepBeforeEnd)
 {
     ov::InitPacketCodes();
     const ov::MapRec m = NumberedMap();
     const std::string packet = ov::MakeMapPacket(m, 12);
-    const Strings fields = ExpectedFields(m, 12);
+    const Strings fields = ovtest::MapPacketFields(m, 12);
     ASSERT_EQ(fields.size(), ov::MAP_PACKET_FIELDS);
+    EXPECT_EQ(fields[1], "Town"); // blanks of the name's field are not sent
     EXPECT_EQ(packet, Pk(30, fields, true));
     // Tile (3, 2) begins at field 17 + 17 * 35.
     EXPECT_EQ(fields[ov::MAP_PACKET_TILE_FIRST + 17 * 35 - 1], std::to_string(35 * 20));
@@ -111,7 +93,7 @@ TEST(MapUpload, SendsTheLiveMapAsTheOwnMapAndOnlyWhileConnected)
     ov::SetPlayerMap(4, 9);
     ov::SendMap();
     ASSERT_EQ(tap.sent.size(), 1u);
-    EXPECT_EQ(tap.sent[0], Pk(30, ExpectedFields(ov::Map, 9), true));
+    EXPECT_EQ(tap.sent[0], Pk(30, ovtest::MapPacketFields(ov::Map, 9), true));
 
     // Without the tap and without a connection the upload is dropped quietly.
     ov::SetSendTap({});

@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 using namespace rendertest;
@@ -134,27 +132,6 @@ void StartEffects()
         ov::UpdateWeather(g_now);
     }
     g_now += 20;
-}
-
-// The back buffer against a checked-in picture; OV_UPDATE_GOLDEN=1 writes it.
-void ExpectGolden(const char *name)
-{
-    const QImage frame = ov::BackBuffer.Image().convertToFormat(QImage::Format_RGB32);
-    const QString golden = QStringLiteral(OV_TEST_FIXTURES "/render/") + name;
-    if (std::getenv("OV_UPDATE_GOLDEN")) {
-        ASSERT_TRUE(frame.save(golden, "PNG"));
-        GTEST_SKIP() << "wrote " << golden.toStdString();
-    }
-    const QImage want = QImage(golden).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(want.isNull()) << "missing " << golden.toStdString() << " (OV_UPDATE_GOLDEN=1 writes it)";
-    ASSERT_EQ(want.size(), frame.size());
-    int differing = 0;
-    QPoint first(-1, -1);
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x)
-            if ((frame.pixel(x, y) & 0xFFFFFF) != (want.pixel(x, y) & 0xFFFFFF) && differing++ == 0)
-                first = QPoint(x, y);
-    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
 }
 
 class GoldenFrame : public RenderTest {};

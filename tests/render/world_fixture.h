@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace rendertest {
@@ -90,6 +91,27 @@ inline bool BlockShowsFrame(int x, int y, const QImage &frame)
                 return false;
         }
     return true;
+}
+
+// The back buffer against a checked-in picture; OV_UPDATE_GOLDEN=1 writes it.
+inline void ExpectGolden(const char *name)
+{
+    const QImage frame = ov::BackBuffer.Image().convertToFormat(QImage::Format_RGB32);
+    const QString golden = QStringLiteral(OV_TEST_FIXTURES "/render/") + name;
+    if (std::getenv("OV_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(frame.save(golden, "PNG"));
+        GTEST_SKIP() << "wrote " << golden.toStdString();
+    }
+    const QImage want = QImage(golden).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(want.isNull()) << "missing " << golden.toStdString() << " (OV_UPDATE_GOLDEN=1 writes it)";
+    ASSERT_EQ(want.size(), frame.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if ((frame.pixel(x, y) & 0xFFFFFF) != (want.pixel(x, y) & 0xFFFFFF) && differing++ == 0)
+                first = QPoint(x, y);
+    EXPECT_EQ(differing, 0) << "first at " << first.x() << "," << first.y();
 }
 
 } // namespace rendertest

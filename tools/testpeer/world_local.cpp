@@ -6,6 +6,7 @@
 #include "testpeer/world_effects.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
+#include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_staff.h"
 
@@ -22,6 +23,7 @@ void AttachLocalWorld(World &w)
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
     AttachWorldStaff(w);
+    AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
 }
 

@@ -242,7 +242,7 @@ void Cross(World &w, WorldSession &s, WorldState &map, const Packet &p)
         s.y = y;
     }
     s.dir = dir;
-    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(kWorldMapRevision), "0"});
+    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(map.revision), "0"});
 }
 
 // The start tile, or the free tile nearest to it.
@@ -364,7 +364,7 @@ void SendWorldOnEnter(World &w, WorldSession &s, WorldState &map)
     s.map = 0; // not in anyone's way while a place is sought
     Place(w, s, map);
     s.map = kWorldMapNum;
-    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(kWorldMapRevision), "0"});
+    s.Send(CodeText(kCheckForMap), {S(kWorldMapNum), S(map.revision), "0"});
 }
 
 bool HandleWorldPacket(World &w, WorldSession &s, WorldState &map, const Packet &packet)
@@ -375,7 +375,7 @@ bool HandleWorldPacket(World &w, WorldSession &s, WorldState &map, const Packet 
     case kNeedMap:
         map.mapSent = !packet.fields.empty() && packet.fields[0] == "yes";
         if (map.mapSent)
-            s.Send(CodeText(kMapData), WorldMapFields());
+            s.Send(CodeText(kMapData), map.savedMap.empty() ? WorldMapFields() : map.savedMap);
         SendMapContents(w, s, map);
         return true;
     case kPlayerMove:

@@ -58,6 +58,10 @@ struct WorldState {
     uint32_t fightSeed = 7;          // and so are the blows
     size_t nextWalker = 0;
     bool mapSent = false; // the last map answer carried the map itself
+    // The map as the map editor last saved it (the map message's fields) and
+    // its revision; empty: Green Hollow as made, at kWorldMapRevision.
+    std::vector<std::string> savedMap;
+    int revision = kWorldMapRevision;
 };
 
 // The map as it starts: its NPCs, the two figures (player slots 2 and 3) and
