@@ -7,8 +7,10 @@
 #include "core/tables.h"
 #include "editors/editor_flow.h"
 #include "editors/frm_book_editor.h"
+#include "editors/frm_quest_editor.h"
 #include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
+#include "editors/frm_spell_editor.h"
 #include "net/record_fields.h"
 
 namespace ov {
@@ -45,8 +47,8 @@ void Data_EditScript(const Fields &)
 }
 
 // ---- Records: stored; the record asked for opens its editor ----
-// Items, spells and quests are stored for the windows that show them; their
-// editors open here once they are written.
+// Items are stored for the windows that show them; their editor opens here
+// once it is written.
 void Data_EditItemData(const Fields &Parse)
 {
     ReadRecordMessage(Parse, Item, ItemFields());
@@ -54,12 +56,14 @@ void Data_EditItemData(const Fields &Parse)
 
 void Data_EditSpellData(const Fields &Parse)
 {
-    ReadRecordMessage(Parse, Spell, SpellFields());
+    if (TakeAskedRecord(EditorKind::Spell, ReadRecordMessage(Parse, Spell, SpellFields())))
+        SpellEditorInit();
 }
 
 void Data_EditQuestData(const Fields &Parse)
 {
-    ReadRecordMessage(Parse, Quest, QuestFields());
+    if (TakeAskedRecord(EditorKind::Quest, ReadRecordMessage(Parse, Quest, QuestFields())))
+        QuestEditorInit();
 }
 
 void Data_EditSignData(const Fields &Parse)

@@ -33,13 +33,8 @@ void Data_SearchMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- NPCs and shops ----
+// ---- NPCs ----
 void Data_EditNpc(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditShop(const Fields &Parse)
 {
     CountPending(Parse);
 }
@@ -49,17 +44,7 @@ void Data_EditNpcData(const Fields &Parse)
     CountPending(Parse);
 }
 
-void Data_EditShopData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_UpdateNpc(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateShop(const Fields &Parse)
 {
     CountPending(Parse);
 }

@@ -394,6 +394,12 @@ const FieldList<ScriptRec> &ScriptUpdateFields()
     return list;
 }
 
+const FieldList<ShopRec> &ShopUpdateFields()
+{
+    static const FieldList<ShopRec> list = {F<&ShopRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
 const FieldList<ClassRec> &ClassUpdateFields()
 {
     using R = ClassRec;

@@ -88,6 +88,7 @@ const FieldList<BookRec> &BookUpdateFields();
 const FieldList<QuestRec> &QuestUpdateFields();
 const FieldList<ScriptRec> &ScriptUpdateFields();
 const FieldList<ClassRec> &ClassUpdateFields();
+const FieldList<ShopRec> &ShopUpdateFields();
 
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);

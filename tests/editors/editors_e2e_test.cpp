@@ -1,8 +1,9 @@
 // The real client in the peer's local world, with the demo account's staff
-// rights: "/sign", "/book", "/arrow", "/moral" and "/class" typed into the
-// chat line each bring the record picker; a record is chosen by the picker's
-// search, edited and saved, and the world keeps it. A screenshot taken while
-// the sign editor is open shows it with the skin's sign picture.
+// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/spell", "/quest" and
+// "/shop" typed into the chat line each bring the record picker; a record is
+// chosen by the picker's search, edited and saved, and the world keeps it. A
+// screenshot taken while the sign editor is open shows it with the skin's sign
+// picture.
 #include "support/client_run.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <string>
 
@@ -63,6 +66,12 @@ bool BlockAnywhere(const QImage &shot, const QImage &picture)
     return false;
 }
 
+// Record 2 of each kind as the script saves it.
+const std::pair<const char *, const char *> kSaved[] = {
+    {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"},
+    {"class", "Wizard"},    {"spell", "Fire Ball"}, {"quest", "Lost Amulet"}, {"shop", "Forge"},
+};
+
 class EditorsE2E : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,10 +83,12 @@ protected:
         ovpeer::AttachWorldEditors(road);
         road.Attach(peer);
     }
+    // A field of a record the world keeps, without the blanks a full-width save pads it with.
     std::string Kept(const char *kind, int n, size_t field) const
     {
         const ovpeer::WorldRecord *r = ovpeer::FindWorldRecord(const_cast<ovpeer::World &>(road), kind, n);
-        return r && field < r->size() ? (*r)[field] : std::string("(none)");
+        return r && field < r->size() ? QString::fromStdString((*r)[field]).trimmed().toStdString()
+                                      : std::string("(none)");
     }
 
     ovpeer::Peer peer;
@@ -98,16 +109,19 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
         PickSecond("/sign") + "wait frmSignEditor txtHeader\nvalue frmSignEditor txtHeader\n" +
         "until file " + shotDone + "\n" + Retype("frmSignEditor", "txtHeader", "Town Board") +
         "click frmSignEditor cmdSubmit\n" +
-        // The book, the arrow kind, the moral and the class.
+        // The book, the arrow kind, the moral, the class, the spell, the quest and the shop.
         PickSecond("/book") + Retype("frmBookEditor", "txtBookTitle", "Diary Two") + "click frmBookEditor cmdOk\n" +
         PickSecond("/arrow") + Retype("frmEditArrows", "txtName", "Iron Bolt") + "click frmEditArrows cmdOk\n" +
         PickSecond("/moral") + Retype("frmMoralEditor", "txtName", "Duel Ground") + "click frmMoralEditor cmdOk\n" +
         PickSecond("/class") + Retype("frmClassEditor", "txtName", "Wizard") + "click frmClassEditor cmdEditClass\n" +
+        PickSecond("/spell") + Retype("frmSpellEditor", "txtName", "Fire Ball") + "click frmSpellEditor cmdOk\n" +
+        PickSecond("/quest") + Retype("frmQuestEditor", "txtName", "Lost Amulet") + "click frmQuestEditor cmdSubmit\n" +
+        PickSecond("/shop") + Retype("frmShopEditor", "txtName", "Forge") + "click frmShopEditor cmdOk\n" +
         "until file " + folder.File("all-kept") + "\nquit\n";
     folder.Write("drive.txt", script);
 
     // The screenshot once the driving script reports the sign editor; the
-    // end once the world keeps all five saves.
+    // end once the world keeps every save.
     const QString shotFile =
         QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../editors_screenshot.png";
     QImage shot;
@@ -117,9 +131,8 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
             shot = display.Capture(shotFile);
             folder.Write("shot-taken", "");
         }
-        if (Kept("sign", 2, 0) == "Town Board" && Kept("book", 2, 0) == "Diary Two" &&
-            Kept("arrow", 2, 0) == "Iron Bolt" && Kept("moral", 2, 0) == "Duel Ground" &&
-            Kept("class", 2, 0) == "Wizard")
+        if (std::all_of(std::begin(kSaved), std::end(kSaved),
+                        [&](const auto &s) { return Kept(s.first, 2, 0) == s.second; }))
             folder.Write("all-kept", "");
     });
     watch.start(200);
@@ -130,9 +143,7 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
     watch.stop();
     ASSERT_TRUE(run.finished);
     EXPECT_TRUE(run.failures.empty()) << run.failures.front();
-    const std::pair<const char *, const char *> saved[] = {
-        {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"}, {"class", "Wizard"}};
-    for (const auto &[kind, name] : saved)
+    for (const auto &[kind, name] : kSaved)
         EXPECT_EQ(Kept(kind, 2, 0), name) << kind;
     EXPECT_EQ(Kept("sign", 2, 1), "Rats in the cellar!") << "the lines not typed over are kept";
     EXPECT_EQ(Kept("class", 2, 1), "3") << "the class's strength as it was";
@@ -142,7 +153,9 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
                                                                         << shotFile.toStdString();
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: frmIndex", "File: frmSignEditor", "File: frmBookEditor",
-                               "File: frmEditArrows", "File: frmMoralEditor", "File: frmClassEditor"})
+                               "File: frmEditArrows", "File: frmMoralEditor", "File: frmClassEditor",
+                               "File: frmSpellEditor", "File: frmQuestEditor",
+                               "File: frmShopEditor"})
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
 }
 

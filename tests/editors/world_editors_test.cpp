@@ -7,6 +7,7 @@
 #include "editors/frm_class_editor.h"
 #include "editors/frm_moral_editor.h"
 #include "editors/frm_sign_editor.h"
+#include "editors/frm_spell_editor.h"
 #include "net/requests_staff.h"
 #include "platform/events.h"
 #include "testpeer/world_editors.h"
@@ -111,6 +112,31 @@ TEST_F(WorldEditors, AMoralIsEditedOnTheClientsOwnCopyAndTheWorldTellsEveryone)
         return r && (*r)[0] == "Duel Ground";
     }));
     ASSERT_TRUE(Until([] { return ov::Moral[2].Known && ov::Moral[2].Name == "Duel Ground"; }));
+}
+
+TEST_F(WorldEditors, ASpellIsEditedAndTheSecondRequestBringsTheSavedRecord)
+{
+    WhileOpen(IfLoaded<ov::frmSpellEditorLoaded, ov::frmSpellEditor>, [] {
+        ov::FrmSpellEditor *f = ov::frmSpellEditor();
+        EXPECT_EQ(f->txtName->text(), "Fireball");
+        f->txtName->setText("Fire Ball");
+        f->scrlVitalMod->setValue(40);
+        f->txtCastingTime->setText("750");
+        f->cmdOk->click();
+    }, [this] { Pick(ov::SendRequestEditSpell, 1); });
+    ASSERT_TRUE(Until([this] {
+        const ovpeer::WorldRecord *r = ovpeer::FindWorldRecord(road, "spell", 2);
+        return r && (*r)[0] == "Fire Ball";
+    }));
+    const ovpeer::WorldRecord &kept = *ovpeer::FindWorldRecord(road, "spell", 2);
+    EXPECT_EQ(kept[2], "40") << "the damage";
+    EXPECT_EQ(kept[15], "750") << "the casting time";
+
+    WhileOpen(IfLoaded<ov::frmSpellEditorLoaded, ov::frmSpellEditor>, [] {
+        EXPECT_EQ(ov::frmSpellEditor()->txtCastingTime->text(), "750");
+        EXPECT_EQ(ov::frmSpellEditor()->scrlVitalMod->value(), 40);
+        ov::frmSpellEditor()->cmdCancel->click();
+    }, [this] { Pick(ov::SendRequestEditSpell, 1); });
 }
 
 TEST_F(WorldEditors, TheWorldAnswersOnlyStaffWithTheRight)
