@@ -59,6 +59,8 @@ protected:
         ov::Class.Recreate(0, 3);
         ov::Item.Recreate(1, 20);
         ov::Spell.Recreate(1, 20);
+        ov::Shop.Recreate(1, 5);
+        ov::Npc.Recreate(1, 3);
     }
     void TearDown() override
     {
@@ -75,6 +77,8 @@ protected:
         ov::Class = {};
         ov::Item = {};
         ov::Spell = {};
+        ov::Shop = {};
+        ov::Npc = {};
     }
 
     // The server's message of that code with these fields, handled.

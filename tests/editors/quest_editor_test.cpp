@@ -33,17 +33,11 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        ov::Npc.Recreate(1, 3);
         ov::Npc[2].Name = "Mira";
         ov::Class[0].Name = "Warrior";
         ov::Class[2].Name = "Mage";
         ov::Item[2].Name = "Red Potion";
         ov::Quest[2].Name = "Amulet";
-    }
-    void TearDown() override
-    {
-        ov::Npc = {};
-        EditorTest::TearDown();
     }
     void Open(const Strings &record) { Record(ov::EditorKind::Quest, std::stoi(record.at(0)), 71, record); }
 };

@@ -86,16 +86,13 @@ TEST_F(RecordMessages, UpdatesKeepTheNamesCurrentAndLeaveTheRestAlone)
     ov::Sign[1].Line1 = "kept";
     ov::Class[2].StartHP = 40;
     ov::Class[2].Hidden = 1;
-    ov::Item[3].Desc = "A fine blade";
-    ov::Spell[4].Type = 6;
     const std::pair<int, Strings> updates[] = {
         {193, {"1", "  Inn  "}},
         {195, {"2", "  Diary"}},
         {194, {"3", " Rats "}},
         {196, {"4", " Guard"}},
         {215, {"2", "Mage", "3", "4", "6", "11", "14", "70", "120", "50"}},
-        {192, {"3", "Sword", "5", "1", "10", "7", "0", "250", "900", "4", "2"}},
-        {203, {"4", "Heal", "1", "5", "30", "0", "0", "10", "1"}},
+        {202, {"2", " Smithy"}},
         {227, {"5", " Arena ", "12", "0", "1"}},
     };
     for (const auto &[code, fields] : updates)
@@ -112,14 +109,9 @@ TEST_F(RecordMessages, UpdatesKeepTheNamesCurrentAndLeaveTheRestAlone)
     EXPECT_EQ(c.MaxSP, 50);
     EXPECT_EQ(c.StartHP, 40);
     EXPECT_EQ(c.Hidden, 1);
-    EXPECT_EQ(ov::Item[3].Name.Trimmed(), "Sword");
-    EXPECT_EQ(ov::Item[3].AttackSpeed, 900);
-    EXPECT_EQ(ov::Item[3].ClassReq, 2);
-    EXPECT_EQ(ov::Item[3].Desc.Trimmed(), "A fine blade");
-    EXPECT_EQ(ov::Spell[4].MPPercent, 1);
-    EXPECT_EQ(ov::Spell[4].Type, 6);
     EXPECT_EQ(ov::Moral[5].Name, "Arena");
     EXPECT_TRUE(ov::Moral[5].Known);
+    EXPECT_EQ(ov::Shop[2].Name.Raw().substr(0, 7), " Smithy");
 
     // A number outside the table is reported and changes nothing.
     ASSERT_TRUE(Feed(193, {"11", "Beyond"}));

@@ -45,18 +45,12 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        ov::Shop.Recreate(1, 5);
         ov::Item[1].Name = "Gold";
         ov::Item[2].Name = "Gem";
         ov::Item[3].Name = "Sword";
         ov::Item[3].ShopValue = 250;
         ov::Class[0].Name = "Warrior";
         ov::Class[2].Name = "Mage";
-    }
-    void TearDown() override
-    {
-        ov::Shop = {};
-        EditorTest::TearDown();
     }
     void Open(const Strings &record) { Record(ov::EditorKind::Shop, std::stoi(record.at(0)), 86, record); }
     static void DoubleClick(ov::FrmShopEditor *f, int row)
