@@ -182,6 +182,13 @@ int PlayerSlot(const QString &who)
     return who == "me" ? MyIndex : who.toInt();
 }
 
+// Writes VALUE player <who>[:tag] with the player's line as it is now.
+void ReportPlayer(const QString &who, const QString &tag)
+{
+    TestReportLine("VALUE\tplayer\t" + who.toStdString() + (tag.isEmpty() ? "" : ":" + tag.toStdString()) + "\t" +
+                   PlayerLine(PlayerSlot(who)));
+}
+
 // A wait's deadline when the script names none.
 constexpr int kDefaultWaitMs = 60000;
 
@@ -270,21 +277,15 @@ bool Run(const Command &c)
     }
     if (verb == "player") {
         // player <slot|me> [tag]: the player as the client keeps it.
-        const QString who = c.words.value(1);
-        const int slot = PlayerSlot(who);
-        TestReportLine("VALUE\tplayer\t" + who.toStdString() + (c.words.size() > 2 ? ":" + c.words.value(2).toStdString() : "") +
-                       "\t" + PlayerLine(slot));
+        ReportPlayer(c.words.value(1), c.words.value(2));
         return true;
     }
     if (verb == "until" && c.words.value(1) == "player") {
         // until player <slot|me> <key>=<value> [ms] [tag]
-        const QString who = c.words.value(2);
-        const int slot = PlayerSlot(who);
         const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
-        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms);
+        const bool done = WaitFor(c, PlayerHas(PlayerSlot(c.words.value(2)), c.words.value(3)), ms);
         if (done && c.words.size() > 5)
-            TestReportLine("VALUE\tplayer\t" + who.toStdString() + ":" + c.words.value(5).toStdString() + "\t" +
-                           PlayerLine(slot));
+            ReportPlayer(c.words.value(2), c.words.value(5));
         return done;
     }
     if (verb == "until" && c.words.value(1) == "value") {
@@ -331,9 +332,10 @@ bool Run(const Command &c)
         return true;
     }
     if (verb == "gone") {
-        // gone <window> <control> [ms]: until the control is hidden.
+        // gone <window> <control> [ms]: until the control is hidden, or its
+        // window is no more (a dialog unloaded on OK).
         QWidget *control = window ? FindControl(window, c.words.value(2)) : nullptr;
-        return WaitFor(c, control && !control->isVisible(),
+        return WaitFor(c, !window || (control && !control->isVisible()),
                        c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs);
     }
     if (verb == "close") {
@@ -377,7 +379,7 @@ bool Run(const Command &c)
     } else if (verb == "rclick") {
         Mouse(MouseTarget(control), QEvent::MouseButtonPress, Qt::RightButton, std::nullopt, true);
         Mouse(MouseTarget(control), QEvent::MouseButtonRelease, Qt::RightButton, std::nullopt, true);
-    } else if (verb == "drag") {
+    } else if (verb == "drag" && c.words.size() < 7) {
         // Pressed on one control, let go over another: the release goes to
         // the control pressed, as the mouse's grab sends it.
         QWidget *to = FindControl(window, c.words.value(3));

@@ -7,7 +7,7 @@
 // Every wait is for a condition; its deadline (default 60000 ms) is generous,
 // as the tests run in parallel on loaded machines.
 //   wait <window> [<control>] [ms]   until the window (and control) is visible
-//   gone <window> <control> [ms]     until the control is hidden
+//   gone <window> <control> [ms]     until the control is hidden or its window is no more
 //   click <window> <control>         a left-button press and release at its centre
 //                                    (on a list: on its current line)
 //   rclick <window> <control>        a right-button press and release, posted (a

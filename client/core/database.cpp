@@ -15,10 +15,13 @@ namespace {
 constexpr const char *kModule = "modDatabase";
 constexpr size_t kGetVarBuffer = 5000;
 
-// Parsed files, reused while the bytes on disk are unchanged. Every read still
-// reads the file, so a change made by anyone is seen at once.
+// Parsed files kept in memory: a file is read and parsed again only when its
+// stamp on disk changed (a write by this program, by another copy of it or by
+// anyone else), so the hundreds of look-ups of a start cost one question each.
 struct CachedIni {
-    std::string bytes;
+    std::string path; // resolved from the name the callers use
+    FileStamp stamp;
+    std::string bytes; // as on disk
     std::unique_ptr<IniText> ini;
 };
 
@@ -28,19 +31,63 @@ std::unordered_map<std::string, CachedIni> &Cache()
     return cache;
 }
 
-const IniText *Load(const std::string &path, FileFailure *failure = nullptr)
+// The file's parsed text, up to date with the disk; nullptr when it is missing
+// or can not be read.
+CachedIni *Load(std::string_view file, FileFailure *failure = nullptr)
 {
-    auto bytes = ReadWholeFile(path, failure);
-    if (!bytes) {
-        Cache().erase(path);
+    CachedIni &c = Cache()[std::string(file)];
+    std::optional<FileStamp> stamp;
+    if (!c.path.empty())
+        stamp = StampOf(c.path);
+    if (!stamp) {
+        // Not there (yet) under the name found last time: look it up again.
+        c.path = ResolvePath(file);
+        stamp = StampOf(c.path, failure);
+    }
+    if (!stamp) {
+        c.ini.reset();
         return nullptr;
     }
-    CachedIni &c = Cache()[path];
-    if (!c.ini || c.bytes != *bytes) {
-        c.ini = std::make_unique<IniText>(*bytes);
-        c.bytes = std::move(*bytes);
+    if (c.ini && c.stamp == *stamp)
+        return &c;
+    auto bytes = ReadWholeFile(c.path, failure);
+    if (!bytes) {
+        c.ini.reset();
+        return nullptr;
     }
-    return c.ini.get();
+    // A change between the stamp and the read shows as a new stamp next time.
+    c.stamp = *stamp;
+    c.ini = std::make_unique<IniText>(*bytes);
+    c.bytes = std::move(*bytes);
+    return &c;
+}
+
+// Sets the keys of one section and writes the file once, through a temporary
+// file; a file that would not change is left as it is.
+void PutKeys(std::string_view file, std::string_view section, std::span<const KeyValue> values)
+{
+    const CachedIni *now = Load(file);
+    IniText ini = now ? *now->ini : IniText();
+    for (const auto &[key, value] : values)
+        ini.Set(section, key, value);
+    std::string out = ini.Bytes();
+    if (now && out == now->bytes)
+        return;
+    CachedIni &c = Cache()[std::string(file)];
+    if (c.path.empty())
+        c.path = ResolvePath(file);
+    if (!WriteFileAtomic(c.path, out)) {
+        ReportError(kModule, "PutVar", 70, "Permission denied: could not write " + c.path);
+        return;
+    }
+    const auto stamp = StampOf(c.path);
+    if (!stamp) {
+        c.ini.reset();
+        return;
+    }
+    c.stamp = *stamp;
+    c.ini = std::make_unique<IniText>(std::move(ini));
+    c.bytes = std::move(out);
 }
 
 // Reports a failed file-system question. The report itself may read settings
@@ -71,11 +118,11 @@ bool FileExist(std::string_view name, bool raw)
 std::string GetVar(std::string_view file, std::string_view section, std::string_view key)
 {
     FileFailure failure;
-    const IniText *ini = Load(ResolvePath(file), &failure);
+    const CachedIni *c = Load(file, &failure);
     Report("GetVar", failure);
-    if (!ini)
+    if (!c)
         return {};
-    auto v = ini->Get(section, key);
+    auto v = c->ini->Get(section, key);
     if (!v)
         return {};
     if (v->size() >= kGetVarBuffer)
@@ -85,18 +132,13 @@ std::string GetVar(std::string_view file, std::string_view section, std::string_
 
 void PutVar(std::string_view file, std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string path = ResolvePath(file);
-    auto bytes = ReadWholeFile(path);
-    IniText ini(bytes ? *bytes : std::string());
-    ini.Set(section, key, value);
-    std::string out = ini.Bytes();
-    if (!WriteFileAtomic(path, out)) {
-        ReportError(kModule, "PutVar", 70, "Permission denied: could not write " + path);
-        return;
-    }
-    CachedIni &c = Cache()[path];
-    c.ini = std::make_unique<IniText>(std::move(ini));
-    c.bytes = std::move(out);
+    const KeyValue one{key, value};
+    PutKeys(file, section, std::span(&one, 1));
+}
+
+void PutVars(std::string_view file, std::string_view section, std::span<const KeyValue> values)
+{
+    PutKeys(file, section, values);
 }
 
 std::string DataIni()

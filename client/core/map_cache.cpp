@@ -3,6 +3,7 @@
 
 #include "core/error_report.h"
 #include "core/tables.h"
+#include "platform/app_path.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 
@@ -151,11 +152,28 @@ std::optional<std::string> ReadCacheFile(int32_t mapNum, std::string_view proced
     return bytes;
 }
 
+// The revision field of a cache file's bytes.
+int32_t RevisionIn(std::string_view bytes)
+{
+    PackReader r{bytes, MAP_CACHE_REVISION_OFFSET};
+    int32_t revision = 0;
+    r.Field(revision);
+    return revision;
+}
+
 } // namespace
 
 std::string MapCacheFile(int32_t mapNum)
 {
-    return AppFile("maps/map" + Str(mapNum) + ".dat");
+    // The folder is looked up (without letter case) once per program folder;
+    // the files in it are the ones this program writes, named as written.
+    static std::string appPath;
+    static std::string folder;
+    if (folder.empty() || appPath != AppPath()) {
+        appPath = AppPath();
+        folder = AppFile("maps");
+    }
+    return folder + "/map" + Str(mapNum) + ".dat";
 }
 
 std::string WriteMapCache(const MapRec &map)
@@ -198,12 +216,16 @@ bool LoadMap(int32_t mapNum)
 int32_t GetMapRevision(int32_t mapNum)
 {
     auto bytes = ReadCacheFile(mapNum, "GetMapRevision");
-    if (!bytes)
-        return 0;
-    PackReader r{*bytes, MAP_CACHE_REVISION_OFFSET};
-    int32_t revision = 0;
-    r.Field(revision);
-    return revision;
+    return bytes ? RevisionIn(*bytes) : 0;
+}
+
+bool LoadMapOfRevision(int32_t mapNum, int32_t revision)
+{
+    // One more byte than a cache holds tells a longer file from a cache.
+    const auto bytes = ReadFileHead(MapCacheFile(mapNum), MAP_CACHE_SIZE + 1);
+    if (!bytes || bytes->size() != MAP_CACHE_SIZE || RevisionIn(*bytes) != revision)
+        return false;
+    return ReadMapCache(*bytes, MapBuffer);
 }
 
 } // namespace ov

@@ -43,4 +43,10 @@ bool LoadMap(int32_t mapNum);
 // 0 (reported) when the file is missing or of the wrong size.
 int32_t GetMapRevision(int32_t mapNum);
 
+// Loads the map's cache file into MapBuffer when it is usable and holds the
+// given revision; false otherwise, with nothing reported and MapBuffer left
+// alone. The file is opened once and nothing else is asked of the file system,
+// for a map change checks the cache on every warp.
+bool LoadMapOfRevision(int32_t mapNum, int32_t revision);
+
 } // namespace ov

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ov {
 
@@ -39,15 +40,17 @@ int32_t EmoteCount = 0;
 
 void WriteFirstStartDefaults()
 {
+    // One write: a first start cut short leaves all of them or none.
+    std::vector<KeyValue> values;
     for (const auto &d : kFirstStartDefaults)
-        PutSetting(d.key, d.value);
+        values.emplace_back(d.key, d.value);
+    PutVars(DataIni(), kSettings, values);
 }
 
 void WriteVersionKeys()
 {
-    PutSetting("Version", kClientVersion);
-    PutSetting("Revision", kClientRevision);
-    PutSetting("Build", kClientBuild);
+    const KeyValue values[] = {{"Version", kClientVersion}, {"Revision", kClientRevision}, {"Build", kClientBuild}};
+    PutVars(DataIni(), kSettings, values);
 }
 
 bool LoadEmotes()

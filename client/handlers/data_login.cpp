@@ -80,7 +80,7 @@ void Data_AlertMsg(const std::string &text)
         frmOV()->hide();
     frmSendGetData()->hide();
     title->show();
-    title->imgResize->SetPicture(title->Picture());
+    title->imgResize->SetPicture(title->PictureSource());
     SetWidth(title, GetWidth(title->imgResize, Scale::Twips), Scale::Twips);
     SetHeight(title, GetHeight(title->imgResize, Scale::Twips), Scale::Twips);
     LoadTitleButtons();
@@ -124,13 +124,16 @@ void Data_NewCharClasses(const Fields &)
 void Data_ClassesData(const Fields &Parse)
 {
     const int16_t last = Parse.Number<int16_t>(1);
+    // Read whole first: a bad field keeps nothing of the packet.
+    auto classes = Class;
     for (int32_t k = 0; k <= last; ++k) {
         const size_t i = 2 + 9 * static_cast<size_t>(k);
         // Classes past the table or past the fields received are not stored.
-        if (!Class.Has(k) || i + 8 > Parse.Count())
-            return;
-        ReadRecordFields(Parse, i, Class[k], ClassInfoFields());
+        if (!classes.Has(k) || i + 8 > Parse.Count())
+            break;
+        ReadRecordFields(Parse, i, classes[k], ClassInfoFields());
     }
+    Class = std::move(classes);
 }
 
 void Data_Login(const Fields &Parse)

@@ -82,8 +82,8 @@ void Data_CheckForMap(const Fields &Parse)
     if (PlayerRec *me = Player.Has(MyIndex) ? &Player[MyIndex] : nullptr)
         for (PlayerArrowRec &arrow : me->Arrow)
             arrow.InUse = 0;
-    // A cache file that cannot be read after all is asked for again.
-    if (MapCacheExists(mapNum) && GetMapRevision(mapNum) == revision && LoadMap(mapNum)) {
+    // A missing, damaged or older cache file: the map is asked for.
+    if (LoadMapOfRevision(mapNum, revision)) {
         MapBufferArrival = MapArrival::Whole;
         SendNeedMap(false);
         return;
@@ -117,8 +117,11 @@ void Data_MapData(const Fields &Parse)
     ResetWeather();
 }
 
+// Both lists are read whole before anything is stored: a bad field keeps
+// nothing of the packet.
 void Data_MapItemData(const Fields &Parse)
 {
+    MapItemTable items = MapItemBuffer;
     for (int32_t j = 1; j <= MAX_MAP_ITEMS; ++j) {
         const size_t b = 5 * static_cast<size_t>(j - 1) + 1;
         MapItemRec item;
@@ -127,24 +130,23 @@ void Data_MapItemData(const Fields &Parse)
         item.Dur = Parse.Number<int16_t>(b + 2);
         item.X = Parse.Number<uint8_t>(b + 3);
         item.Y = Parse.Number<uint8_t>(b + 4);
-        MapItemBuffer[j] = item;
+        items[j] = item;
     }
+    MapItemBuffer = items;
 }
 
 void Data_MapNpcData(const Fields &Parse)
 {
+    MapNpcTable npcs = MapNpcBuffer;
     for (int32_t j = 1; j <= MAX_MAP_NPCS; ++j) {
         const size_t b = 4 * static_cast<size_t>(j - 1) + 1;
-        const int32_t num = Parse.Number<int32_t>(b);
-        const uint8_t x = Parse.Number<uint8_t>(b + 1);
-        const uint8_t y = Parse.Number<uint8_t>(b + 2);
-        const uint8_t dir = Parse.Number<uint8_t>(b + 3);
-        MapNpcRec &npc = MapNpcBuffer[j];
-        npc.Num = num;
-        npc.X = x;
-        npc.Y = y;
-        npc.Dir = dir;
+        MapNpcRec &npc = npcs[j];
+        npc.Num = Parse.Number<int32_t>(b);
+        npc.X = Parse.Number<uint8_t>(b + 1);
+        npc.Y = Parse.Number<uint8_t>(b + 2);
+        npc.Dir = Parse.Number<uint8_t>(b + 3);
     }
+    MapNpcBuffer = npcs;
 }
 
 void Data_MapDone(const Fields &)

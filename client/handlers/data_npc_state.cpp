@@ -6,6 +6,9 @@
 #include "core/tick_stamps.h"
 #include "handlers/slot_check.h"
 
+#include <array>
+#include <utility>
+
 namespace ov {
 namespace {
 
@@ -58,11 +61,14 @@ void Data_NpcMove(const Fields &Parse)
 
 void Data_NpcHP(const Fields &Parse)
 {
+    // Read whole first: a bad field keeps nothing of the packet.
+    std::array<std::pair<int32_t, int32_t>, MAX_MAP_NPCS> hp{};
+    for (int32_t j = 1; j <= MAX_MAP_NPCS; ++j)
+        hp[static_cast<size_t>(j - 1)] = {Parse.Number<int32_t>(static_cast<size_t>(2 * j - 1)),
+                                          Parse.Number<int32_t>(static_cast<size_t>(2 * j))};
     for (int32_t j = 1; j <= MAX_MAP_NPCS; ++j) {
-        const int32_t hp = Parse.Number<int32_t>(static_cast<size_t>(2 * j - 1));
-        const int32_t maxHp = Parse.Number<int32_t>(static_cast<size_t>(2 * j));
-        MapNpc[j].HP = hp;
-        MapNpc[j].MaxHP = maxHp;
+        MapNpc[j].HP = hp[static_cast<size_t>(j - 1)].first;
+        MapNpc[j].MaxHP = hp[static_cast<size_t>(j - 1)].second;
     }
 }
 

@@ -25,7 +25,7 @@ QColor Console(int32_t code)
 // A box that holds a picture is emptied; one over an item shows its icon.
 void RefreshItemBox(PictureForm *box, int32_t itemNum)
 {
-    if (!box->Picture().isNull())
+    if (!box->PictureSource().IsNull())
         box->SetPicture(QPixmap());
     else if (itemNum != 0)
         DrawItemIcon(box, itemNum);

@@ -71,7 +71,7 @@ void TradeButton()
 void OpenTraining()
 {
     FrmMenu *menu = frmMenu();
-    menu->imgResize->SetPicture(menu->picTraining->Picture());
+    menu->imgResize->SetPicture(menu->picTraining->PictureSource());
     menu->resize(menu->imgResize->size());
     menu->show();
     menu->picTraining->show();

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +63,28 @@ bool BadName(const std::string &path, FileFailure *failure)
 
 } // namespace
 
+namespace {
+
+// Whether every part of the path is a plain name (no empty, "." or ".." part
+// before its end), so that the path as written is what the part-by-part
+// look-up makes of it when it exists.
+bool PlainParts(std::string_view p)
+{
+    size_t start = p[0] == '/' ? 1 : 0;
+    while (start < p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string_view::npos)
+            end = p.size();
+        const std::string_view part = p.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
 std::string ResolvePath(std::string_view path)
 {
     std::string p(path);
@@ -68,6 +92,10 @@ std::string ResolvePath(std::string_view path)
         if (c == '\\')
             c = '/';
     if (p.empty())
+        return p;
+    // Names are mostly written as they are on disk: one question then answers
+    // for every part.
+    if (PlainParts(p) && p.find('\0') == std::string::npos && ::access(p.c_str(), F_OK) == 0)
         return p;
 
     const bool absolute = p[0] == '/';
@@ -136,7 +164,30 @@ bool MakeFolder(const std::string &path)
     return QDir().mkpath(Q(path));
 }
 
+std::optional<FileStamp> StampOf(const std::string &path, FileFailure *failure)
+{
+    if (BadName(path, failure))
+        return std::nullopt;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        Failed(errno, path, failure);
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<int64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changedNs = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return stamp;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *failure)
+{
+    return ReadFileHead(path, SIZE_MAX, failure);
+}
+
+std::optional<std::string> ReadFileHead(const std::string &path, size_t limit, FileFailure *failure)
 {
     if (BadName(path, failure))
         return std::nullopt;
@@ -147,8 +198,8 @@ std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *f
     }
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (n > 0) {
             bytes.append(buffer, static_cast<size_t>(n));
         } else if (n == 0) {

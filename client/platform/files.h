@@ -2,6 +2,7 @@
 // reads, and writes that never leave a half-written file behind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,9 +33,28 @@ bool IsPlainFile(const std::string &path, FileFailure *failure = nullptr);
 bool IsFolder(const std::string &path);
 bool MakeFolder(const std::string &path);   // with its parents; true when it exists afterwards
 
+// What tells one version of a file from another without reading it: a file
+// replaced through a rename is another file, one written in place changes its
+// times or size.
+struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The stamp of whatever the path names; nothing when it is missing or can not
+// be asked about (then, when `failure` is given and the path is there, why).
+std::optional<FileStamp> StampOf(const std::string &path, FileFailure *failure = nullptr);
+
 // The file's bytes; nothing when it is missing or can not be read (then, when
 // `failure` is given and the file is there, why).
 std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *failure = nullptr);
+// The same, but no more than the first `limit` bytes: a file that must have a
+// known size is read with one open, and a huge stray one is never read in.
+std::optional<std::string> ReadFileHead(const std::string &path, size_t limit, FileFailure *failure = nullptr);
 
 // Writes a temporary file beside the target and renames it over the target.
 bool WriteFileAtomic(const std::string &path, std::string_view bytes);

@@ -1,5 +1,7 @@
 // SDL2_mixer behind the small sound interface, and its quiet twin; the only
-// file that sees SDL.
+// file that sees SDL. The library is loaded when sound first starts: with its
+// codecs and audio-server clients it is a dozen libraries that a start without
+// sound would load and link for nothing.
 #include "platform/sound.h"
 #include "platform/sound_quiet.h"
 
@@ -7,11 +9,76 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <dlfcn.h>
 #include <filesystem>
 #include <map>
 
 namespace ov {
 namespace {
+
+// Every library function the layer calls, looked up once.
+#define OV_SOUND_FUNCTIONS(X)                                                                                          \
+    X(SDL_InitSubSystem)                                                                                               \
+    X(SDL_QuitSubSystem)                                                                                               \
+    X(SDL_GetError)                                                                                                    \
+    X(Mix_Init)                                                                                                        \
+    X(Mix_Quit)                                                                                                        \
+    X(Mix_OpenAudio)                                                                                                   \
+    X(Mix_CloseAudio)                                                                                                  \
+    X(Mix_AllocateChannels)                                                                                            \
+    X(Mix_Volume)                                                                                                      \
+    X(Mix_VolumeMusic)                                                                                                 \
+    X(Mix_LoadWAV)                                                                                                     \
+    X(Mix_LoadMUS)                                                                                                     \
+    X(Mix_FreeChunk)                                                                                                   \
+    X(Mix_FreeMusic)                                                                                                   \
+    X(Mix_PlayChannel)                                                                                                 \
+    X(Mix_PlayMusic)                                                                                                   \
+    X(Mix_HaltChannel)                                                                                                 \
+    X(Mix_HaltMusic)                                                                                                   \
+    X(Mix_Playing)                                                                                                     \
+    X(Mix_PlayingMusic)                                                                                                \
+    X(Mix_GetChunk)                                                                                                    \
+    X(Mix_GroupAvailable)
+
+struct Library {
+#define OV_DECLARE(name) decltype(&::name) name = nullptr;
+    OV_SOUND_FUNCTIONS(OV_DECLARE)
+#undef OV_DECLARE
+};
+Library sdl;
+
+// Loads the mixer (and SDL with it) on the first call; false with the reason
+// when it can not be loaded.
+bool LoadLibrary(std::string &error)
+{
+    static bool loaded = false;
+    if (loaded)
+        return true;
+    void *mixer = nullptr;
+    for (const char *name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+        if ((mixer = dlopen(name, RTLD_NOW | RTLD_GLOBAL)))
+            break;
+    if (!mixer) {
+        const char *why = dlerror();
+        error = std::string("The sound library could not be loaded: ") + (why ? why : "not found");
+        return false;
+    }
+    Library found;
+    bool complete = true;
+#define OV_RESOLVE(name)                                                                                               \
+    found.name = reinterpret_cast<decltype(&::name)>(dlsym(mixer, #name));                                             \
+    complete = complete && found.name;
+    OV_SOUND_FUNCTIONS(OV_RESOLVE)
+#undef OV_RESOLVE
+    if (!complete) {
+        error = "The sound library lacks a function this program needs";
+        return false;
+    }
+    sdl = found;
+    loaded = true;
+    return true;
+}
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;
@@ -44,8 +111,8 @@ bool IsFile(const std::string &path)
 void FreeMusic()
 {
     if (g_Music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(g_Music);
+        sdl.Mix_HaltMusic();
+        sdl.Mix_FreeMusic(g_Music);
         g_Music = nullptr;
     }
     g_MusicPath.clear();
@@ -55,7 +122,7 @@ void FreeMusic()
 bool ChunkSounding(const Mix_Chunk *chunk)
 {
     for (int c = 0; c < kChannels; ++c)
-        if (Mix_Playing(c) && Mix_GetChunk(c) == chunk)
+        if (sdl.Mix_Playing(c) && sdl.Mix_GetChunk(c) == chunk)
             return true;
     return false;
 }
@@ -70,7 +137,7 @@ void TrimChunks()
             ++it;
             continue;
         }
-        Mix_FreeChunk(it->second);
+        sdl.Mix_FreeChunk(it->second);
         it = g_Chunks.erase(it);
     }
 }
@@ -80,7 +147,7 @@ Mix_Chunk *LoadChunk(const std::string &path)
     if (auto it = g_Chunks.find(path); it != g_Chunks.end())
         return it->second;
     TrimChunks();
-    Mix_Chunk *chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk *chunk = sdl.Mix_LoadWAV(path.c_str());
     if (chunk)
         g_Chunks[path] = chunk;
     return chunk;
@@ -101,18 +168,20 @@ bool SoundStart(std::string &error)
     }
     if (g_Open)
         return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
+    if (!LoadLibrary(error))
+        return false;
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = sdl.SDL_GetError();
         return false;
     }
-    Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-        error = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.Mix_Init(MIX_INIT_MID | MIX_INIT_MP3);
+    if (sdl.Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
+        error = sdl.SDL_GetError();
+        sdl.Mix_Quit();
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    sdl.Mix_AllocateChannels(kChannels);
     g_Open = true;
     return true;
 }
@@ -127,14 +196,14 @@ void SoundClose()
     }
     if (!g_Open)
         return;
-    Mix_HaltChannel(-1);
+    sdl.Mix_HaltChannel(-1);
     FreeMusic();
     for (auto &c : g_Chunks)
-        Mix_FreeChunk(c.second);
+        sdl.Mix_FreeChunk(c.second);
     g_Chunks.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.Mix_CloseAudio();
+    sdl.Mix_Quit();
+    sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_Open = false;
 }
 
@@ -146,7 +215,7 @@ bool SoundIsOpen()
 void SoundSetVolume(int channel, int volume)
 {
     if (g_Open && !g_Quiet)
-        Mix_Volume(channel < 0 ? -1 : channel, MixerVolume(volume));
+        sdl.Mix_Volume(channel < 0 ? -1 : channel, MixerVolume(volume));
 }
 
 int SoundPlayEffect(const std::string &path, int volume)
@@ -163,11 +232,11 @@ int SoundPlayEffect(const std::string &path, int volume)
     if (!chunk)
         return kCannotPlay;
     // The volume is set on the free channel before the sound starts on it.
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = sdl.Mix_GroupAvailable(-1);
     if (channel < 0)
         return kNoFreeChannel;
-    Mix_Volume(channel, MixerVolume(volume));
-    return Mix_PlayChannel(channel, chunk, 0) >= 0 ? channel : kNoFreeChannel;
+    sdl.Mix_Volume(channel, MixerVolume(volume));
+    return sdl.Mix_PlayChannel(channel, chunk, 0) >= 0 ? channel : kNoFreeChannel;
 }
 
 bool SoundPlayMusic(const std::string &path, int loops, int volume)
@@ -189,11 +258,11 @@ bool SoundPlayMusic(const std::string &path, int loops, int volume)
     if (!g_Open)
         return false;
     FreeMusic();
-    g_Music = Mix_LoadMUS(path.c_str());
+    g_Music = sdl.Mix_LoadMUS(path.c_str());
     if (!g_Music)
         return false;
     SoundSetMusicVolume(volume);
-    if (Mix_PlayMusic(g_Music, loops) != 0) {
+    if (sdl.Mix_PlayMusic(g_Music, loops) != 0) {
         FreeMusic();
         return false;
     }
@@ -218,7 +287,7 @@ bool SoundMusicPlaying()
 {
     if (g_Quiet)
         return g_Log.musicPlaying;
-    return g_Open && g_Music && Mix_PlayingMusic() != 0;
+    return g_Open && g_Music && sdl.Mix_PlayingMusic() != 0;
 }
 
 bool SoundMusicLoaded()
@@ -242,7 +311,7 @@ bool SoundRestartMusic()
     }
     if (!g_Open || !g_Music)
         return false;
-    return Mix_PlayMusic(g_Music, 1) == 0;
+    return sdl.Mix_PlayMusic(g_Music, 1) == 0;
 }
 
 void SoundSetMusicVolume(int volume)
@@ -257,7 +326,7 @@ void SoundSetMusicVolume(int volume)
     if (!g_Open || !g_Music)
         return;
     g_MusicVolume = Clamp255(volume);
-    Mix_VolumeMusic(MixerVolume(g_MusicVolume));
+    sdl.Mix_VolumeMusic(MixerVolume(g_MusicVolume));
 }
 
 int SoundMusicVolume()

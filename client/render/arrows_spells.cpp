@@ -109,7 +109,7 @@ bool FlyArrow(int32_t a, PlayerArrowRec &ar, int64_t now)
         return false;
     }
     if (TicksSince(now, ar.ArrowTime) > kArrowStepMs) {
-        ar.ArrowTime = static_cast<int32_t>(now);
+        ar.ArrowTime = StampOf(now);
         ar.XOffset += kArrowStepPixels;
         ar.YOffset += kArrowStepPixels;
     }
@@ -117,7 +117,8 @@ bool FlyArrow(int32_t a, PlayerArrowRec &ar, int64_t now)
     if (f.ends)
         ar.InUse = 0; // still drawn and hit-tested in this frame
     if (f.drawn)
-        BackBuffer.BltFast(f.x, f.y, ArrowSheet, QRect(ar.Dir * kCell, ar.ArrowPic * kCell, kCell, kCell), true);
+        if (const auto cell = SheetCell(ArrowSheet, ar.Dir, ar.ArrowPic))
+            BackBuffer.BltFast(f.x, f.y, ArrowSheet, *cell, true);
     if (WallStops(f.tx, f.ty, ar.Dir))
         ar.InUse = 0;
     if (const int32_t i = PlayerOnTile(a, f.tx, f.ty)) {
@@ -192,13 +193,13 @@ void BltSpell(int32_t a, int64_t now)
                 continue;
             }
             if (TicksSince(now, s.FrameTime) > spell->SpellTime) {
-                s.FrameTime = static_cast<int32_t>(now);
+                s.FrameTime = StampOf(now);
                 ++s.FramePointer;
             }
             int32_t x = 0, y = 0;
             if (SpellSpot(s, x, y))
-                BackBuffer.BltFast(x, y, SpellSheet,
-                                   QRect(s.FramePointer * kCell, spell->SpellAnim * kCell, kCell, kCell), true);
+                if (const auto cell = SheetCell(SpellSheet, s.FramePointer, spell->SpellAnim))
+                    BackBuffer.BltFast(x, y, SpellSheet, *cell, true);
         }
     }, errDraw);
 }

@@ -197,12 +197,14 @@ void BltEmoticon(int32_t index, int64_t now)
     if (!OnMapTile(p->X, p->Y, "BltEmoticon"))
         return;
     p->EmoticonFrame = 0;
-    const QRect src(p->EmoticonFrame * PIC_X, (p->EmoticonNum - 1) * PIC_Y, PIC_X, PIC_Y);
+    const auto src = SheetCell(EmoticonSheet, p->EmoticonFrame, int64_t{p->EmoticonNum} - 1);
+    if (!src)
+        return; // a number beyond the sheet shows nothing
     const int32_t x = p->X * PIC_X + p->XOffset + PIC_X / 2;
     const int32_t y = p->Y * PIC_Y + p->YOffset - PIC_Y;
     if (y < 0)
         return;
-    BackBuffer.BltFast(x, y, EmoticonSheet, src, true);
+    BackBuffer.BltFast(x, y, EmoticonSheet, *src, true);
 }
 
 void BltPlayerBar(int32_t index)

@@ -143,13 +143,19 @@ void ReleaseIdle(std::vector<Surface> &sheets, std::vector<int64_t> &stamps, int
 
 } // namespace
 
-std::optional<QRect> ItemCell(int64_t pic)
+std::optional<QRect> SheetCell(const Surface &sheet, int64_t column, int64_t row)
 {
-    const int64_t row = pic / std::max(ItemsPerRow, 1);
-    const int64_t column = pic - row * std::max(ItemsPerRow, 1);
-    if (pic < 0 || (row + 1) * PIC_Y > ItemSheet.Height() || (column + 1) * PIC_X > ItemSheet.Width())
+    if (column < 0 || row < 0 || column >= sheet.Width() / PIC_X || row >= sheet.Height() / PIC_Y)
         return std::nullopt;
     return QRect(static_cast<int>(column * PIC_X), static_cast<int>(row * PIC_Y), PIC_X, PIC_Y);
+}
+
+std::optional<QRect> ItemCell(int64_t pic)
+{
+    if (pic < 0)
+        return std::nullopt;
+    const int64_t perRow = std::max(ItemsPerRow, 1);
+    return SheetCell(ItemSheet, pic % perRow, pic / perRow);
 }
 
 bool CreateSurfaces()

@@ -45,8 +45,12 @@ extern int32_t NumSprites;   // highest sprite frame number
 extern int32_t TilesPerRow;  // tile picker row length, at least 7
 extern int32_t ItemsPerRow;  // item pictures a row of Items.bmp, at least 1
 
-// The cell of item picture `pic` in ItemSheet; nothing when it lies outside
-// the sheet. The number comes from the server, so the cell is worked out in 64 bits.
+// The 32 x 32 cell at (column, row) of a sheet; nothing when it lies outside
+// the sheet. Picture numbers come from the server: the cell is worked out in
+// 64 bits, so no number can overflow on the way.
+std::optional<QRect> SheetCell(const Surface &sheet, int64_t column, int64_t row);
+
+// The cell of item picture `pic` in ItemSheet, row by row; nothing outside it.
 std::optional<QRect> ItemCell(int64_t pic);
 
 // The back buffer's device context while the frame's text is drawn; nullptr

@@ -16,7 +16,7 @@ namespace {
 void AutoSizeOn(PictureForm *panel)
 {
     panel->autoSize = true;
-    panel->resize(panel->Picture().size());
+    panel->resize(panel->PictureSize());
 }
 
 void SetPlace(QWidget *control, const char *topKey, const char *leftKey, int topStep)

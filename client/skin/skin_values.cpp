@@ -7,7 +7,6 @@
 #include <cmath>
 #include "platform/numbers.h"
 
-#include <QImageReader>
 
 namespace ov {
 
@@ -54,15 +53,15 @@ std::string SkinPath(std::string_view rest)
     return ResolvePath(folder + r);
 }
 
-QPixmap LoadPicture(const std::string &path)
+// The picture's header is read now, its pixels when a window first shows it.
+PictureFile LoadPicture(const std::string &path)
 {
     if (!IsPlainFile(path))
         Fail("File not found: " + path);
-    QImageReader reader(QString::fromLocal8Bit(path.c_str()));
-    const QImage image = reader.read();
-    if (image.isNull())
+    PictureFile picture = PictureFile::Open(path);
+    if (picture.IsNull())
         Fail("Invalid picture: " + path);
-    return QPixmap::fromImage(image);
+    return picture;
 }
 
 } // namespace
@@ -169,17 +168,17 @@ QColor SkinColour(const std::string &text)
     return ColourOfParts();
 }
 
-QPixmap SkinPicture(std::string_view name)
+PictureFile SkinPicture(std::string_view name)
 {
     return LoadPicture(SkinPath(std::string(name) + SkinFormat));
 }
 
-QPixmap SkinButtonPicture(std::string_view name)
+PictureFile SkinButtonPicture(std::string_view name)
 {
     return LoadPicture(SkinPath(std::string(name) + ButtonFormat));
 }
 
-QPixmap SkinFilePicture(std::string_view rest)
+PictureFile SkinFilePicture(std::string_view rest)
 {
     return LoadPicture(SkinPath(rest));
 }

@@ -3,8 +3,9 @@
 // places, whole numbers, colours and pictures. Reading never writes the skin.
 #pragma once
 
+#include "platform/ui/picture_file.h"
+
 #include <QColor>
-#include <QPixmap>
 
 #include <cstdint>
 #include <stdexcept>
@@ -65,10 +66,11 @@ QColor ColourOfParts();
 QColor SkinColour(const std::string &text);
 
 // Background picture: SkinFolder + name (which begins with '\') + SkinFormat.
-QPixmap SkinPicture(std::string_view name);
+// Pictures are checked and measured now and decoded when first shown.
+PictureFile SkinPicture(std::string_view name);
 // Button picture: the same with ButtonFormat.
-QPixmap SkinButtonPicture(std::string_view name);
+PictureFile SkinButtonPicture(std::string_view name);
 // A picture file given as the rest of a path after the skin folder.
-QPixmap SkinFilePicture(std::string_view rest);
+PictureFile SkinFilePicture(std::string_view rest);
 
 } // namespace ov

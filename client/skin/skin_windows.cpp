@@ -20,7 +20,7 @@ namespace {
 void PictureAndSize(PictureForm *window, PictureForm *imgResize, const char *name, int firstStep)
 {
     Step(firstStep);
-    const QPixmap picture = SkinPicture(name);
+    const PictureFile picture = SkinPicture(name);
     window->SetPicture(picture);
     Step(firstStep + 1);
     imgResize->SetPicture(picture);
@@ -209,7 +209,7 @@ void LoadMenuPanelPictures()
     Step(1243);
     SetTop(m->picNewCharacter, 0, Scale::Twips);
     Step(1245);
-    m->imgResize->SetPicture(m->picNewAccount->Picture());
+    m->imgResize->SetPicture(m->picNewAccount->PictureSource());
     Step(1246);
     SetWidth(m, GetWidth(m->imgResize, Scale::Twips), Scale::Twips);
     Step(1247);

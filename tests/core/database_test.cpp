@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using ovtest::AppFolder;
@@ -57,6 +59,41 @@ TEST(GetVar, EveryReadSeesTheFileAsItIsNow)
     EXPECT_EQ(ov::GetSetting("Music"), "1");
     app.Write("data.ini", "[SETTINGS]\nMusic=0\n");  // changed behind the program's back
     EXPECT_EQ(ov::GetSetting("Music"), "0");
+}
+
+// Files are kept parsed between reads: changes in place, of the same size,
+// and a file removed must still be seen.
+TEST(GetVar, ChangesInPlaceAndRemovalsAreSeen)
+{
+    AppFolder app;
+    ov::PutSetting("Music", "1");
+    EXPECT_EQ(ov::GetSetting("Music"), "1");
+    {
+        std::FILE *f = std::fopen(app.File("data.ini").c_str(), "r+");
+        ASSERT_NE(f, nullptr);
+        std::fputs("[SETTINGS]\r\nMusic=7\r\n", f); // same length, same file
+        std::fclose(f);
+    }
+    EXPECT_EQ(ov::GetSetting("Music"), "7");
+    std::remove(app.File("data.ini").c_str());
+    EXPECT_EQ(ov::GetSetting("Music"), "");
+    ov::PutSetting("SFX", "0");
+    EXPECT_EQ(app.Read("data.ini"), "[SETTINGS]\r\nSFX=0\r\n") << "nothing of the removed file comes back";
+}
+
+TEST(PutVar, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    AppFolder app;
+    app.Write("data.ini", "[SETTINGS]\nMusic=1\n");
+    ov::PutSetting("Music", "1");
+    EXPECT_EQ(app.Read("data.ini"), "[SETTINGS]\r\nMusic=1\r\n") << "a write that changes the bytes goes through";
+    const auto before = ov::StampOf(app.File("data.ini"));
+    ASSERT_TRUE(before);
+    ov::PutSetting("Music", "1");
+    EXPECT_EQ(ov::StampOf(app.File("data.ini")), before) << "unchanged settings are not written again";
+    const ov::KeyValue keys[] = {{"IP", "1.2.3.4"}, {"Port", "99"}, {"Music", "0"}};
+    ov::PutVars(app.File("data.ini"), "SETTINGS", keys);
+    EXPECT_EQ(app.Read("data.ini"), "[SETTINGS]\r\nMusic=0\r\nIP=1.2.3.4\r\nPort=99\r\n");
 }
 
 TEST(GetVar, BadFilesGiveTheProfileAnswer)

@@ -118,6 +118,13 @@ TEST(MapCacheFile, SaveThenLoadGivesTheSameMap)
     EXPECT_TRUE(ov::MapBuffer == ov::MapRec{}); // the revision read leaves MapBuffer alone
     ASSERT_TRUE(ov::LoadMap(12));
     EXPECT_TRUE(ov::MapBuffer == GoldenMap());
+
+    // The map check loads only the revision it is told of.
+    ov::MapBuffer = ov::MapRec{};
+    EXPECT_FALSE(ov::LoadMapOfRevision(12, -123456788));
+    EXPECT_TRUE(ov::MapBuffer == ov::MapRec{});
+    ASSERT_TRUE(ov::LoadMapOfRevision(12, -123456789));
+    EXPECT_TRUE(ov::MapBuffer == GoldenMap());
     EXPECT_FALSE(app.Exists("Errors.txt"));
 }
 
@@ -154,6 +161,9 @@ TEST(MapCacheFile, DamagedFilesCountAsMissing)
         ov::MapBuffer.Name = "Untouched";
         const ov::MapRec before = ov::MapBuffer;
 
+        // The map check asks for the map again without a report.
+        EXPECT_FALSE(ov::LoadMapOfRevision(5, -123456789));
+        EXPECT_FALSE(app.Exists("Errors.txt"));
         EXPECT_FALSE(ov::MapCacheExists(5));
         EXPECT_EQ(ov::GetMapRevision(5), 0);
         EXPECT_FALSE(ov::LoadMap(5));
@@ -182,6 +192,7 @@ TEST(MapCacheFile, GarbageOfTheRightSizeLoadsAsSomeMap)
 TEST(MapCacheFile, MissingFileIsReportedAndNotCreated)
 {
     AppFolder app;
+    EXPECT_FALSE(ov::LoadMapOfRevision(4, 0));
     EXPECT_FALSE(ov::MapCacheExists(4));
     EXPECT_FALSE(ov::LoadMap(4));
     EXPECT_EQ(ov::GetMapRevision(4), 0);

@@ -139,9 +139,9 @@ TEST_F(ClassData, StoresTheClassesItCarriesWithinTheTable)
     ov::HandleData(Classes(2, {One("X", 1), {"Y", "2"}}));
     EXPECT_EQ(ov::Class[0].Name.Trimmed(), "X");
     EXPECT_EQ(ov::Class[1].Name.Trimmed(), "B");
-    // A value too large for its field fails there; the classes before it stay stored.
+    // A value too large for its field fails the packet: none of its classes is stored.
     ov::HandleData(Classes(1, {One("P", 1), {"Q", "1", "1", "1", "1", "1", "1", "1", "70000"}}));
-    EXPECT_EQ(ov::Class[0].Name.Trimmed(), "P");
+    EXPECT_EQ(ov::Class[0].Name.Trimmed(), "X");
     EXPECT_NE(app.Read("Errors.txt").find("Data_ClassesData"), std::string::npos);
     // A name longer than 20 characters is cut to the field.
     ov::HandleData(Classes(0, {One(std::string(30, 'n'), 1)}));

@@ -218,12 +218,12 @@ TEST_F(MapTransfer, ItemsAndNpcsFillTheirBuffersUntilMapDone)
     EXPECT_EQ(ov::MapItemBuffer[8], (ov::MapItemRec{1, 8, 5, 8, 8}));
     EXPECT_EQ(ov::MapItem[8].Num, 0);
 
-    // A bad slot 40: slots before it take their values, it and those after keep theirs.
-    ov::MapItemBuffer = ov::MapItemTable{};
+    // A bad slot 40: nothing of that packet is kept, not even the slots before it.
+    ov::MapItemBuffer[39].Value = 7;
+    const ov::MapItemTable before = ov::MapItemBuffer;
     ov::HandleData(Pk(32, ItemFields(40)));
-    EXPECT_EQ(ov::MapItemBuffer[39].Value, 39);
-    EXPECT_EQ(ov::MapItemBuffer[40], ov::MapItemRec{});
-    EXPECT_EQ(ov::MapItemBuffer[41], ov::MapItemRec{});
+    EXPECT_EQ(ov::MapItemBuffer, before);
+    ov::MapItemBuffer[39].Value = 39;
 
     Strings npcs;
     for (int j = 1; j <= 14; ++j)

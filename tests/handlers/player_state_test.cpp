@@ -333,13 +333,16 @@ TEST_F(State, NpcHitPointsForAllFourteen)
     EXPECT_EQ(ov::MapNpc[1].HP, 10);
     EXPECT_EQ(ov::MapNpc[14].MaxHP, 280);
 
-    fields[10] = "99999999999"; // pair 6 fails: 1 to 5 updated, the rest kept
+    fields[10] = "99999999999"; // pair 6 fails: nothing of the packet is kept
     fields[0] = "1";
     fields[20] = "2";
     ASSERT_TRUE(game.Feed(Code(205), fields));
-    EXPECT_EQ(ov::MapNpc[1].HP, 1);
+    EXPECT_EQ(ov::MapNpc[1].HP, 10);
     EXPECT_EQ(ov::MapNpc[6].HP, 60);
     EXPECT_EQ(ov::MapNpc[11].HP, 110);
+    fields[10] = "60";
+    ASSERT_TRUE(game.Feed(Code(205), fields));
+    EXPECT_EQ(ov::MapNpc[1].HP, 1);
 
     // Too few fields: reported, nothing changed.
     fields.pop_back();

@@ -111,10 +111,14 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     QPoint origin;
     int drops = 0;
     bool spell = false;
+    // The camera stops at the frame the test then checks: a frame taken as
+    // the rain starts may show fewer drops than a shower has.
+    constexpr int kShower = 5;
+    auto enough = [&] { return drops >= kShower && spell; };
     QTimer camera;
     QObject::connect(&camera, &QTimer::timeout, [&] {
         const std::vector<ovpeer::WorldSession *> playing = road.Playing();
-        if ((drops > 0 && spell) || playing.empty() || !green.mapSent)
+        if (enough() || playing.empty() || !green.mapSent)
             return;
         shot = display.Capture(shotFile);
         const std::optional<QPoint> o = MapOrigin(shot);
@@ -124,7 +128,7 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
         drops = Raindrops(shot, origin);
         const ovpeer::WorldSession &me = *playing.front();
         spell = SpellShown(shot, origin.x() + me.x * 32, origin.y() + me.y * 32);
-        if (drops > 0 && spell)
+        if (enough())
             peer.DisconnectClient();
     });
     camera.start(500);
@@ -145,7 +149,7 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     ASSERT_TRUE(run.finished);
     ASSERT_TRUE(run.failures.empty()) << run.failures.front();
     ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
-    EXPECT_GE(drops, 5) << "no rain; see " << shotFile.toStdString();
+    EXPECT_GE(drops, kShower) << "no rain; see " << shotFile.toStdString();
     EXPECT_TRUE(spell) << "no spell over the player; see " << shotFile.toStdString();
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modDirectX", "File: modWeather", "File: modGameLogic", "File: modSound"})

@@ -51,13 +51,6 @@ protected:
                 out.push_back(p.fields[0]);
         return out;
     }
-    ovtest::ClientReport Run(const std::string &script, const std::map<std::string, std::string> &extra = {})
-    {
-        folder.Write("drive.txt", script);
-        std::map<std::string, std::string> env = {{"OV_TEST_DRIVE", folder.File("drive.txt")}};
-        env.insert(extra.begin(), extra.end());
-        return folder.Run(env, 180000);
-    }
 
     // Who stands where when the map is done, facing which way, drawn with
     // which sprite. Standing, one facing up or left shows the second walking
@@ -128,8 +121,8 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
     });
     camera.start(1000);
 
-    const ovtest::ClientReport first = Run(LogIn(peer.Port(), folder.File("shot-done")),
-                                           {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
+    const ovtest::ClientReport first = folder.Drive(LogIn(peer.Port(), folder.File("shot-done")),
+                                                    {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});
     camera.stop();
     ASSERT_TRUE(first.finished);
     ASSERT_TRUE(first.failures.empty()) << first.failures.front() << "; the last screenshot: " << shotFile.toStdString();
@@ -156,7 +149,7 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
             folder.Write("answer-done", "");
     });
     answered.start(50);
-    const ovtest::ClientReport second = Run(LogIn(peer.Port(), folder.File("answer-done")));
+    const ovtest::ClientReport second = folder.Drive(LogIn(peer.Port(), folder.File("answer-done")));
     answered.stop();
     ASSERT_TRUE(second.finished);
     ASSERT_TRUE(second.failures.empty()) << second.failures.front();

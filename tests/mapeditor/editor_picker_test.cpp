@@ -51,6 +51,15 @@ TEST_F(Picker, ACellsNumberFollowsBothScrollBars)
     EXPECT_EQ(ov::SelectedTile(), 32);
     ov::SetPickerScroll(0, 1);
     EXPECT_EQ(ov::SelectedTile(), 42);
+
+    // A sheet narrower than the window: the cells right of its last column
+    // are no tile (not the next row's first ones).
+    ov::NumTiles = 20;
+    ov::TilesPerRow = 4;
+    ov::SetPickerRange(20, 4);
+    EXPECT_EQ(ov::PickerCellTile(3, 1), 7);
+    EXPECT_EQ(ov::PickerCellTile(4, 0), std::nullopt);
+    EXPECT_EQ(ov::PickerCellTile(0, 6), std::nullopt); // 24: past the sheet's end
 }
 
 TEST_F(Picker, ShiftGrowsAndShrinksABlockFromItsCorner)

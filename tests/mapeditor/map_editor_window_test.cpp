@@ -149,6 +149,18 @@ TEST_F(EditorWindow, PickerClicksShiftBlocksAndDragsPaintTheView)
     const ov::MapRec before = ov::Map;
     Drag(view, {QPoint(600, 10), QPoint(-40, 500)}, Qt::LeftButton);
     EXPECT_EQ(ov::Map, before);
+
+    // Scrolled to the sheet's end (200 tiles, 8 a row): the bottom row's first
+    // cell is the last tile; the cell after it is no tile and paints nothing.
+    Choose(EditorTool::Ground);
+    panel->scrlPictureV->setValue(panel->scrlPictureV->maximum());
+    EXPECT_EQ(panel->scrlPictureV->maximum(), 200 / 8 - 6);
+    Click(panel->picBack, Cell(0, 6));
+    Click(view, Cell(6, 6));
+    EXPECT_EQ(ov::Map.Tile(6, 6).Ground, 200);
+    Click(panel->picBack, Cell(1, 6));
+    Click(view, Cell(7, 6));
+    EXPECT_EQ(ov::Map.Tile(7, 6).Ground, 0);
 }
 
 TEST_F(EditorWindow, AWarpFromItsDialogIsPlacedWithItsValues)

@@ -26,7 +26,11 @@ protected:
 
 TEST_F(SoundLayer, EffectsOfTheDefaultMediaPlayOnFreeChannels)
 {
-    const int first = ov::SoundPlayEffect(kMedia + "/sfx/sword.wav", 200);
+    // Decoded once first: on a loaded machine decoding the second effect could
+    // outlast the first one, which would free its channel again.
+    for (const char *effect : {"/sfx/warp.wav", "/sfx/magic/magic1.wav"})
+        EXPECT_GE(ov::SoundPlayEffect(kMedia + effect, 0), 0) << effect;
+    const int first = ov::SoundPlayEffect(kMedia + "/sfx/warp.wav", 200);
     const int second = ov::SoundPlayEffect(kMedia + "/sfx/magic/magic1.wav", 50);
     EXPECT_GE(first, 0);
     EXPECT_GE(second, 0);

@@ -226,6 +226,20 @@ TEST_F(Flight, ArrowsOfKindsOutsideTheTableOrWithoutADirectionEnd)
     EXPECT_NE(Errors().find("Arrow"), std::string::npos) << "the bad kind is reported";
 }
 
+// A picture row the server set far beyond the sheet (its pixel row would not
+// fit 32 bits) draws nothing, and the flight goes on.
+TEST_F(Flight, APictureRowBeyondTheSheetDrawsNothing)
+{
+    for (int32_t pic : {INT32_MAX, 67108864, -1, 1000}) {
+        ov::PlayerArrowRec &ar = Shoot(1, 1, 3, 5, 2);
+        ar.ArrowPic = pic;
+        Frame(1);
+        for (int x = 0; x < 16 * 32; x += 8)
+            ASSERT_EQ(ov::BackBuffer.Pixel(x, 5 * 32 + 12), 0u) << pic;
+        EXPECT_EQ(ar.InUse, 1) << pic;
+    }
+}
+
 // ---- Spell animations ---------------------------------------------------------------
 
 class SpellAnim : public Flight {
@@ -316,6 +330,14 @@ TEST_F(SpellAnim, BadNumbersShowNothingAndAZeroCountEndsAtOnce)
     ov::Spell[2].SpellDone = 0;
     SpellFrame(1, 60);
     EXPECT_EQ(s.Active, 0);
+
+    // An animation row far beyond the sheet shows nothing and never overflows.
+    ov::Spell[2].SpellDone = 2;
+    ov::Spell[2].SpellAnim = INT32_MAX;
+    ov::SpellAnimRec &far = Cast(1, 1, 3, false);
+    SpellFrame(1, 60);
+    EXPECT_EQ(far.FramePointer, 1);
+    EXPECT_FALSE(SpellAt(9 * 32, 4 * 32, 1));
 }
 
 } // namespace

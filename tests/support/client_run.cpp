@@ -129,6 +129,9 @@ void WriteRequiredGraphics(const std::string &folder)
 
 ClientFolder::ClientFolder(bool withSkins) : dir_(TempTemplate())
 {
+    // Kept for a look afterwards when asked (a failure to investigate).
+    if (qEnvironmentVariableIsSet("OV_KEEP_E2E_FOLDERS"))
+        dir_.setAutoRemove(false);
     path_ = dir_.path().toStdString();
     const std::string exe = path_ + "/ovclient";
     if (::link(OV_CLIENT_EXE, exe.c_str()) != 0)
@@ -160,6 +163,15 @@ void ClientFolder::Remove(const std::string &relative) const
         QDir(p).removeRecursively();
     else
         QFile::remove(p);
+}
+
+ClientReport ClientFolder::Drive(const std::string &script, const std::map<std::string, std::string> &env,
+                                int timeoutMs) const
+{
+    Write("drive.txt", script);
+    std::map<std::string, std::string> all = env;
+    all["OV_TEST_DRIVE"] = File("drive.txt");
+    return Run(all, timeoutMs);
 }
 
 ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, int timeoutMs) const

@@ -1,34 +1,31 @@
 // The virtual display and the media pictures of the screenshots.
 #include "support/screen_shot.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-
-#include <unistd.h>
 
 namespace ovtest {
 
 VirtualDisplay::VirtualDisplay()
 {
-    for (int n = 50 + getpid() % 400; n < 1000 && number_ == 0; ++n) {
-        if (QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n)) ||
-            QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-            continue;
-        server_.start("Xvfb", {QString(":%1").arg(n), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!server_.waitForStarted(5000))
-            return;
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && clock.elapsed() < 60000 &&
-               server_.state() == QProcess::Running)
-            QThread::msleep(20);
-        if (server_.state() == QProcess::Running && QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)))
-            number_ = n;
+    // The server picks a free display number itself and writes it once it
+    // listens: no two tests can end up on one display, however they race.
+    server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!server_.waitForStarted(60000))
+        return;
+    QByteArray out;
+    QDeadlineTimer deadline(60000);
+    while (!out.contains('\n') && !deadline.hasExpired() && server_.state() == QProcess::Running) {
+        server_.waitForReadyRead(100);
+        out += server_.readAllStandardOutput();
     }
+    bool ok = false;
+    const int n = out.trimmed().toInt(&ok);
+    if (server_.state() == QProcess::Running && ok)
+        number_ = n;
 }
 
 VirtualDisplay::~VirtualDisplay()

@@ -21,7 +21,7 @@ public:
     VirtualDisplay(const VirtualDisplay &) = delete;
     VirtualDisplay &operator=(const VirtualDisplay &) = delete;
 
-    bool Up() const { return number_ != 0; }
+    bool Up() const { return number_ >= 0; }
     std::string Name() const { return ":" + std::to_string(number_); }
 
     // The whole screen as a picture, also saved to `file` (empty when the capture fails).
@@ -29,7 +29,7 @@ public:
 
 private:
     QProcess server_;
-    int number_ = 0;
+    int number_ = -1; // the display number once the server listens
 };
 
 // Copies a folder of the default media (as "GFX" or "sfx") into a program folder.

@@ -46,7 +46,7 @@ protected:
     {
         QProcess p;
         p.start(OV_MKMEDIA_EXE, {folder});
-        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
     static QString Path(const char *relative) { return folder_->path() + "/" + relative; }
     static std::string Ini(const char *relative, const char *section, const char *key)

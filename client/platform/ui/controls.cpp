@@ -115,13 +115,13 @@ void SetBackColor(QWidget *w, const QColor &c)
 
 PictureForm::PictureForm(QWidget *parent) : QWidget(parent) {}
 
-void PictureForm::SetPicture(const QPixmap &p)
+void PictureForm::SetPicture(const PictureFile &p)
 {
     picture_ = p;
     drawing_ = QImage();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
-    if (autoSize && !p.isNull())
-        resize(p.size());
+    if (autoSize && !p.IsNull())
+        resize(p.Size());
     update();
 }
 
@@ -167,8 +167,8 @@ void PictureForm::resizeEvent(QResizeEvent *)
 void PictureForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!picture_.isNull() && !testAttribute(Qt::WA_OpaquePaintEvent))
-        painter.drawPixmap(0, 0, picture_);
+    if (!picture_.IsNull() && !testAttribute(Qt::WA_OpaquePaintEvent))
+        painter.drawPixmap(0, 0, picture_.Pixmap()); // decoded here on the first paint
     if (!drawing_.isNull())
         painter.drawImage(0, 0, drawing_);
     if (property("borderStyle").toInt() == 1) {
@@ -196,13 +196,31 @@ ImageBox::ImageBox(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void ImageBox::SetPicture(const QPixmap &p)
+void ImageBox::SetPicture(const PictureFile &p)
 {
     picture_ = p;
     setScaledContents(stretch);
-    setPixmap(p);
-    if (!stretch && !p.isNull())
-        resize(p.size());
+    shown_ = false;
+    if (isVisible() || p.IsNull())
+        ShowPicture();
+    else
+        setPixmap(QPixmap()); // the old picture is not shown meanwhile
+    if (!stretch && !p.IsNull())
+        resize(p.Size());
+}
+
+void ImageBox::ShowPicture()
+{
+    if (shown_)
+        return;
+    shown_ = true;
+    setPixmap(picture_.Pixmap());
+}
+
+void ImageBox::showEvent(QShowEvent *e)
+{
+    ShowPicture();
+    QLabel::showEvent(e);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *e)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/failure.h"
+#include "platform/ui/picture_file.h"
 
 #include <QFrame>
 #include <QImage>
@@ -51,9 +52,12 @@ class PictureForm : public QWidget {
     Q_OBJECT
 public:
     explicit PictureForm(QWidget *parent = nullptr);
-    const QPixmap &Picture() const { return picture_; }
+    // The picture's pixels, decoded on first need (the box's first paint).
+    const QPixmap &Picture() const { return picture_.Pixmap(); }
+    QSize PictureSize() const { return picture_.Size(); }
+    const PictureFile &PictureSource() const { return picture_; }
     // Setting a picture also wipes what was drawn on the box.
-    void SetPicture(const QPixmap &p);
+    void SetPicture(const PictureFile &p);
     // A self-sizing box takes its picture's size whenever the picture is set.
     bool autoSize = false;
 
@@ -74,7 +78,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    QPixmap picture_;
+    PictureFile picture_;
     QImage drawing_; // box-sized, transparent where nothing was drawn
 };
 
@@ -84,8 +88,11 @@ class ImageBox : public QLabel {
     Q_OBJECT
 public:
     explicit ImageBox(QWidget *parent = nullptr);
-    void SetPicture(const QPixmap &p);
-    const QPixmap &Picture() const { return picture_; }
+    // The picture is decoded when the box is first shown (or its pixels asked for).
+    void SetPicture(const PictureFile &p);
+    const QPixmap &Picture() const { return picture_.Pixmap(); }
+    QSize PictureSize() const { return picture_.Size(); }
+    const PictureFile &PictureSource() const { return picture_; }
     // Without stretching, setting a picture gives the control the picture's size.
     bool stretch = false;
 
@@ -98,9 +105,13 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
-    QPixmap picture_;
+    void ShowPicture();
+
+    PictureFile picture_;
+    bool shown_ = false; // the label holds the picture's pixels
 };
 
 // A label that reports clicks (the old labels had click events).
