@@ -1,13 +1,16 @@
-// A recorded-style stream of in-game traffic through the receive loop and the
-// dispatcher, beside a plain scan of the same bytes for the terminator.
+// A recorded-style stream of in-game traffic through the receive loop: cut and
+// dispatched to handlers that do nothing, and with the real handlers, each
+// beside a plain scan of the same bytes for the terminator.
 #include "handlers/handle_data.h"
 #include "net/connection.h"
+#include "net/fields.h"
 #include "platform/app_path.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <string>
@@ -99,9 +102,25 @@ size_t TotalBytes(const std::vector<std::string> &reads)
     return n;
 }
 
+// The plain scan's time per byte in this run: the other traffic benchmarks
+// report their own time as a multiple of it (counter x_scan), so the ratio
+// comes from one run on one machine.
+double g_ScanNsPerByte = 0;
+
+using Clock = std::chrono::steady_clock;
+
+void ReportTimesScan(benchmark::State &state, Clock::duration spent, size_t bytes)
+{
+    const double nsPerByte = std::chrono::duration<double, std::nano>(spent).count() /
+                             (static_cast<double>(state.iterations()) * static_cast<double>(bytes));
+    if (g_ScanNsPerByte > 0)
+        state.counters["x_scan"] = nsPerByte / g_ScanNsPerByte;
+}
+
 void BM_TrafficPlainScanForTerminator(benchmark::State &state)
 {
     const std::vector<std::string> reads = RecordedReads();
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         size_t packets = 0;
         for (const std::string &r : reads) {
@@ -115,9 +134,33 @@ void BM_TrafficPlainScanForTerminator(benchmark::State &state)
         benchmark::DoNotOptimize(packets);
         state.counters["packets"] = static_cast<double>(packets);
     }
+    g_ScanNsPerByte = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
+                      (static_cast<double>(state.iterations()) * static_cast<double>(TotalBytes(reads)));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
 }
 BENCHMARK(BM_TrafficPlainScanForTerminator);
+
+// The receive path's own work: the stream cut into packets, each packet into
+// its fields, and its route found and called, with handlers that do nothing.
+void BM_TrafficCutAndDispatch(benchmark::State &state)
+{
+    static const ov::RouteTable routes = [] {
+        ov::RouteTable t;
+        for (ov::PacketRoute &r : t.byCode)
+            r = {[](const ov::Fields &) {}, 0, "Bench"};
+        return t;
+    }();
+    const std::vector<std::string> reads = RecordedReads();
+    ov::SetPacketDispatcher([](std::string_view packet) { ov::Dispatch(routes, packet); });
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state)
+        for (const std::string &r : reads)
+            ov::ReceiveBytes(r);
+    ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
+    ov::SetPacketDispatcher({});
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
+}
+BENCHMARK(BM_TrafficCutAndDispatch);
 
 void BM_TrafficIncomingAndHandleData(benchmark::State &state)
 {
@@ -126,9 +169,11 @@ void BM_TrafficIncomingAndHandleData(benchmark::State &state)
     const std::vector<std::string> reads = RecordedReads();
     ov::TcpInit();
     ov::InstallPacketHandlers();
+    const Clock::time_point start = Clock::now();
     for (auto _ : state)
         for (const std::string &r : reads)
             ov::ReceiveBytes(r);
+    ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
     ov::SetPacketDispatcher({});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
 }

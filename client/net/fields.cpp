@@ -40,7 +40,10 @@ Fields::Fields(std::string_view packet)
         spans_ = more_.data();
     }
     size_ = n;
-    count_ = 0;
+    // The spans are written through a local pointer, so that the loops keep it
+    // in a register instead of storing the count into the object per field.
+    Span *out = spans_;
+    auto add = [&out](uint32_t first, uint32_t length) { *out++ = Span{first, length}; };
     uint32_t start = 0;
     uint32_t i = 0;
 #ifdef __SSE2__
@@ -58,7 +61,7 @@ Fields::Fields(std::string_view packet)
             mask >>= i - at; // bits of bytes already taken
             while (mask) {
                 const uint32_t pos = i + static_cast<uint32_t>(__builtin_ctz(mask));
-                Add({start, pos - start});
+                add(start, pos - start);
                 start = pos + 1;
                 mask &= mask - 1;
             }
@@ -78,7 +81,7 @@ Fields::Fields(std::string_view packet)
         auto take = [&](uint64_t bits, uint32_t first) {
             while (bits) {
                 const uint32_t pos = first + static_cast<uint32_t>(__builtin_ctzll(bits)) / 8;
-                Add({start, pos - start});
+                add(start, pos - start);
                 start = pos + 1;
                 bits &= bits - 1;
             }
@@ -93,11 +96,12 @@ Fields::Fields(std::string_view packet)
         if (copy)
             copy[i] = src[i];
         if (src[i] == SEP) {
-            Add({start, i - start});
+            add(start, i - start);
             start = i + 1;
         }
     }
-    Add({start, n - start});
+    add(start, n - start);
+    count_ = static_cast<size_t>(out - spans_);
 }
 
 std::string_view Fields::Text(size_t n) const

@@ -81,7 +81,6 @@ private:
         const Span &s = spans_[i];
         return std::string_view(data_ + s.first, s.second);
     }
-    void Add(Span s) { spans_[count_++] = s; }
     ReadNumber StrictRead(size_t n) const;
     [[noreturn]] void Overflow(size_t n) const;
     template <typename T>
