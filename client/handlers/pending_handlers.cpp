@@ -33,22 +33,6 @@ void Data_SearchMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- NPCs ----
-void Data_EditNpc(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_EditNpcData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_UpdateNpc(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Guild permissions and user groups ----
 void Data_EditRestrictions(const Fields &Parse)
 {

@@ -394,6 +394,17 @@ const FieldList<ScriptRec> &ScriptUpdateFields()
     return list;
 }
 
+const FieldList<NpcRec> &NpcUpdateFields()
+{
+    using R = NpcRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmedText, in), F<&R::Sprite>(kNumber, in), F<&R::NameColor>(kNumber, in),
+        F<&R::Bubble>(kFlag, in),      F<&R::AttackSay>(kTrimmed, in),
+    };
+    return list;
+}
+
 const FieldList<ShopRec> &ShopUpdateFields()
 {
     static const FieldList<ShopRec> list = {F<&ShopRec::Name>(kTrimmedText, Travels::ReadOnly)};

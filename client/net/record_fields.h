@@ -89,6 +89,7 @@ const FieldList<QuestRec> &QuestUpdateFields();
 const FieldList<ScriptRec> &ScriptUpdateFields();
 const FieldList<ClassRec> &ClassUpdateFields();
 const FieldList<ShopRec> &ShopUpdateFields();
+const FieldList<NpcRec> &NpcUpdateFields(); // name, sprite, name colour, bubble, attack say
 
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);

@@ -133,4 +133,42 @@ TEST_F(RecordMessages, AUserGroupBringsItsRights)
     ov::UserGroup[3] = ov::UserGroupRec{};
 }
 
+TEST_F(RecordMessages, NpcMessagesListStoreAndUpdate)
+{
+    ov::Npc[2].Name = "Mira";
+    ASSERT_TRUE(Feed(74, {}));
+    ASSERT_TRUE(ov::frmIndexLoaded());
+    EXPECT_TRUE(ov::NpcEditorOpen);
+    EXPECT_EQ(ov::frmIndex()->lstIndex->item(1)->text(), "2: Mira");
+    ov::PickerCancel();
+
+    // The full record: drops travel as chance, item, amount; the bubble as a flag.
+    Strings npc = {"3", "Rat", "Squeak!", "7", "40", "12", "60", "0", "3", "4", "2", "5", "99", "1", "0", "1", "2",
+                   "77", "10", "16", "True"};
+    for (int d = 1; d <= 10; ++d)
+        for (const std::string &f : {std::to_string(d * 10), std::to_string(d), "1"})
+            npc.push_back(f);
+    ASSERT_TRUE(Feed(85, npc));
+    const ov::NpcRec &r = ov::Npc[3];
+    EXPECT_EQ(r.Name.Trimmed(), "Rat");
+    EXPECT_EQ(r.CriticalHit, 10);
+    EXPECT_EQ(r.Reserved2, 77);
+    EXPECT_EQ(r.Bubble, -1);
+    EXPECT_EQ(r.Drop[1].Chance, 10);
+    EXPECT_EQ(r.Drop[10].Item, 10);
+    EXPECT_FALSE(ov::NpcEditorOpen) << "nothing asked for it";
+
+    // The update keeps the critical hit rate and clears what only the record tells.
+    ASSERT_TRUE(Feed(199, {"3", "Big Rat", "8", "4", "false", "  Grr  "}));
+    EXPECT_EQ(r.Name.Trimmed(), "Big Rat");
+    EXPECT_EQ(r.Sprite, 8);
+    EXPECT_EQ(r.NameColor, 4);
+    EXPECT_EQ(r.Bubble, 0);
+    EXPECT_EQ(r.AttackSay.Trimmed(), "Grr");
+    EXPECT_EQ(r.StartHP, 0);
+    EXPECT_EQ(r.Drop[1].Chance, 0);
+    EXPECT_EQ(r.CriticalHit, 10);
+    EXPECT_EQ(r.Reserved2, 77);
+}
+
 } // namespace
