@@ -146,7 +146,7 @@ TEST_F(RecordMessages, NpcMessagesListStoreAndUpdate)
     Strings npc = {"3", "Rat", "Squeak!", "7", "40", "12", "60", "0", "3", "4", "2", "5", "99", "1", "0", "1", "2",
                    "77", "10", "16", "True"};
     for (int d = 1; d <= 10; ++d)
-        for (const std::string &f : {std::to_string(d * 10), std::to_string(d), "1"})
+        for (const std::string &f : Strings{std::to_string(d * 10), std::to_string(d), "1"})
             npc.push_back(f);
     ASSERT_TRUE(Feed(85, npc));
     const ov::NpcRec &r = ov::Npc[3];
