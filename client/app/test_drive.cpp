@@ -4,6 +4,7 @@
 #include "core/game_life.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
+#include "platform/input_box.h"
 #include "app/test_hook.h"
 #include "platform/ui/controls.h"
 
@@ -20,12 +21,14 @@
 #include <QLineF>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,10 +40,12 @@ struct Command {
     int line = 0;
     QStringList words; // the command and its arguments
     QString rest;      // the text after the third word (for type)
+    QString text;      // the whole command line
 };
 
 struct Drive {
     std::vector<Command> commands;
+    std::deque<std::optional<std::string>> answers; // for the coming input boxes; nothing: Cancel
     size_t next = 0;
     bool busy = false;
     QElapsedTimer waited; // since the current wait began
@@ -224,6 +229,8 @@ std::string RawValueOf(QWidget *c)
         return box->toPlainText().toStdString();
     if (auto *line = qobject_cast<QLineEdit *>(c))
         return line->text().toStdString();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(c))
+        return plain->toPlainText().toStdString();
     if (auto *image = qobject_cast<ImageBox *>(c))
         return "picture " + PictureDigest(image->Picture());
     if (auto *button = qobject_cast<QAbstractButton *>(c); button && button->isCheckable())
@@ -267,6 +274,14 @@ bool Run(const Command &c)
         TestReportWindows();
         return true;
     }
+    if (verb == "answer" || verb == "cancel") {
+        // answer <text>: the next input box gets the text (all after the
+        // word, blanks kept); cancel: the next one is cancelled.
+        TheDrive().answers.push_back(verb == "answer" ? std::optional<std::string>(
+                                                            AfterWords(c.text, 1).toLatin1().toStdString())
+                                                      : std::nullopt);
+        return true;
+    }
     if (verb == "sleep") {
         Drive &d = TheDrive();
         if (!d.waiting) {
@@ -305,6 +320,13 @@ bool Run(const Command &c)
         QWidget *control = w ? FindControl(w, c.words.value(3)) : nullptr;
         const std::string part = AfterWords(c.rest, 1).toStdString();
         return WaitFor(c, control && ValueOf(control).find(part) != std::string::npos, kDefaultWaitMs);
+    }
+    if (verb == "until" && c.words.value(1) == "line") {
+        // until line <window> <list> <text>: until a line of the list holds the text.
+        QWidget *w = FindWindow(c.words.value(2));
+        auto *list = qobject_cast<QListWidget *>(w ? FindControl(w, c.words.value(3)) : nullptr);
+        const QString part = AfterWords(c.rest, 1);
+        return WaitFor(c, list && !list->findItems(part, Qt::MatchContains).isEmpty(), kDefaultWaitMs);
     }
     if (verb == "until" && c.words.value(1) == "item") {
         // until item <slot> <item>: until the own inventory slot holds the item.
@@ -391,6 +413,10 @@ bool Run(const Command &c)
     } else if (verb == "select") {
         if (auto *list = qobject_cast<QListWidget *>(control))
             list->setCurrentRow(c.words.value(3).toInt());
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            // select <window> <list> <number or the line's text>
+            combo->setCurrentIndex(!c.rest.isEmpty() && c.rest.at(0).isDigit() ? c.rest.toInt()
+                                                                                : combo->findText(c.rest));
     } else if (verb == "dblclick") {
         QWidget *t = MouseTarget(control);
         Mouse(t, QEvent::MouseButtonPress);
@@ -495,8 +521,20 @@ void RunTestDrive(const std::string &scriptFile)
         c.line = line;
         c.words = text.split(' ', Qt::SkipEmptyParts);
         c.rest = AfterWords(text, 3);
+        c.text = text;
         d.commands.push_back(c);
     }
+    // Input boxes take the script's answers in turn (and are reported), so
+    // that no dialog waits for a person.
+    SetInputBoxHandler([](const std::string &prompt, const std::string &title, const std::string &defaultText) {
+        TestReportLine("INPUTBOX\t" + title + "\t" + prompt + "\t" + defaultText);
+        std::deque<std::optional<std::string>> &answers = TheDrive().answers;
+        if (answers.empty())
+            return std::optional<std::string>();
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
     auto *timer = new QTimer(QApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [] { Tick(); });
     timer->start(20);

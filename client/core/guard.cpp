@@ -29,4 +29,20 @@ bool Guard(std::string_view module, std::string_view procedure, const std::funct
     return Guard(module, [procedure] { return std::string(procedure); }, body, otherNumber);
 }
 
+bool RepeatGuard::Run(std::string_view module, std::string_view procedure, const std::function<void()> &body)
+{
+    if (!failing_) {
+        failing_ = !Guard(module, procedure, body);
+        return !failing_;
+    }
+    try {
+        body();
+        failing_ = false;
+        return true;
+    } catch (...) {
+        // Already reported when it began.
+        return false;
+    }
+}
+
 } // namespace ov

@@ -25,4 +25,15 @@ bool Guard(std::string_view module, std::string_view procedure, const std::funct
 bool Guard(std::string_view module, const std::function<std::string()> &procedure, const std::function<void()> &body,
            int32_t otherNumber = errInternal);
 
+// The guard of work that repeats on a timer: a failure is reported the first
+// time; while the work keeps failing tick after tick it is not reported
+// again, until one tick runs to its end. A lasting fault is told once.
+class RepeatGuard {
+public:
+    bool Run(std::string_view module, std::string_view procedure, const std::function<void()> &body);
+
+private:
+    bool failing_ = false;
+};
+
 } // namespace ov

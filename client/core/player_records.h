@@ -163,7 +163,7 @@ struct TradeOfferRec {
     int32_t Num = 0;     // item number; 0 or less = empty
     int32_t Dur = 0;
     int32_t Value = 0;
-    int32_t InvSlot = 0; // own offer only: inventory slot minus 1
+    int32_t InvSlot = 0; // own offer only: the inventory slot (1 to 100) offered; 0 free
 
     bool operator==(const TradeOfferRec &) const = default;
 };

@@ -106,7 +106,12 @@ public:
     PictureForm *picTradeWindow;
     QTimer *tmrTrade, *tmrBank; // one runs while the window shows a shop, the other the bank
     ImageBox *imgFix;
-    ClickLabel *lblStats, *lblTradeCancel, *lblShopName;
+    ClickLabel *lblStats, *lblTradeCancel, *lblShopName, *lblShopInstructions;
+    std::array<PictureForm *, 45> picTradeItem; // slot i: row i / 9, column i % 9
+
+    // ---- The shop's option popup, over the shop window (twips inside) ----
+    PictureForm *picTradeOptions;
+    ClickLabel *lblOptions, *lblValue, *lblBuy1, *lblBuy10, *lblBuyX, *lblExamine, *lblCancel;
 
     // ---- Toolbar, vitals and status on the window itself (pixels) ----
     ImageBox *imgInventory, *imgWorn, *imgWeb, *imgOpenPM, *imgGuild, *imgOnlineList, *imgOptions, *imgQuit,

@@ -10,6 +10,7 @@
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
 #include "panels/panel_events.h"
+#include "panels/shop_events.h"
 #include "panels/toolbar.h"
 #include "platform/ui/keys.h"
 #include "platform/win1252.h"
@@ -41,6 +42,7 @@ void FrmOV::ConnectEvents()
     InstallToolbar(this);
     InstallPanelEvents(this);
     ConnectChatEvents();
+    InstallShopEvents(this);
 }
 
 void FrmOV::Form_Load()

@@ -4,7 +4,9 @@
 
 #include "gameplay/chat_output.h"
 #include "panels/inventory_grid.h"
+#include "panels/shop_window.h"
 #include "panels/side_panels.h"
+#include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
 
 #include <QImage>
@@ -272,6 +274,50 @@ void FrmOV::BuildShop()
     SetTop(lblStats, 27, Scale::Pixels);
     lblTradeCancel = Label(picTradeWindow, "lblTradeCancel", 4920, 65, 255, 255, "X");
     lblShopName = Label(picTradeWindow, "lblShopName", 1440, 75, 2415, 255);
+    lblShopName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblShopName->setFont(FaceFont("Verdana", 9.75));
+    lblStats->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblStats->setFont(FaceFont("Verdana", 9));
+    lblShopInstructions = Label(picTradeWindow, "lblShopInstructions", 240, 3480, 3900, 240);
+    lblShopInstructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblShopInstructions->setFont(FaceFont("Verdana", 6.75));
+    for (ClickLabel *l : {lblShopName, lblStats, lblShopInstructions})
+        SetForeColor(l, Qt::white);
+    for (int i = 0; i < static_cast<int>(picTradeItem.size()); ++i) {
+        const TwipsPlace at = TradeSlotPlace(i);
+        PictureForm *slot = Box(picTradeWindow, "picTradeItem", at.left, at.top, 480, 480);
+        slot->setProperty("index", i);
+        SetBackColor(slot, Qt::black);
+        picTradeItem[static_cast<size_t>(i)] = slot;
+    }
+
+    // The option popup floats over the shop window; a white rule under its
+    // header.
+    picTradeOptions = Box(this, "picTradeOptions", 0, 0, 1095, 1755, true);
+    QPixmap ground(picTradeOptions->size());
+    ground.fill(Qt::black);
+    QPainter rule(&ground);
+    rule.setPen(Qt::white);
+    rule.drawLine(0, 16, 72, 16);
+    rule.end();
+    picTradeOptions->SetPicture(ground);
+    lblOptions = Label(picTradeOptions, "lblOptions", 120, 0, 900, 240, "Options");
+    struct Option {
+        ClickLabel **label;
+        const char *name, *caption;
+        double top;
+    };
+    const Option options[] = {
+        {&lblValue, "lblValue", "Value", 300},        {&lblBuy1, "lblBuy1", "Buy 1", 510},
+        {&lblBuy10, "lblBuy10", "Buy 10", 750},       {&lblBuyX, "lblBuyX", "Buy X", 980},
+        {&lblExamine, "lblExamine", "Examine", 1200}, {&lblCancel, "lblCancel", "Cancel", 1420},
+    };
+    for (const Option &o : options)
+        *o.label = Label(picTradeOptions, o.name, 120, o.top, 800, 255, o.caption);
+    for (ClickLabel *l : {lblOptions, lblValue, lblBuy1, lblBuy10, lblBuyX, lblExamine, lblCancel}) {
+        l->setFont(FaceFont("Verdana", 9.75));
+        SetForeColor(l, Qt::white);
+    }
 }
 
 void FrmOV::BuildToolbar()

@@ -90,49 +90,13 @@ void Data_UpdateBan(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Server scripts and notes ----
+// ---- Server scripts ----
 void Data_MainScript(const Fields &Parse)
 {
     CountPending(Parse);
 }
 
-void Data_NoteData(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 void Data_SettingsScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-// ---- Shop, bank and player trade ----
-void Data_OpenShop(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_OpenBank(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_OpenPlayerTrade(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_ClosePlayerTrade(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TradeOffer(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_TradeStatus(const Fields &Parse)
 {
     CountPending(Parse);
 }

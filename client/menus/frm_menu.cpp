@@ -114,6 +114,8 @@ FrmMenu::FrmMenu()
 
     picFixItem = Panel(this, "picFixItem");
     cmbItem = MakeControl<QComboBox>(picFixItem, "cmbItem", 1560, 2040, 3495, 315);
+    cmbFix = MakeControl<QComboBox>(picFixItem, "cmbFix", 1560, 2400, 3495, 315);
+    cmbFix->hide();
     imgFixIt = Image(picFixItem, "imgFixIt", 600, 3480, 780, 555);
     imgFixCancel = Image(picFixItem, "imgFixCancel", 3360, 3480, 1260, 555);
 
@@ -122,6 +124,7 @@ FrmMenu::FrmMenu()
     imgTrainCancel = Image(picTraining, "imgTrainCancel", 3360, 3480, 1140, 435);
     cmbStat = MakeControl<QComboBox>(picTraining, "cmbStat", 1560, 2040, 2400, 315);
     cmbStat->addItems({"Strength", "Defense", "Magic", "Speed"});
+    cmbStat->setCurrentIndex(-1); // none chosen until the Train button fills the list
 
     picCredits = Panel(this, "picCredits");
     imgCreditCancel = Image(picCredits, "imgCreditCancel", 2160, 3720, 1380, 420);

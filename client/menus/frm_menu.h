@@ -56,6 +56,7 @@ public:
 
     PictureForm *picFixItem;
     QComboBox *cmbItem;
+    QComboBox *cmbFix; // hidden: line by line the request data of cmbItem's pieces
     ImageBox *imgFixIt, *imgFixCancel;
 
     PictureForm *picTraining;

@@ -7,6 +7,7 @@
 #include "menus/menu_boxes.h"
 #include "menus/menu_chars.h"
 #include "menus/menu_state.h"
+#include "menus/menu_training.h"
 #include "platform/ui/controls.h"
 #include "skin/skin_edit.h"
 #include "skin/skin_values.h"
@@ -186,6 +187,22 @@ void FrmMenu::ConnectEvents()
         for (int32_t i = 0; i < 3; ++i)
             connect((*labels)[static_cast<size_t>(i)], &ClickLabel::clicked, this,
                     [i] { Guarded("lblCharName_Click", [i] { SelectCharRow(i + 1); }); });
+
+    // ---- Training and repairs, opened from the game ----
+    ReleaseButton(this, imgTrain, "Train", TrainChosenStat);
+    ReleaseButton(this, imgTrainCancel, "TrainCancel", CloseTrainingPanel);
+    ReleaseButton(this, imgFixCancel, "FixCancel", CloseRepairPanel);
+    // The repair button acts on the press; its release only ends a GUI-edit drag.
+    connect(imgFixIt, &ImageBox::mouseDown, this, [this](int b, int, int, int) {
+        if (!SkinEditPress(imgFixIt, b))
+            Guarded("imgFixIt_MouseDown", [b] { RepairPress(b); });
+    });
+    connect(imgFixIt, &ImageBox::mouseUp, this, [this](int b, int shift, int, int) {
+        Guarded("imgFixIt_MouseUp",
+                [&] { SkinEditRelease(imgFixIt, Scale::Twips, kSection, "FixIt", true, b, shift); });
+    });
+    connect(cmbItem, &QComboBox::currentIndexChanged, this,
+            [this](int index) { Guarded("cmbItem_Change", [&] { cmbFix->setCurrentIndex(index); }); });
 
     // ---- New character ----
     ReleaseButton(this, imgAddChar, "AddChar", CreateCharacter);

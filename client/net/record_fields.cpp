@@ -423,6 +423,50 @@ const FieldList<ClassRec> &ClassUpdateFields()
     return list;
 }
 
+const FieldList<ShopRec> &OpenShopDealFields()
+{
+    using R = ShopRec;
+    using T = TradeItemRec;
+    static const FieldList<R> list = [] {
+        FieldList<R> l;
+        for (int32_t s = 1; s <= MAX_SHOP_TRADES; ++s) {
+            l.push_back(G<&R::TradeSlot, &T::GiveItem>(s, kNumber));
+            l.push_back(G<&R::TradeSlot, &T::GiveValue>(s, kNumber));
+            l.push_back(G<&R::TradeSlot, &T::GiveItem2>(s, kNumber));
+            l.push_back(G<&R::TradeSlot, &T::GiveValue2>(s, kNumber));
+            l.push_back(G<&R::TradeSlot, &T::GetItem>(s, kNumber));
+            l.push_back(G<&R::TradeSlot, &T::GetValue>(s, kNumber));
+        }
+        return l;
+    }();
+    return list;
+}
+
+const FieldList<ShopRec> &OpenShopRateFields()
+{
+    using R = ShopRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {F<&R::BuyRate>(kStrict, in), F<&R::SellRate>(kStrict, in),
+                                      F<&R::Type>(kStrict, in)};
+    return list;
+}
+
+const FieldList<PlayerRec> &OpenBankFields()
+{
+    using R = PlayerRec;
+    using T = PlayerInvRec;
+    static const FieldList<R> list = [] {
+        FieldList<R> l;
+        for (int32_t s = 1; s <= MAX_BANK; ++s) {
+            l.push_back(G<&R::Bank, &T::Num>(s, kNumber));
+            l.push_back(G<&R::Bank, &T::Value>(s, kNumber));
+            l.push_back(G<&R::Bank, &T::Dur>(s, kNumber));
+        }
+        return l;
+    }();
+    return list;
+}
+
 const FieldList<UserGroupRec> &UserGroupFields()
 {
     using R = UserGroupRec;

@@ -91,6 +91,11 @@ const FieldList<ClassRec> &ClassUpdateFields();
 const FieldList<ShopRec> &ShopUpdateFields();
 const FieldList<NpcRec> &NpcUpdateFields(); // name, sprite, name colour, bubble, attack say
 
+// The shop and bank window's messages (read only).
+const FieldList<ShopRec> &OpenShopDealFields(); // the open shop's 45 deals, six numbers each (from field 3)
+const FieldList<ShopRec> &OpenShopRateFields(); // the open shop's buy rate, sell rate and type (from field 274)
+const FieldList<PlayerRec> &OpenBankFields();   // the own 45 bank slots: item, amount, durability (from field 2)
+
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);
 // One field of a message into the member, in its form; a field that cannot be

@@ -8,13 +8,25 @@
 
 namespace ov {
 
-std::optional<int32_t> CountFromText(std::string_view text)
+std::optional<int32_t> WholeAmount(std::string_view text, int32_t most)
 {
-    const std::optional<double> v = StrictValue(text);
-    if (!v || !std::isfinite(*v) || std::floor(*v) != *v || *v < 1 || *v > kMaxTypedCount)
+    if (text.empty())
         return std::nullopt;
-    return static_cast<int32_t>(*v);
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        // Past the bound no further digit can bring it back.
+        value = value * 10 + (c - '0');
+        if (value > most)
+            return std::nullopt;
+    }
+    if (value < 1)
+        return std::nullopt;
+    return static_cast<int32_t>(value);
 }
+
+std::optional<int32_t> CountFromText(std::string_view text) { return WholeAmount(text, kMaxTypedCount); }
 
 void DropRefreshAmount(DropChoice &choice, int32_t held)
 {

@@ -13,10 +13,17 @@ namespace ov {
 
 // The largest count a count box takes (one less than the largest 32-bit value).
 inline constexpr int32_t kMaxTypedCount = 2147483646;
+// The most a shop sells in one purchase.
+inline constexpr int32_t kMaxBuyCount = 32767;
 
-// A typed count: the whole text (blanks around it allowed) a whole number from
-// 1 to kMaxTypedCount ("007", " 5" and "1e2" are counts; "2.5", "-3", "" and
-// "abc" are not). Nothing when it is no count.
+// A typed amount: the text nothing but decimal digits, for a whole number from
+// 1 to `most` ("7" and "007" are 7; "2.5", " 5", "1e2", "-3", "+3", "" and
+// "abc" are no amount). Nothing when it is none, so that only a checked
+// number in decimal ever goes out.
+std::optional<int32_t> WholeAmount(std::string_view text, int32_t most);
+
+// A typed count of a stack (selling, depositing, withdrawing): a whole amount
+// from 1 to kMaxTypedCount.
 std::optional<int32_t> CountFromText(std::string_view text);
 
 // ---- The drop dialog -----------------------------------------------------------

@@ -1,12 +1,17 @@
 // The notes window: a list of the server's notes for staff, and the writing
-// panel that covers it. "/note" opens it; reading, saving and deleting come
-// with the notes panel.
+// panel that covers it. "/note" opens it; its buttons go to
+// panels/notes_window.
 #pragma once
 
 #include "platform/ui/controls.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cstdint>
 
 namespace ov {
 
@@ -14,13 +19,24 @@ class FrmNote : public PictureForm {
     Q_OBJECT
 public:
     FrmNote();
+    void Form_Load();
 
-    QListWidget *lstNotes;
+    QListWidget *lstNotes; // sorted by text: "[importance] (ID: id) title (author)"
+    QPushButton *cmdAdd, *cmdClose;
     PictureForm *picAddNote; // the writing panel; hidden at design
+    QLineEdit *txtTitle;
+    QPlainTextEdit *txtBody;
+    QComboBox *cmbImportance; // line i: importance i (0 regular, 1 important, 2
+                              // critical)
+    QPushButton *cmdSave, *cmdBack;
     QPushButton *cmdDelete;  // on the writing panel; hidden unless staff opened the window
+    // The note being written: the one last opened from the list, 0 for a new one.
+    int32_t NoteID = 0;
 };
 
 FrmNote *frmNote();
 bool frmNoteLoaded();
+// Unloads the window: its lists and boxes are gone, the next use makes it anew.
+void UnloadNoteWindow();
 
 } // namespace ov

@@ -2,7 +2,9 @@
 #include "panels/frm_pm.h"
 
 #include "core/globals.h"
+#include "core/guard.h"
 #include "gameplay/frm_ov.h"
+#include "panels/pm_window.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
@@ -12,6 +14,8 @@ namespace ov {
 namespace {
 
 FormSlot<FrmPM> g_Form;
+
+constexpr const char *kModule = "frmPM";
 
 } // namespace
 
@@ -25,12 +29,33 @@ FrmPM::FrmPM()
     txtMSG = MakeControl<QTextEdit>(this, "txtMSG", 240, 720, 4920, 3000);
     txtMSG->setReadOnly(true);
     txtSay = MakeControl<QLineEdit>(this, "txtSay", 240, 3960, 4920, 315);
+    picOK = MakeControl<ImageBox>(this, "picOK", 3120, 4380, 960, 300);
+    picCancel = MakeControl<ImageBox>(this, "picCancel", 4200, 4380, 960, 300);
+    for (auto [box, caption] : {std::pair{picOK, "OK"}, std::pair{picCancel, "Cancel"}}) {
+        box->setText(QString::fromLatin1(caption));
+        box->setAlignment(Qt::AlignCenter);
+        SetForeColor(box, Qt::white);
+        SetBorderStyle(box, 1);
+    }
+    lblPlayerName = MakeControl<QLabel>(this, "lblPlayerName", 3360, 240, 1800, 255);
+    lblPlayerName->hide();
+
+    connect(cmbPlayerTo, &QComboBox::currentIndexChanged, this, [this] {
+        Guard(kModule, "cmbPlayerTo_Change", [this] { lblPlayerName->setText(cmbPlayerTo->currentText()); });
+    });
+    connect(picOK, &ImageBox::mouseUp, this,
+            [](int, int, int, int) { Guard(kModule, "picOK_Click", SendWindowMessage); });
+    connect(picCancel, &ImageBox::mouseUp, this,
+            [this](int, int, int, int) { Guard(kModule, "picCancel_Click", [this] { hide(); }); });
+    // Enter sends as OK does, and is not typed into the box.
+    connect(txtSay, &QLineEdit::returnPressed, this, [] { Guard(kModule, "txtSay_KeyPress", SendWindowMessage); });
 }
 
 void FrmPM::Form_Load()
 {
-    // The online-list request sent here at load goes nowhere before a
-    // connection exists; the chat subsystem sends it when the window opens.
+    // The window is loaded with the skin, before any connection, so an
+    // online-list request here would go nowhere; the list comes with the
+    // server's next online list.
     setWindowIcon(frmOV()->windowIcon());
     setWindowTitle(FromAnsi(GameName + " (Private Messages)"));
 }

@@ -15,9 +15,11 @@ public:
     FrmPM();
     void Form_Load();
 
-    QComboBox *cmbPlayerTo;
+    QComboBox *cmbPlayerTo; // the recipient, from the players online
     QTextEdit *txtMSG;
     QLineEdit *txtSay;
+    ImageBox *picOK, *picCancel; // send; close (hides)
+    QLabel *lblPlayerName;       // hidden: the chosen recipient's name
 
 protected:
     void closeEvent(QCloseEvent *e) override;

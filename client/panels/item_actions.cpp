@@ -32,11 +32,6 @@ std::string NameIn(int32_t slot)
     return item ? item->Name.Trimmed() : std::string();
 }
 
-std::string HowMany(const std::string &name, int32_t held, const char *what)
-{
-    return "How many " + name + "(" + std::to_string(held) + ") would you like to " + what + "?";
-}
-
 void Sell(int32_t slot, const ItemRec &item, StackRule isStack)
 {
     if (item.ShopValue < 1) {
@@ -49,7 +44,7 @@ void Sell(int32_t slot, const ItemRec &item, StackRule isStack)
     }
     const std::string name = item.Name.Trimmed();
     const int32_t held = GetPlayerInvItemValue(MyIndex, slot);
-    if (const auto count = AskCount("Sell " + name, HowMany(name, held, "sell"), held))
+    if (const auto count = AskCount("Sell " + name, HowManyPrompt(name, held, "sell"), held))
         SendSellItem(slot, *count);
 }
 
@@ -61,6 +56,11 @@ TradeMode CurrentTradeMode()
     if (ov->picTradeWindow->isHidden())
         return TradeMode::Closed;
     return ov->tmrBank->isActive() ? TradeMode::Bank : TradeMode::Shop;
+}
+
+std::string HowManyPrompt(const std::string &name, int32_t held, const char *what)
+{
+    return "How many " + name + "(" + std::to_string(held) + ") would you like to " + what + "?";
 }
 
 std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, int32_t held)
@@ -113,7 +113,7 @@ void UseOrDepositItem(int32_t slot)
             return;
         }
         const std::string name = NameIn(slot);
-        if (const auto count = AskCount("Deposit " + name, HowMany(name, held, "deposit"), held))
+        if (const auto count = AskCount("Deposit " + name, HowManyPrompt(name, held, "deposit"), held))
             SendDepositItem(slot, *count);
         return;
     }

@@ -21,6 +21,8 @@ using StackRule = bool (*)(uint8_t type);
 // A count box: "Invalid Value!" (titled with the game name) for a text that is
 // not a whole number from 1 to 2147483646; nothing on Cancel or refusal.
 std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, int32_t held);
+// A count box's question: "How many Gold(250) would you like to deposit?".
+std::string HowManyPrompt(const std::string &name, int32_t held, const char *what);
 
 // The right click on inventory slot `slot` (1 to 100).
 void DropOrSellItem(int32_t slot, StackRule isStack);

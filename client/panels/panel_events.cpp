@@ -3,6 +3,7 @@
 
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
+#include "panels/box_under.h"
 #include "panels/inventory_grid.h"
 #include "panels/inventory_list.h"
 #include "panels/side_panels.h"
@@ -17,19 +18,6 @@ namespace ov {
 namespace {
 
 constexpr const char *kModule = "frmOV";
-
-// The grid box under a point of the window (global), or -1.
-int32_t InventoryBoxAt(const QPoint &global)
-{
-    FrmOV *ov = frmOV();
-    if (ov->picInv->isHidden())
-        return -1;
-    const QPoint at = ov->picInv->mapFromGlobal(global);
-    for (size_t i = 0; i < ov->picInvItem.size(); ++i)
-        if (ov->picInvItem[i]->geometry().contains(at))
-            return static_cast<int32_t>(i);
-    return -1;
-}
 
 int IndexOf(const QObject *control)
 {
@@ -72,7 +60,9 @@ private:
         if (type == QEvent::MouseButtonPress)
             Guard(kModule, "MouseDown", [=] { InventoryBoxPress(box, button); });
         else if (type == QEvent::MouseButtonRelease && button == vbLeftButton)
-            Guard(kModule, "picInvItem_MouseUp", [=] { InventoryBoxRelease(InventoryBoxAt(global)); });
+            Guard(kModule, "picInvItem_MouseUp", [=] {
+                InventoryBoxRelease(BoxUnder(frmOV()->picInv, frmOV()->picInvItem, global));
+            });
         else if (type == QEvent::MouseButtonDblClick && button == vbLeftButton)
             Guard(kModule, "picInvItem_DblClick", [=] { InventoryBoxDblClick(box); });
     }

@@ -35,4 +35,12 @@ QString InstalledFontFamily(std::string_view face)
     return QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
 }
 
+QFont FaceFont(std::string_view face, double points, bool bold)
+{
+    QFont f(InstalledFontFamily(face));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
 } // namespace ov

@@ -60,4 +60,33 @@ TEST(Guard, AsksForTheProcedureNameOnlyWhenTheWorkFailed)
     EXPECT_NE(app.Read("Errors.txt").find("Procedure: IncomingData (7)\r\n"), std::string::npos);
 }
 
+// A timer's work that keeps failing is reported when it begins to fail, and
+// again only after a tick has run to its end.
+TEST(Guard, ARepeatingFaultIsReportedOnceUntilATickRunsClean)
+{
+    ovtest::AppFolder app;
+    ov::RepeatGuard tick;
+    bool failing = true;
+    const auto work = [&] {
+        if (failing)
+            throw std::runtime_error("no picture");
+    };
+    const auto reports = [&] {
+        const std::string log = app.Read("Errors.txt");
+        size_t n = 0;
+        for (size_t at = log.find("tmrTrade_Timer"); at != std::string::npos; at = log.find("tmrTrade_Timer", at + 1))
+            ++n;
+        return n;
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(tick.Run("frmOV", "tmrTrade_Timer", work));
+    EXPECT_EQ(reports(), 1u);
+    failing = false;
+    EXPECT_TRUE(tick.Run("frmOV", "tmrTrade_Timer", work));
+    failing = true;
+    for (int i = 0; i < 3; ++i)
+        tick.Run("frmOV", "tmrTrade_Timer", work);
+    EXPECT_EQ(reports(), 2u);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
 #include "net/requests_staff.h"
+#include "net/requests_trade.h"
 #include "core/player_accessors.h"
 #include "support/app_folder.h"
 #include "packet_bytes.h"
@@ -271,6 +272,28 @@ TEST_F(Builders, EveryAccountRequestTrimsThePasswordAlike)
     EXPECT_EQ(tap.sent[1], Pk(136, {"acc", "secret2", "secret"}));
     EXPECT_EQ(tap.sent[2], Pk(3, Identity("acc", "secret2")));
     EXPECT_EQ(tap.sent[3], Pk(94, {"acc", "secret2"}));
+}
+
+TEST_F(Builders, ShopBankTradeRepairTrainingAndNoteRequests)
+{
+    Check({
+        // A purchase ends with an empty field: a separator stands before the terminator.
+        {"Buy", [] { ov::SendBuyItem(1, 1); }, {Pk(112, {"1", "1", "0", "0"}, true)}},
+        {"Buy X", [] { ov::SendBuyItem(45, 32767); }, {Pk(112, {"45", "32767", "0", "0"}, true)}},
+        {"Examine", [] { ov::SendExamineItem(45); }, {Pk(130, {"45", "2"})}},
+        {"Withdraw", [] { ov::SendWithdrawItem(3, 2147483646); }, {Pk(112, {"3", "1", "1", "1", "2147483646"})}},
+        {"TradeOffer", [] { ov::SendTradeOffer(10, 7, 40, 1); }, {Pk(233, {"10", "7", "40", "1"})}},
+        {"TradeOffer taken back", [] { ov::SendTradeOffer(2, 0, 0, 0); }, {Pk(233, {"2", "0", "0", "0"})}},
+        {"ConfirmTrade", [] { ov::SendConfirmTrade(); }, {Pk(234)}},
+        {"ClosePlayerTrade", [] { ov::SendClosePlayerTrade(); }, {Pk(232)}},
+        {"FixItem worn", [] { ov::SendFixItem('w', 12); }, {Pk(115, {"w", "12"})}},
+        {"FixItem carried", [] { ov::SendFixItem('i', 100); }, {Pk(115, {"i", "100"})}},
+        {"TrainStat", [] { ov::SendTrainStat(3); }, {Pk(20, {"3"})}},
+        {"SaveNote", [] { ov::SendSaveNote(0, "  Title ", " Body\r\nline two  ", 2); },
+         {Pk(222, {"0", "Title", "Body\r\nline two", "2"})}},
+        {"SaveNote cleaned", [] { ov::SendSaveNote(17, "a\xFF" "b\xED", "c", 0); }, {Pk(222, {"17", "ab", "c", "0"})}},
+        {"DeleteNote", [] { ov::SendDeleteNote(17); }, {Pk(222, {"17", "", "", "0"})}},
+    });
 }
 
 TEST(SendData, DroppedWithoutAConnectionAndWithoutRunningEvents)

@@ -16,16 +16,20 @@ namespace {
 using paneltest::PanelsTest;
 using paneltest::Strings;
 
-TEST(Amounts, TypedCountsAreWholeNumbersWithinBounds)
+TEST(Amounts, TypedCountsAreWholeNumbersInDecimalWithinBounds)
 {
     const std::pair<const char *, std::optional<int32_t>> cases[] = {
-        {"7", 7},           {"007", 7},          {" 5", 5},      {"5 ", 5},   {"1e2", 100},
-        {"2147483646", 2147483646},               {"2147483647", std::nullopt},
-        {"2.5", std::nullopt}, {"-3", std::nullopt}, {"0", std::nullopt}, {"", std::nullopt},
-        {"abc", std::nullopt}, {"5x", std::nullopt}, {"1e10", std::nullopt},
+        {"7", 7},           {"007", 7},          {"2147483646", 2147483646},
+        {"2147483647", std::nullopt},            {"99999999999999999999", std::nullopt},
+        {" 5", std::nullopt}, {"5 ", std::nullopt}, {"1e2", std::nullopt}, {"+3", std::nullopt},
+        {"2.5", std::nullopt}, {"-3", std::nullopt}, {"0", std::nullopt}, {"000", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"5x", std::nullopt}, {"1e10", std::nullopt},
     };
     for (const auto &[text, count] : cases)
         EXPECT_EQ(ov::CountFromText(text), count) << '"' << text << '"';
+    // A purchase stops at 32767.
+    EXPECT_EQ(ov::WholeAmount("32767", ov::kMaxBuyCount), 32767);
+    EXPECT_EQ(ov::WholeAmount("32768", ov::kMaxBuyCount), std::nullopt);
 }
 
 TEST(Amounts, StepButtonsStayWithinOneAndTheAmountHeld)

@@ -158,8 +158,9 @@ TEST_F(Inventory, DoubleClickUsesOrDeposits)
     for (int i = 0; i < 5; ++i)
         ov::InventoryBoxDblClick(5);
     EXPECT_EQ(asked.front(), "Deposit Gold|How many Gold(250) would you like to deposit?|250");
-    EXPECT_EQ(Sent(), (Strings{"112 6 1 1 0 200", "112 6 1 1 0 5"}));
-    ASSERT_EQ(game.app.messages.size(), 2u); // "2.5" and "" refused; Cancel quiet
+    EXPECT_EQ(Sent(), (Strings{"112 6 1 1 0 200"}));
+    ASSERT_EQ(game.app.messages.size(),
+              3u); // " 5", "2.5" and "" refused; Cancel quiet
     EXPECT_EQ(game.app.messages[0].prompt, "Invalid Value!");
     EXPECT_EQ(game.app.messages[0].title, ov::GameName);
 }
@@ -180,8 +181,8 @@ TEST_F(Inventory, ShopModeQuotesAndSells)
     for (int i = 0; i < 6; ++i)
         ov::InventoryBoxPress(5, ov::vbRightButton);
     EXPECT_EQ(asked.front(), "Sell Gold|How many Gold(250) would you like to sell?|250");
-    EXPECT_EQ(Sent(), (Strings{"219 6 2147483646", "219 6 100"}));
-    EXPECT_EQ(game.app.messages.size(), 3u);
+    EXPECT_EQ(Sent(), (Strings{"219 6 2147483646"}));
+    EXPECT_EQ(game.app.messages.size(), 4u);
 
     // Worthless items are refused.
     ov::Item[kSword].ShopValue = 0;

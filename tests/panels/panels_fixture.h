@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -23,6 +24,21 @@
 namespace paneltest {
 
 using Strings = std::vector<std::string>;
+
+// A message code as the packet carries it.
+inline std::string Code(int c)
+{
+    return std::string(1, static_cast<char>(c));
+}
+
+// Every line of a list.
+inline Strings Lines(const QListWidget *list)
+{
+    Strings out;
+    for (int i = 0; i < list->count(); ++i)
+        out.push_back(list->item(i)->text().toStdString());
+    return out;
+}
 
 // Item numbers of the fixture's item table.
 enum : int32_t { kSword = 1, kPotion = 2, kGold = 3, kScroll = 4, kRing = 5, kOddRarity = 6 };

@@ -136,6 +136,12 @@ void World::On(const std::string &code, PacketHandler handler)
     handlers_[code] = std::move(handler);
 }
 
+World::PacketHandler World::HandlerOf(const std::string &code) const
+{
+    const auto found = handlers_.find(code);
+    return found == handlers_.end() ? PacketHandler() : found->second;
+}
+
 void World::OnEnterGame(SessionStep step)
 {
     enterSteps_.push_back(std::move(step));

@@ -19,8 +19,9 @@
 //   }
 //
 // - On(code, handler): the handler answers every packet of that code; a later
-//   On for the same code replaces the earlier one. Packets of a code nobody
-//   handles are ignored.
+//   On for the same code replaces the earlier one (HandlerOf(code) first
+//   gives the one in place, to hand on what the new one does not answer).
+//   Packets of a code nobody handles are ignored.
 // - WorldSession is the client that sent the packet: its account, the
 //   character in play (name, sprite, player index) and where it stands (map,
 //   x, y, dir). s.State<T>() is a feature's own record for that session, made
@@ -159,6 +160,9 @@ public:
     // ---- Extension points (see the top of this file) -------------------------------------
     using PacketHandler = std::function<void(World &, WorldSession &, const Packet &)>;
     void On(const std::string &code, PacketHandler handler);
+    // The handler that answers the code now (empty when none), so that a
+    // feature can take over a code and hand on what is not its own.
+    PacketHandler HandlerOf(const std::string &code) const;
     using SessionStep = std::function<void(World &, WorldSession &)>;
     void OnEnterGame(SessionStep step);
     void OnLeaveGame(SessionStep step);

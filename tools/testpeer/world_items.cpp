@@ -12,14 +12,8 @@ using namespace itemcode;
 
 constexpr int kInvSlots = 100, kSpellSlots = 40, kMapItemSlots = 100;
 
-// Item records, as UpdateItem carries them: number, name, picture (Items.bmp
-// cell, eight a row), type, Data1 (a potion's strength, the maximum
-// durability), Data2 (power), shop value. Items 1 to 4 lie on the map.
-struct ItemKind {
-    int num;
-    const char *name;
-    int pic, type, data1, data2, value;
-};
+// Items 1 to 4 lie on the map.
+using ItemKind = WorldItemKind;
 constexpr ItemKind kKinds[] = {
     {1, "Gold", 0, 12, 0, 0, 1},
     {2, "Red Potion", 1, 5, 20, 0, 5},
@@ -55,27 +49,6 @@ std::string CodeText(int code)
 std::string S(long long v)
 {
     return std::to_string(v);
-}
-
-int FieldNumber(const Packet &p, size_t i)
-{
-    if (i >= p.fields.size())
-        return -1;
-    try {
-        size_t used = 0;
-        const int v = std::stoi(p.fields[i], &used);
-        return used == p.fields[i].size() ? v : -1;
-    } catch (...) {
-        return -1;
-    }
-}
-
-const ItemKind *KindOf(int num)
-{
-    for (const ItemKind &k : kKinds)
-        if (k.num == num)
-            return &k;
-    return nullptr;
 }
 
 const SpellKind *SpellOf(int num)
@@ -172,7 +145,7 @@ void Use(WorldSession &s, const Packet &p)
     PlayState &play = s.State<PlayState>();
     const int n = FieldNumber(p, 0);
     PlaySlot *slot = InvSlot(play, n);
-    const ItemKind *kind = slot ? KindOf(slot->num) : nullptr;
+    const ItemKind *kind = slot ? WorldItemKindOf(slot->num) : nullptr;
     if (!kind)
         return;
     int *vital = nullptr, max = 0;
@@ -307,6 +280,27 @@ void SendOnlineList(World &w, WorldSession &s, const WorldState &map)
 }
 
 } // namespace
+
+int FieldNumber(const Packet &p, size_t i)
+{
+    if (i >= p.fields.size())
+        return -1;
+    try {
+        size_t used = 0;
+        const int v = std::stoi(p.fields[i], &used);
+        return used == p.fields[i].size() ? v : -1;
+    } catch (...) {
+        return -1;
+    }
+}
+
+const WorldItemKind *WorldItemKindOf(int num)
+{
+    for (const ItemKind &k : kKinds)
+        if (k.num == num)
+            return &k;
+    return nullptr;
+}
 
 std::vector<std::string> WornFields(const ItemsState &items)
 {

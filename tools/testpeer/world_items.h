@@ -34,6 +34,20 @@ struct ItemsState {
 inline constexpr int kBluePotion = 5, kIronHelmet = 6, kWoodenShield = 7, kAmulet = 8;
 inline constexpr int kHealSpell = 1, kFireballSpell = 2;
 
+// An item record of the world, as UpdateItem carries it: number, name,
+// picture (Items.bmp cell, eight a row), type, Data1 (a potion's strength,
+// the fresh durability), Data2 (power), shop value.
+struct WorldItemKind {
+    int num;
+    const char *name;
+    int pic, type, data1, data2, value;
+};
+// The world's item of that number, or nullptr.
+const WorldItemKind *WorldItemKindOf(int num);
+
+// Field i of a packet as a whole number; -1 when it is missing or no number.
+int FieldNumber(const Packet &p, size_t i);
+
 // The worn items as the PlayerWornEq message carries them (10 fields).
 std::vector<std::string> WornFields(const ItemsState &items);
 

@@ -2,6 +2,7 @@
 #include "testpeer/world_local.h"
 
 #include "testpeer/world_chat.h"
+#include "testpeer/world_economy.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
 #include "testpeer/world_items.h"
@@ -19,6 +20,7 @@ void AttachLocalWorld(World &w)
     AttachWorldPlay(w, map);
     AttachWorldChat(w, map);
     AttachWorldItems(w, map);
+    AttachWorldEconomy(w, map);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);

@@ -403,6 +403,8 @@ void StepWorld(World &w, WorldState &map)
     const size_t turn = map.nextWalker++ % walkers;
     const bool isNpc = turn < map.npcs.size();
     WorldActor &a = isNpc ? map.npcs[turn] : map.players[turn - map.npcs.size()];
+    if (a.still)
+        return;
     const int first = static_cast<int>(NextRandom(map) % 4);
     for (int k = 0; k < 4; ++k) {
         const int dir = (first + k) % 4;

@@ -39,6 +39,7 @@ struct WorldActor {
     int y = 0;
     int dir = 1; // 0 up, 1 down, 2 left, 3 right
     int hp = 0, maxHp = 0;
+    bool still = false; // stands where it was put (a shopkeeper at the counter)
 };
 
 // Something lying on the map (map item slot 1 to 100).
