@@ -8,7 +8,10 @@
 #include "app/test_hook.h"
 #include "platform/ui/controls.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
@@ -229,6 +232,8 @@ std::string RawValueOf(QWidget *c)
         return box->toPlainText().toStdString();
     if (auto *line = qobject_cast<QLineEdit *>(c))
         return line->text().toStdString();
+    if (auto *code = qobject_cast<QsciScintilla *>(c))
+        return code->text().toStdString();
     if (auto *plain = qobject_cast<QPlainTextEdit *>(c))
         return plain->toPlainText().toStdString();
     if (auto *image = qobject_cast<ImageBox *>(c))
@@ -359,6 +364,14 @@ bool Run(const Command &c)
         QWidget *control = window ? FindControl(window, c.words.value(2)) : nullptr;
         return WaitFor(c, !window || (control && !control->isVisible()),
                        c.words.size() > 3 ? c.words.value(3).toInt() : kDefaultWaitMs);
+    }
+    if (verb == "menu") {
+        // menu <window> <item>: as choosing the menu item does.
+        QAction *item = window ? window->findChild<QAction *>(c.words.value(2)) : nullptr;
+        if (!item)
+            Fail(c, "no menu item " + c.words.value(2).toStdString());
+        item->trigger();
+        return true;
     }
     if (verb == "close") {
         // close <window>: as the window manager's close box asks.

@@ -39,6 +39,7 @@
 //   until item <slot> <item>         until the own inventory slot holds the item
 //   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
+//   menu <window> <item>             runs the menu item of that name (an action)
 //   report                           writes the windows and controls
 //   sleep <ms>
 //   quit

@@ -90,15 +90,4 @@ void Data_UpdateBan(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Server scripts ----
-void Data_MainScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
-void Data_SettingsScript(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 } // namespace ov

@@ -154,6 +154,11 @@ void SendRequestMainScript()
     SendPacket(PacketCode::MainScript);
 }
 
+void SendSaveScript(bool settingsScript, std::string_view text)
+{
+    SendPacket(settingsScript ? PacketCode::SaveSettingsScript : PacketCode::SaveMainScript, {text});
+}
+
 void SendRequestEditMap()
 {
     SendPacket(PacketCode::RequestEditMap, {GetPlayerMap(MyIndex)});

@@ -57,6 +57,9 @@ void SendSavePlayerStats(const PlayerStatsSave &stats);
 
 // ---- Editor requests ---------------------------------------------------------------
 void SendRequestMainScript();
+// A server script as edited: the main one (code 45) or the settings one (238).
+// The text goes whole, its blanks and line breaks as they stand.
+void SendSaveScript(bool settingsScript, std::string_view text);
 void SendRequestEditMap(); // the map the own player stands on
 void SendRequestEditMoral();
 void SendRequestEditItem();

@@ -22,7 +22,6 @@
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
-#include <QUrl>
 
 namespace ov {
 namespace {
@@ -211,11 +210,7 @@ std::string ResyncRefusal()
 std::string WebAddressFor(const std::string &setting)
 {
     const std::string address = setting.empty() ? std::string(kDefaultWebsite) : setting;
-    const QUrl url(QString::fromLatin1(address.c_str()), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
-        return {};
-    return address;
+    return IsWebAddress(address) ? address : std::string();
 }
 
 } // namespace ov

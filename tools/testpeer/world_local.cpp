@@ -9,6 +9,7 @@
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_script.h"
 #include "testpeer/world_staff.h"
 
 namespace ovpeer {
@@ -27,6 +28,7 @@ void AttachLocalWorld(World &w)
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldScript(w);
 }
 
 } // namespace ovpeer

@@ -51,6 +51,13 @@ bool ShellEx(const std::string &file, int showMode, const std::string &parameter
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+bool IsWebAddress(const std::string &address)
+{
+    const QUrl url(QString::fromLatin1(address.c_str()), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
+
 QImage CaptureWindow(QWidget *window, bool clientArea, int left, int top, int width, int height)
 {
     if (!window || width <= 0 || height <= 0)

@@ -18,6 +18,10 @@ namespace ov {
 bool ShellEx(const std::string &file, int showMode, const std::string &parameters, const std::string &folder,
              const std::string &operation, long long hwnd = 0);
 
+// Whether the text is an http:// or https:// address with a host, the only
+// kind of address the program hands to the browser from a setting.
+bool IsWebAddress(const std::string &address);
+
 // A rectangle of the window's client area; an empty picture when it fails.
 QImage CaptureFormClient(QWidget *form, int left, int top, int width, int height);
 // The whole window, frame included where the window system allows it.

@@ -1,0 +1,260 @@
+// The server-script editor in a game session: a script message opens it on
+// the text, Save sends that text back unchanged under the open script's code,
+// a new script asks before it replaces unsaved edits, bytes that frame a
+// message are refused, and the colours the user set survive the next opening.
+#include "admin/frm_editor.h"
+#include "admin/script_settings.h"
+#include "platform/msgbox.h"
+#include "platform/ui/window_utils.h"
+#include "support/game_session.h"
+
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Packets = std::vector<ovpeer::Packet>;
+
+constexpr const char *kMain = "\x29";     // 41
+constexpr const char *kSettings = "\xEC"; // 236
+
+class ScriptEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The user's settings store lies in a folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    }
+    void TearDown() override
+    {
+        if (ov::frmEditorLoaded())
+            ov::UnloadEditor();
+        ov::SetMsgBoxHandler({});
+    }
+    // The script message, handled.
+    void Receive(const char *code, const std::string &text) { ASSERT_TRUE(game.Feed(code, {text})); }
+    ov::FrmEditor *Editor() { return ov::frmEditorLoaded() ? ov::frmEditor() : nullptr; }
+    void Save() { Editor()->mnuSave->trigger(); }
+    // The requests of a code sent so far.
+    Packets Sent(const std::string &code) const
+    {
+        Packets out;
+        for (const ovpeer::Packet &p : game.Requests())
+            if (p.code == code)
+                out.push_back(p);
+        return out;
+    }
+    // The editor's section of the store, as the editor opens it.
+    static std::unique_ptr<QSettings> Store()
+    {
+        auto s = std::make_unique<QSettings>(QSettings::UserScope,
+                                             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+        s->beginGroup("EditOptions");
+        return s;
+    }
+
+    QTemporaryDir config_;
+    ovtest::GameSession game;
+};
+
+TEST_F(ScriptEditorTest, SaveSendsTheScriptByteForByteUnderTheCodeOfTheScriptThatIsOpen)
+{
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b)
+        if (b != 237 && b != 255)
+            everyByte += static_cast<char>(b);
+    std::string big;
+    while (big.size() < (1u << 20) - 64)
+        big += "    Call PlayerMsg(index, \"A line of a big script\", 15)\r\n";
+    struct Case {
+        const char *name;
+        const char *code;
+        std::string text;
+        std::string saveCode;
+        std::string saved; // what Save sends, when it is not the text
+    };
+    const std::vector<Case> cases = {
+        {"three lines, no final break", kMain, "Sub A\r\n  x = 1\r\nEnd Sub", "\x2D"},
+        {"leading and trailing blanks", kSettings, "   Const A = 1\r\n\t\r\n  ", "\xEE"},
+        {"final line break", kMain, "Sub B\r\nEnd Sub\r\n", "\x2D"},
+        {"bare line feeds and a bare return", kSettings, "a\nb\rc\n", "\xEE"},
+        {"empty", kMain, "", "\x2D"},
+        {"every byte a field can hold", kSettings, everyByte, "\xEE"},
+        {"almost 1 MiB", kMain, big, "\x2D"},
+        // A NUL is kept while editing; like every edited text, the save drops it.
+        {"a NUL byte", kSettings, std::string("a\0b\r\n", 5), "\xEE", "ab\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        game.ClearSent();
+        Receive(c.code, c.text);
+        ov::FrmEditor *editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(editor->EditorText() == c.text) << "the editor's text differs from the script received";
+        EXPECT_FALSE(editor->Unsaved());
+        // The working copy holds the text as it came, in the user's own folder.
+        const std::string copy = ov::ScriptFilePath(std::string(c.code) == kMain ? ov::ScriptKind::Main
+                                                                                    : ov::ScriptKind::Settings);
+        std::ifstream in(copy, std::ios::binary);
+        EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(in), {}) == c.text) << "the working copy differs";
+
+        Save();
+        const Packets saves = Sent(c.saveCode);
+        ASSERT_EQ(saves.size(), 1u);
+        ASSERT_EQ(saves[0].fields.size(), 1u);
+        EXPECT_TRUE(saves[0].fields[0] == (c.saved.empty() ? c.text : c.saved)) << "the save differs";
+        EXPECT_FALSE(ov::frmEditorLoaded());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(copy)));
+    }
+}
+
+TEST_F(ScriptEditorTest, WorkingCopiesLiveInAFolderOfTheUserAloneAndGoWhenTheEditorCloses)
+{
+    Receive(kSettings, "Const A = 1\r\n");
+    const QFileInfo folder(QString::fromStdString(ov::ScriptFolder()));
+    EXPECT_TRUE(folder.isDir());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_FALSE(folder.absoluteFilePath().startsWith(QString::fromStdString(game.app.Path())));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(ov::ScriptFilePath(ov::ScriptKind::Settings))));
+    // An unchanged editor is replaced without a question; the settings copy goes.
+    Receive(kMain, "Sub A\r\nEnd Sub\r\n");
+    EXPECT_TRUE(game.app.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ov::ScriptFilePath(ov::ScriptKind::Settings))));
+    EXPECT_EQ(Editor()->Script(), ov::ScriptKind::Main);
+    Editor()->close(); // the close box: nothing is sent, nothing stays
+    EXPECT_FALSE(ov::frmEditorLoaded());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(ov::ScriptFilePath(ov::ScriptKind::Main))));
+    EXPECT_TRUE(Sent("\x2D").empty());
+}
+
+TEST_F(ScriptEditorTest, ANewScriptAsksBeforeItReplacesUnsavedEdits)
+{
+    Receive(kSettings, "Const A = 1\r\n");
+    Editor()->RT->insert("' mine\r\n");
+    ASSERT_TRUE(Editor()->Unsaved());
+
+    // No: the edits stay, and so does the script they belong to.
+    game.app.answers = {ov::vbNo};
+    Receive(kMain, "Sub Other\r\nEnd Sub\r\n");
+    ASSERT_EQ(game.app.messages.size(), 1u);
+    EXPECT_EQ(game.app.messages[0].prompt, ov::ReplaceEditsPrompt(ov::ScriptKind::Settings, ov::ScriptKind::Main));
+    EXPECT_EQ(game.app.messages[0].buttons, ov::vbYesNo | ov::vbQuestion);
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->EditorText(), "' mine\r\nConst A = 1\r\n");
+    EXPECT_EQ(Editor()->Script(), ov::ScriptKind::Settings);
+    // The edits are saved under the settings script's code, whatever came since.
+    Save();
+    ASSERT_EQ(Sent("\xEE").size(), 1u);
+    EXPECT_EQ(Sent("\xEE")[0].fields[0], "' mine\r\nConst A = 1\r\n");
+    EXPECT_TRUE(Sent("\x2D").empty());
+
+    // Yes: the new script replaces them.
+    Receive(kSettings, "Const A = 1\r\n");
+    Editor()->RT->insert("x");
+    game.app.answers = {ov::vbYes};
+    Receive(kMain, "Sub Other\r\nEnd Sub\r\n");
+    EXPECT_EQ(game.app.messages.size(), 2u);
+    EXPECT_EQ(Editor()->EditorText(), "Sub Other\r\nEnd Sub\r\n");
+    EXPECT_EQ(Editor()->Script(), ov::ScriptKind::Main);
+    EXPECT_FALSE(Editor()->Unsaved());
+}
+
+TEST_F(ScriptEditorTest, ATextWithTheFramingBytesIsRefusedAndStaysInTheEditor)
+{
+    for (const QString typed : {QString(QChar(0xED)), QString(QChar(0xFF))}) {
+        game.ClearSent();
+        game.app.messages.clear();
+        Receive(kMain, "Sub A\r\nEnd Sub\r\n");
+        Editor()->RT->insert(typed);
+        Save();
+        EXPECT_TRUE(Sent("\x2D").empty());
+        ASSERT_EQ(game.app.messages.size(), 1u);
+        EXPECT_EQ(game.app.messages[0].prompt, ov::ScriptSaveRefusal("\xED"));
+        EXPECT_NE(game.app.messages[0].prompt.find("237"), std::string::npos);
+        ASSERT_TRUE(ov::frmEditorLoaded());
+        EXPECT_EQ(Editor()->EditorText(), typed.toLatin1().toStdString() + "Sub A\r\nEnd Sub\r\n");
+        ov::UnloadEditor();
+    }
+}
+
+TEST_F(ScriptEditorTest, DefaultColoursAreWrittenOnlyWhereTheUserHasNone)
+{
+    {
+        const std::unique_ptr<QSettings> user = Store();
+        user->setValue("c5b", "123");
+        user->setValue("c0a", "456");
+    }
+    Receive(kMain, "' a comment\r\nSub A\r\n");
+    const std::unique_ptr<QSettings> store = Store();
+    QSettings &s = *store;
+    EXPECT_EQ(s.value("c5b").toString(), "123");
+    EXPECT_EQ(s.value("c0a").toString(), "456");
+    EXPECT_EQ(s.value("c1b").toString(), "32768");
+    EXPECT_EQ(s.value("c19c").toString(), "0");
+    EXPECT_EQ(s.value("Saved").toString(), "1");
+    EXPECT_EQ(s.childKeys().size(), 61);
+    EXPECT_EQ(ov::EditorColors[5].B, 123);
+    EXPECT_EQ(ov::EditorColors[0].A, 456);
+    EXPECT_EQ(ov::EditorColors[12].B, 128);
+    // The user's keyword colour (slot 5 B drives the keywords) is what the editor paints.
+    QsciScintilla *rt = Editor()->RT;
+    EXPECT_EQ(rt->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 3ul), 123);
+    // Basic colouring: the comment and the keyword get their styles.
+    rt->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, -1l);
+    EXPECT_EQ(rt->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 2ul), 1);  // comment
+    EXPECT_EQ(rt->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 14ul), 3); // "Sub"
+    // Without option keys: line numbers, the left margin, blanks hidden, the caret's line highlighted.
+    EXPECT_GT(rt->marginWidth(0), 0);
+    EXPECT_GT(rt->marginWidth(1), 0);
+    EXPECT_EQ(rt->whitespaceVisibility(), QsciScintilla::WsInvisible);
+    EXPECT_TRUE(rt->SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
+
+    // Options the user set take effect at the next opening; a word that is no number is the default.
+    ov::UnloadEditor();
+    s.setValue("Highlight", "0");
+    s.setValue("linenumber", "0");
+    s.setValue("whitespace", "1");
+    s.setValue("leftmargin", "maybe");
+    s.sync();
+    Receive(kMain, "x");
+    rt = Editor()->RT;
+    EXPECT_EQ(rt->marginWidth(0), 0);
+    EXPECT_GT(rt->marginWidth(1), 0);
+    EXPECT_EQ(rt->whitespaceVisibility(), QsciScintilla::WsVisible);
+    EXPECT_FALSE(rt->SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
+}
+
+TEST(ScriptHelpTest, OnlyWebAddressesAreOpened)
+{
+    struct Case {
+        const char *address;
+        bool open;
+    };
+    for (const Case &c : std::vector<Case>{{"https://ostravale.example.org/help/scripting", true},
+                                           {"http://localhost/help", true},
+                                           {"HTTPS://example.org", true},
+                                           {"file:///etc/passwd", false},
+                                           {"/usr/bin/xterm", false},
+                                           {"javascript:alert(1)", false},
+                                           {"https://", false},
+                                           {"", false}})
+        EXPECT_EQ(ov::IsWebAddress(c.address), c.open) << c.address;
+    EXPECT_TRUE(ov::IsWebAddress(ov::kDefaultScriptHelp));
+}
+
+} // namespace
