@@ -3,7 +3,6 @@
 
 #include "core/database.h"
 #include "core/globals.h"
-#include "core/panel_state.h"
 #include "gameplay/book_panel.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
@@ -122,8 +121,7 @@ void LoadGameWindow()
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     InventoryDrag.Cancel();
     PickerSelectCell(0, 0); // the tile picker's first tile, one tile large
-    TargetShown = {};
-    RefreshTargetDisplay();
+    ClearTargetDisplay();
 
     InstallChatOutput();
     InstallBookPreviewPanel();

@@ -6,10 +6,10 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/chat_output.h"
-#include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "handlers/slot_check.h"
 #include "net/packet_codes.h"
+#include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -216,10 +216,8 @@ void Data_SendMessage(const Fields &Parse)
     }
     for (const auto &[line, colour] : lines)
         AddText(line, colour);
-    if (type.clearsTarget) {
-        frmOV()->lblTarget->clear();
-        frmOV()->lblTarget2->clear();
-    }
+    if (type.clearsTarget)
+        ClearTargetDisplay();
 }
 
 } // namespace ov

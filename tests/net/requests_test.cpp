@@ -1,9 +1,11 @@
 // Every request builder against its exact bytes, and the builders' mends.
 #include "core/globals.h"
+#include "core/panel_state.h"
 #include "core/tables.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "net/requests_records.h"
 #include "net/requests_staff.h"
 #include "net/requests_trade.h"
 #include "core/player_accessors.h"
@@ -137,7 +139,7 @@ TEST_F(Builders, PlayerAndAccountRequests)
 
 TEST_F(Builders, StaffCommandsAndEditorRequests)
 {
-    ov::PlayerStatsSave stats;
+    ov::PlayerStatsEditRec stats;
     stats.Name = " Zed ";
     stats.Level = 10;
     stats.Exp = 2000;
@@ -149,7 +151,7 @@ TEST_F(Builders, StaffCommandsAndEditorRequests)
     stats.Points = 3;
     stats.GuildAccess = 2;
     stats.ClassIndex = 1;
-    stats.GuildTag = "ZZ";
+    stats.GuildAcronym = "ZZ";
     Check({
         {"PlayerStatsSearch", [] { ov::SendPlayerStatsSearch("Zed"); }, {Pk(19, {"Zed"})}},
         {"WarpMeTo", [] { ov::SendWarpMeTo("a"); }, {Pk(22, {"a"})}},
