@@ -207,7 +207,12 @@ FrmSpellEditor::FrmSpellEditor() : RecordEditor(EditorKind::Spell, kForm, [] { g
         {chkBSpeed, scrlBSpeed, lblBSpeed, kBuffMax, kBuffPercentMax},
         {chkBMagic, scrlBMagic, lblBMagic, kBuffMax, kBuffPercentMax},
     };
-    for (const auto &[check, bar, label, absolute, percent] : modes) {
+    for (const auto &mode : modes) {
+        // Plain copies: lambdas may not capture structured bindings everywhere.
+        QCheckBox *check = std::get<0>(mode);
+        QScrollBar *bar = std::get<1>(mode);
+        ClickLabel *label = std::get<2>(mode);
+        const int absolute = std::get<3>(mode), percent = std::get<4>(mode);
         const std::string procedure = check->objectName().toStdString() + "_Click";
         connect(check, &QCheckBox::stateChanged, this, [=, this] {
             Guard(kForm, procedure, [=, this] { SetPercent(check, bar, label, absolute, percent); });
