@@ -484,7 +484,7 @@ bool Run(const Command &c)
     } else if (verb == "clear") {
         if (auto *box = qobject_cast<QTextEdit *>(control))
             box->clear();
-        if (auto *line = qobject_cast<QLineEdit *>(control))
+        else if (auto *line = qobject_cast<QLineEdit *>(control))
             line->clear();
     } else if (verb == "check") {
         if (auto *button = qobject_cast<QAbstractButton *>(control))

@@ -4,6 +4,7 @@
 #include "core/editor_flags.h"
 #include "core/globals.h"
 #include "core/guard.h"
+#include "editors/editor_controls.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
@@ -19,12 +20,6 @@ constexpr const char *kForm = "frmClassEditor";
 constexpr int kNameWidth = 20;
 constexpr int kMaxStat = 999;
 constexpr int kPreviewMs = 50;
-
-// A bar's value as its label shows it: a blank before a number that is not negative.
-QString BarText(int v)
-{
-    return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v);
-}
 
 // The last sprite the bar offers: each sprite has twelve frame files.
 int LastSprite()
