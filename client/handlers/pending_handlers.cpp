@@ -18,6 +18,4 @@ void Data_SearchMap(const Fields &Parse)
     CountPending(Parse);
 }
 
-// ---- Items ----
-
 } // namespace ov
