@@ -5,8 +5,11 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "platform/input_box.h"
+#include "app/game_loop.h"
 #include "app/test_hook.h"
+#include "core/globals.h"
 #include "platform/ui/controls.h"
+#include "render/weather.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -282,6 +285,14 @@ bool Run(const Command &c)
     }
     if (verb == "report") {
         TestReportWindows();
+        return true;
+    }
+    if (verb == "weather") {
+        // Once a pass of the game loop has run: the loop sets the weather up as it starts.
+        if (!WaitFor(c, InGame && Loop.FrameStart != 0, kDefaultWaitMs))
+            return false;
+        SeedWeatherRandom(c.words.value(1).toUInt());
+        InitWeather();
         return true;
     }
     if (verb == "answer" || verb == "cancel") {

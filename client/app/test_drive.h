@@ -43,6 +43,8 @@
 //   shot <window> <file>             saves the window as drawn (PNG or BMP by the name)
 //   menu <window> <item>             runs the menu item of that name (an action)
 //   report                           writes the windows and controls
+//   weather <seed>                   once in the game: the rain's or snow's particles anew from a seed
+//                                    (their number is random otherwise, as few as one)
 //   sleep <ms>
 //   quit
 // A wait that times out or a control that cannot be found writes FAIL and ends

@@ -144,7 +144,8 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     camera.start(500);
 
     // The world ends the run (the script's wait is only a bound).
-    folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "sleep 250000\nquit\n");
+    // Seed 3 gives 83 particles: the number is random (as few as one) unless seeded.
+    folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "weather 3\nsleep 250000\nquit\n");
     const ovtest::ClientReport run = folder.Run(
         {{"OV_TEST_DRIVE", folder.File("drive.txt")},
          {"QT_QPA_PLATFORM", "xcb"},
