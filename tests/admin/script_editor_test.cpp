@@ -13,6 +13,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -172,6 +174,80 @@ TEST_F(ScriptEditorTest, ANewScriptAsksBeforeItReplacesUnsavedEdits)
     EXPECT_EQ(Editor()->EditorText(), "Sub Other\r\nEnd Sub\r\n");
     EXPECT_EQ(Editor()->Script(), ov::ScriptKind::Main);
     EXPECT_FALSE(Editor()->Unsaved());
+}
+
+// Keys typed into the editor as a user types them.
+void Type(QWidget *to, Qt::Key key, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+void TypeText(QWidget *to, const std::string &text)
+{
+    for (char c : text)
+        Type(to, static_cast<Qt::Key>(QChar::fromLatin1(c).toUpper().unicode()), QString(QChar::fromLatin1(c)));
+}
+
+TEST(MemberListTest, OffersEachWordOfTheScriptOnceInTheListsOrder)
+{
+    EXPECT_EQ(ov::MemberListEntries("Zeta.Player alpha _x 9z x1 player Player zeta x \xE9t\xE9 \r\nalpha"),
+              (std::vector<std::string>{"alpha", "Player", "player", "x1", "Zeta", "zeta"}));
+    EXPECT_TRUE(ov::MemberListEntries("").empty());
+}
+
+TEST_F(ScriptEditorTest, TheMemberListReplacesWhatWasTypedAfterTheDot)
+{
+    const std::string line2 = "    n = GetPlayerName(index)";
+    Receive(kMain, "Sub Main\r\n" + line2 + "\r\nEnd Sub\r\n");
+    ov::FrmEditor *ed = Editor();
+    ASSERT_NE(ed, nullptr);
+    QsciScintilla *rt = ed->RT;
+    const auto line = [rt](int n) { return rt->text(n).toStdString(); };
+
+    // "." remembers the column after it and shows the list; typing narrows it
+    // and Enter takes the entry in place of what was typed.
+    rt->setCursorPosition(1, static_cast<int>(line2.size()));
+    TypeText(rt, ".");
+    EXPECT_EQ(ed->CompletionColumn, static_cast<int>(line2.size()) + 1);
+    ASSERT_TRUE(rt->isListActive());
+    TypeText(rt, "getp");
+    Type(rt, Qt::Key_Return, "\r");
+    EXPECT_FALSE(rt->isListActive());
+    EXPECT_EQ(line(1), line2 + ".GetPlayerName\r\n");
+    EXPECT_TRUE(ed->CompletionText.empty());
+
+    // Tab chooses too; Escape closes the list and inserts nothing, and a later
+    // Enter is an ordinary line break.
+    TypeText(rt, ".in");
+    Type(rt, Qt::Key_Tab, "\t");
+    EXPECT_EQ(line(1), line2 + ".GetPlayerName.index\r\n");
+    TypeText(rt, ".Su");
+    ASSERT_TRUE(rt->isListActive());
+    Type(rt, Qt::Key_Escape);
+    EXPECT_FALSE(rt->isListActive());
+    Type(rt, Qt::Key_Return, "\r");
+    EXPECT_EQ(line(1), line2 + ".GetPlayerName.index.Su\r\n");
+    EXPECT_EQ(rt->lines(), 5);
+
+    // Without a chosen entry the completion does nothing; a caret moved before
+    // the remembered column replaces nothing but inserts at the caret.
+    const std::string before = ed->EditorText();
+    ed->InsertCompletion();
+    EXPECT_EQ(ed->EditorText(), before);
+    rt->setCursorPosition(0, 3);
+    ed->CompletionColumn = 8;
+    ed->CompletionText = "X";
+    ed->InsertCompletion();
+    EXPECT_EQ(line(0), "SubX Main\r\n");
+    // Within the line: from the column to the caret.
+    rt->setCursorPosition(0, 9);
+    ed->CompletionColumn = 5;
+    ed->CompletionText = "Start";
+    ed->InsertCompletion();
+    EXPECT_EQ(line(0), "SubX Start\r\n");
+    EXPECT_TRUE(ed->Unsaved());
 }
 
 TEST_F(ScriptEditorTest, ATextWithTheFramingBytesIsRefusedAndStaysInTheEditor)
