@@ -222,7 +222,7 @@ bool PlayerHas(int slot, const QString &keyValue)
 }
 
 // Starts or goes on with a wait; true once `done` holds, a failure after ms.
-bool WaitFor(const Command &c, bool done, int ms)
+bool WaitFor(const Command &c, bool done, int ms, const std::string &state = {})
 {
     Drive &d = TheDrive();
     if (!d.waiting) {
@@ -230,7 +230,7 @@ bool WaitFor(const Command &c, bool done, int ms)
         d.waited.start();
     }
     if (!done && d.waited.elapsed() > ms)
-        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString());
+        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString() + (state.empty() ? "" : "; now: " + state));
     return done;
 }
 
@@ -319,7 +319,9 @@ bool Run(const Command &c)
     if (verb == "until" && c.words.value(1) == "player") {
         // until player <slot|me> <key>=<value> [ms] [tag]
         const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
-        const bool done = WaitFor(c, PlayerHas(PlayerSlot(c.words.value(2)), c.words.value(3)), ms);
+        const int slot = PlayerSlot(c.words.value(2));
+        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms,
+                                  "slot " + std::to_string(slot) + " " + PlayerLine(slot) + " in game=" + std::to_string(InGame));
         if (done && c.words.size() > 5)
             ReportPlayer(c.words.value(2), c.words.value(5));
         return done;
