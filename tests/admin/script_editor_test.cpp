@@ -88,13 +88,13 @@ TEST_F(ScriptEditorTest, SaveSendsTheScriptByteForByteUnderTheCodeOfTheScriptTha
         std::string saved; // what Save sends, when it is not the text
     };
     const std::vector<Case> cases = {
-        {"three lines, no final break", kMain, "Sub A\r\n  x = 1\r\nEnd Sub", "\x2D"},
-        {"leading and trailing blanks", kSettings, "   Const A = 1\r\n\t\r\n  ", "\xEE"},
-        {"final line break", kMain, "Sub B\r\nEnd Sub\r\n", "\x2D"},
-        {"bare line feeds and a bare return", kSettings, "a\nb\rc\n", "\xEE"},
-        {"empty", kMain, "", "\x2D"},
-        {"every byte a field can hold", kSettings, everyByte, "\xEE"},
-        {"almost 1 MiB", kMain, big, "\x2D"},
+        {"three lines, no final break", kMain, "Sub A\r\n  x = 1\r\nEnd Sub", "\x2D", ""},
+        {"leading and trailing blanks", kSettings, "   Const A = 1\r\n\t\r\n  ", "\xEE", ""},
+        {"final line break", kMain, "Sub B\r\nEnd Sub\r\n", "\x2D", ""},
+        {"bare line feeds and a bare return", kSettings, "a\nb\rc\n", "\xEE", ""},
+        {"empty", kMain, "", "\x2D", ""},
+        {"every byte a field can hold", kSettings, everyByte, "\xEE", ""},
+        {"almost 1 MiB", kMain, big, "\x2D", ""},
         // A NUL is kept while editing; like every edited text, the save drops it.
         {"a NUL byte", kSettings, std::string("a\0b\r\n", 5), "\xEE", "ab\r\n"},
     };
@@ -252,7 +252,7 @@ TEST_F(ScriptEditorTest, TheMemberListReplacesWhatWasTypedAfterTheDot)
 
 TEST_F(ScriptEditorTest, ATextWithTheFramingBytesIsRefusedAndStaysInTheEditor)
 {
-    for (const QString typed : {QString(QChar(0xED)), QString(QChar(0xFF))}) {
+    for (const QString &typed : {QString(QChar(0xED)), QString(QChar(0xFF))}) {
         game.ClearSent();
         game.app.messages.clear();
         Receive(kMain, "Sub A\r\nEnd Sub\r\n");
