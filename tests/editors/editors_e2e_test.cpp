@@ -1,6 +1,6 @@
 // The real client in the peer's local world, with the demo account's staff
-// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/spell", "/quest" and
-// "/shop" typed into the chat line each bring the record picker; a record is
+// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/item", "/spell",
+// "/quest" and "/shop" typed into the chat line each bring the record picker; a record is
 // chosen by the picker's search, edited and saved, and the world keeps it. A
 // screenshot taken while the sign editor is open shows it with the skin's sign
 // picture.
@@ -70,6 +70,7 @@ bool BlockAnywhere(const QImage &shot, const QImage &picture)
 const std::pair<const char *, const char *> kSaved[] = {
     {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"},
     {"class", "Wizard"},    {"spell", "Fire Ball"}, {"quest", "Lost Amulet"}, {"shop", "Forge"},
+    {"item", "Long Sword"},
 };
 
 class EditorsE2E : public ::testing::Test {
@@ -109,11 +110,12 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
         PickSecond("/sign") + "wait frmSignEditor txtHeader\nvalue frmSignEditor txtHeader\n" +
         "until file " + shotDone + "\n" + Retype("frmSignEditor", "txtHeader", "Town Board") +
         "click frmSignEditor cmdSubmit\n" +
-        // The book, the arrow kind, the moral, the class, the spell, the quest and the shop.
+        // The book, the arrow kind, the moral, the class, the item, the spell, the quest and the shop.
         PickSecond("/book") + Retype("frmBookEditor", "txtBookTitle", "Diary Two") + "click frmBookEditor cmdOk\n" +
         PickSecond("/arrow") + Retype("frmEditArrows", "txtName", "Iron Bolt") + "click frmEditArrows cmdOk\n" +
         PickSecond("/moral") + Retype("frmMoralEditor", "txtName", "Duel Ground") + "click frmMoralEditor cmdOk\n" +
         PickSecond("/class") + Retype("frmClassEditor", "txtName", "Wizard") + "click frmClassEditor cmdEditClass\n" +
+        PickSecond("/item") + Retype("frmItemEditor", "txtName", "Long Sword") + "click frmItemEditor cmdOk\n" +
         PickSecond("/spell") + Retype("frmSpellEditor", "txtName", "Fire Ball") + "click frmSpellEditor cmdOk\n" +
         PickSecond("/quest") + Retype("frmQuestEditor", "txtName", "Lost Amulet") + "click frmQuestEditor cmdSubmit\n" +
         PickSecond("/shop") + Retype("frmShopEditor", "txtName", "Forge") + "click frmShopEditor cmdOk\n" +
@@ -154,7 +156,7 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: frmIndex", "File: frmSignEditor", "File: frmBookEditor",
                                "File: frmEditArrows", "File: frmMoralEditor", "File: frmClassEditor",
-                               "File: frmSpellEditor", "File: frmQuestEditor",
+                               "File: frmSpellEditor", "File: frmQuestEditor", "File: frmItemEditor",
                                "File: frmShopEditor"})
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
 }

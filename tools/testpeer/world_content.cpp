@@ -16,6 +16,43 @@ std::string S(long long v)
     return std::to_string(v);
 }
 
+int LastItem(const World &w)
+{
+    return w.sizes.items;
+}
+
+// An item as its save carries it after the number: name, picture, type,
+// limit one, the three data, the arrow kind, class, guild, level, shop value,
+// access, book, description, the four requirements, the seven bonuses,
+// experience bonus, attack speed, not repairable, element, rarity, bound, the
+// two regenerations, the two sounds, maximum damage, stack limit and lot.
+constexpr size_t kItemFields = 39;
+
+std::map<int, WorldRecord> FirstItems(const World &)
+{
+    // The items world_items hands out, so that the records agree with what a player holds.
+    std::map<int, WorldRecord> items;
+    for (int n = 1; n <= 8; ++n) {
+        const WorldItemKind *k = WorldItemKindOf(n);
+        if (!k)
+            continue;
+        WorldRecord r = {k->name, S(k->pic), S(k->type), "0", S(k->data1), S(k->data2), "0", "0", "0", "",
+                         "0",     S(k->value), "0",      "0", ""};
+        r.resize(kItemFields, "0");
+        r[27] = "1000"; // attack speed
+        items[n] = r;
+    }
+    return items;
+}
+
+// The item update: name, picture, type, the three data, shop value, attack speed, rarity, class.
+std::vector<std::string> ItemUpdateFields(const World &, int, const WorldRecord &r)
+{
+    if (r.size() < kItemFields)
+        return {};
+    return {r[0], r[1], r[2], r[4], r[5], r[6], r[11], r[27], r[30], r[8]};
+}
+
 int LastSpell(const World &w)
 {
     return w.sizes.spells;
@@ -124,6 +161,8 @@ std::vector<std::string> NameOnly(const World &, int, const WorldRecord &r)
 std::vector<WorldRecordKind> ContentRecordKinds()
 {
     return {
+        {"item", EditItem, ItemData, ItemData, SaveItem, UpdateItem, kRightEditItems, 1, LastItem, kItemFields,
+         "t00000000t0000t000000000000000000000000", FirstItems, nullptr, ItemUpdateFields, nullptr},
         {"spell", EditSpell, SpellData, SpellData, SaveSpell, UpdateSpell, kRightEditSpells, 1, LastSpell, 29,
          "t000000t000000000000000000000", FirstSpells, nullptr, SpellUpdateFields, nullptr},
         {"shop", RequestEditShop, RequestShop, ShopData, SaveShop, UpdateShop, kRightEditShops, 1, LastShop,
