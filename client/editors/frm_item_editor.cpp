@@ -36,6 +36,9 @@ constexpr int kBonusMax = 9999;      // bonuses and regeneration: -9999 to 9999
 constexpr int kAttackSpeedDefault = 1000;
 constexpr int kPicMax = std::numeric_limits<int16_t>::max();
 constexpr double kTw = 15;           // twips a pixel
+// Number boxes take any number their record field holds, so a stored value
+// is never cut short (the checks refuse what lies outside).
+constexpr int kNumberChars = 11;     // "-2147483648"
 
 const char *const kTypeNames[kItemTypes] = {
     "None",          "Weapon",        "Armor",         "Helmet",        "Shield",     "Potion Add HP",
@@ -131,16 +134,16 @@ FrmItemEditor::FrmItemEditor() : RecordEditor(EditorKind::Item, kForm, [] { g_Fo
     for (const char *t : kTypeNames)
         cmbType->addItem(QString::fromLatin1(t));
     Label3 = MakeControl<ClickLabel>(general, "Label3", 8 * kTw, 68 * kTw, 70 * kTw, 17 * kTw, QStringLiteral("Min Dmg"));
-    txtStr = NumberBox(general, "txtStr", 80, 66, 50, 5);
+    txtStr = NumberBox(general, "txtStr", 80, 66, 50, kNumberChars);
     Caption(general, "Max", 140, 68, 30);
-    txtMax = NumberBox(general, "txtMax", 170, 66, 50, 5);
+    txtMax = NumberBox(general, "txtMax", 170, 66, 50, kNumberChars);
     Caption(general, "Durability", 8, 92);
-    txtDur = NumberBox(general, "txtDur", 80, 90, 50, 5);
+    txtDur = NumberBox(general, "txtDur", 80, 90, 50, kNumberChars);
     Caption(general, "Description", 8, 116);
     txtDesc = MakeControl<QLineEdit>(general, "txtDesc", 80 * kTw, 114 * kTw, 200 * kTw, 20 * kTw);
     txtDesc->setMaxLength(100);
     Caption(general, "Shop Value", 8, 140);
-    txtShopValue = NumberBox(general, "txtShopValue", 80, 138, 90, 10);
+    txtShopValue = NumberBox(general, "txtShopValue", 80, 138, 90, kNumberChars);
 
     // The sheet picker: a 6 x 4.5 cell view of the sheet, scrolled by row and column.
     picPic = MakeControl<QFrame>(general, "picPic", 8 * kTw, 162 * kTw, 192 * kTw, 144 * kTw);
@@ -179,7 +182,7 @@ FrmItemEditor::FrmItemEditor() : RecordEditor(EditorKind::Item, kForm, [] { g_Fo
     int top = 20;
     for (const ReqRow &r : rows) {
         Caption(reqs, r.caption, 8, top + 2, 50);
-        *r.box = NumberBox(reqs, r.name, 60, top, 60, 5);
+        *r.box = NumberBox(reqs, r.name, 60, top, 60, kNumberChars);
         top += 24;
     }
     Caption(reqs, "Class", 130, 22, 40);

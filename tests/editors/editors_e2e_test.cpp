@@ -1,6 +1,6 @@
 // The real client in the peer's local world, with the demo account's staff
-// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/item", "/spell",
-// "/quest" and "/shop" typed into the chat line each bring the record picker; a record is
+// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/item", "/npc",
+// "/spell", "/quest" and "/shop" typed into the chat line each bring the record picker; a record is
 // chosen by the picker's search, edited and saved, and the world keeps it. A
 // screenshot taken while the sign editor is open shows it with the skin's sign
 // picture.
@@ -70,7 +70,7 @@ bool BlockAnywhere(const QImage &shot, const QImage &picture)
 const std::pair<const char *, const char *> kSaved[] = {
     {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"},
     {"class", "Wizard"},    {"spell", "Fire Ball"}, {"quest", "Lost Amulet"}, {"shop", "Forge"},
-    {"item", "Long Sword"},
+    {"item", "Long Sword"}, {"npc", "Blue Slime"},
 };
 
 class EditorsE2E : public ::testing::Test {
@@ -110,12 +110,13 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
         PickSecond("/sign") + "wait frmSignEditor txtHeader\nvalue frmSignEditor txtHeader\n" +
         "until file " + shotDone + "\n" + Retype("frmSignEditor", "txtHeader", "Town Board") +
         "click frmSignEditor cmdSubmit\n" +
-        // The book, the arrow kind, the moral, the class, the item, the spell, the quest and the shop.
+        // The book, the arrow kind, the moral, the class, the item, the NPC, the spell, the quest, the shop.
         PickSecond("/book") + Retype("frmBookEditor", "txtBookTitle", "Diary Two") + "click frmBookEditor cmdOk\n" +
         PickSecond("/arrow") + Retype("frmEditArrows", "txtName", "Iron Bolt") + "click frmEditArrows cmdOk\n" +
         PickSecond("/moral") + Retype("frmMoralEditor", "txtName", "Duel Ground") + "click frmMoralEditor cmdOk\n" +
         PickSecond("/class") + Retype("frmClassEditor", "txtName", "Wizard") + "click frmClassEditor cmdEditClass\n" +
         PickSecond("/item") + Retype("frmItemEditor", "txtName", "Long Sword") + "click frmItemEditor cmdOk\n" +
+        PickSecond("/npc") + Retype("frmNpcEditor", "txtName", "Blue Slime") + "click frmNpcEditor cmdOk\n" +
         PickSecond("/spell") + Retype("frmSpellEditor", "txtName", "Fire Ball") + "click frmSpellEditor cmdOk\n" +
         PickSecond("/quest") + Retype("frmQuestEditor", "txtName", "Lost Amulet") + "click frmQuestEditor cmdSubmit\n" +
         PickSecond("/shop") + Retype("frmShopEditor", "txtName", "Forge") + "click frmShopEditor cmdOk\n" +
@@ -150,13 +151,17 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
     EXPECT_EQ(Kept("sign", 2, 1), "Rats in the cellar!") << "the lines not typed over are kept";
     EXPECT_EQ(Kept("class", 2, 1), "3") << "the class's strength as it was";
     EXPECT_EQ(road.classes[2].name, "Wizard");
+    // The slime's first drop (chance, item) and critical hit rate as they were.
+    EXPECT_EQ(Kept("npc", 2, 20), "2");
+    EXPECT_EQ(Kept("npc", 2, 21), "2");
+    EXPECT_EQ(Kept("npc", 2, 17), "5");
     ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
     EXPECT_TRUE(BlockAnywhere(shot, Picture("GUI/Default/Sign.png"))) << "no sign picture; see "
                                                                         << shotFile.toStdString();
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: frmIndex", "File: frmSignEditor", "File: frmBookEditor",
                                "File: frmEditArrows", "File: frmMoralEditor", "File: frmClassEditor",
-                               "File: frmSpellEditor", "File: frmQuestEditor", "File: frmItemEditor",
+                               "File: frmSpellEditor", "File: frmQuestEditor", "File: frmItemEditor", "File: frmNpcEditor",
                                "File: frmShopEditor"})
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
 }
