@@ -28,11 +28,6 @@ void Data_SendSign(const Fields &Parse)
     CountPending(Parse);
 }
 
-void Data_SearchMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 // ---- Guild permissions and user groups ----
 void Data_EditRestrictions(const Fields &Parse)
 {

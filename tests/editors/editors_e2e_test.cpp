@@ -10,6 +10,7 @@
 #include "testpeer/world_editors.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_search.h"
 #include "testpeer/world_staff.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,44 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
                                "File: frmSpellEditor", "File: frmQuestEditor", "File: frmItemEditor", "File: frmNpcEditor",
                                "File: frmShopEditor"})
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
+}
+
+TEST_F(EditorsE2E, SearchFindsAnItemsShopAndJumpsToItsMap)
+{
+    ovpeer::AttachWorldSearch(road, green);
+    std::vector<std::string> warps;
+    road.On(std::string(1, '\x18'), [&warps](ovpeer::World &, ovpeer::WorldSession &, const ovpeer::Packet &p) {
+        warps.push_back(p.fields.empty() ? std::string() : p.fields[0]);
+    });
+    // The red potion (item 2): the shops that sell it, the General Store's
+    // line followed into the search of its map, the map line warped to.
+    const std::string script = EnterGameScript(peer.Port()) + "until player me map=1\n" + Say("/search") +
+                               "wait frmSearch cmbItem\n"
+                               "check frmSearch optInShop 1\n"
+                               "select frmSearch cmbItem 2\n"
+                               "click frmSearch cmdOk\n"
+                               "until line frmSearch lstMaps General Store (#1) sells for 10 Gold.\n"
+                               "select frmSearch lstMaps 0\n"
+                               "click frmSearch cmdWarp\n"
+                               "until value frmSearch cmbShop 1: General Store\n"
+                               "until line frmSearch lstMaps Map: 1\n"
+                               "select frmSearch lstMaps 0\n"
+                               "click frmSearch cmdWarp\n"
+                               "until file " +
+                               folder.File("warped") + "\nquit\n";
+    folder.Write("drive.txt", script);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!warps.empty())
+            folder.Write("warped", "");
+    });
+    watch.start(200);
+    const ClientReport run = folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 180000);
+    watch.stop();
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.failures.empty()) << run.failures.front();
+    EXPECT_EQ(warps, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(folder.Read("Errors.txt").find("File: frmSearch"), std::string::npos);
 }
 
 } // namespace

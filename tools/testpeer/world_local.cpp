@@ -10,6 +10,7 @@
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_script.h"
+#include "testpeer/world_search.h"
 #include "testpeer/world_staff.h"
 
 namespace ovpeer {
@@ -28,6 +29,7 @@ void AttachLocalWorld(World &w)
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldSearch(w, map);
     AttachWorldScript(w);
 }
 
