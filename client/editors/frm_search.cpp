@@ -300,42 +300,39 @@ void FrmSearch::CopyAnswers()
     QGuiApplication::clipboard()->setText(FromAnsi(SearchCopyText(lines)));
 }
 
+int32_t FrmSearch::ChosenRecord(bool deleting, EditorKind &kind) const
+{
+    const QComboBox *list = VisibleList(&kind);
+    if (!list)
+        return 0;
+    const ListRights &r = RightsOf(kind);
+    if (!HasRight(r.edit)) {
+        MsgBox(deleting ? r.deleteRefused : r.editRefused, vbOKOnly, GameName);
+        return 0;
+    }
+    return std::max(list->currentIndex(), 0);
+}
+
 void FrmSearch::EditChosen()
 {
     EditorKind kind{};
-    const QComboBox *list = VisibleList(&kind);
-    if (!list)
-        return;
-    const ListRights &r = RightsOf(kind);
-    if (!HasRight(r.edit)) {
-        MsgBox(r.editRefused, vbOKOnly, GameName);
-        return;
-    }
-    if (list->currentIndex() < 1)
+    const int32_t n = ChosenRecord(false, kind);
+    if (n < 1)
         return;
     // As a pick in the record picker: this kind's editor is the one wanted,
     // so the record opens it when it comes.
     ClearEditorFlags();
     *KindInfo(kind).flag = true;
-    AskForRecord(kind, list->currentIndex());
+    AskForRecord(kind, n);
 }
 
 void FrmSearch::DeleteChosen()
 {
     EditorKind kind{};
-    const QComboBox *list = VisibleList(&kind);
-    if (!list)
-        return;
-    const ListRights &r = RightsOf(kind);
-    if (!HasRight(r.edit)) {
-        MsgBox(r.deleteRefused, vbOKOnly, GameName);
-        return;
-    }
-    const int32_t n = list->currentIndex();
+    const int32_t n = ChosenRecord(true, kind);
     if (n < 1)
         return;
     EditorIndex = n;
-    const EditorKindInfo &info = KindInfo(kind);
     if (MsgBox("Are you sure you wish to delete " + RecordName(kind, n) + "?", vbOKCancel, GameName) != vbOK)
         return;
     // A delete that can not be sent changes nothing here either.
@@ -349,7 +346,7 @@ void FrmSearch::DeleteChosen()
         Shop[n] = ShopRec{};
     else
         Npc[n] = NpcRec{};
-    info.save(n);
+    KindInfo(kind).save(n);
 }
 
 FrmSearch *frmSearch() { return g_Form.Get(); }

@@ -65,6 +65,9 @@ public:
 private:
     // The visible record list and its kind; none with the type "Map".
     QComboBox *VisibleList(EditorKind *kind) const;
+    // The chosen record of the visible list (0: none), after the rights
+    // check of Edit or Delete, which says when the right is missing.
+    int32_t ChosenRecord(bool deleting, EditorKind &kind) const;
 
     SearchType type_ = SearchType::Item;
     int32_t sentKind_ = 0;
