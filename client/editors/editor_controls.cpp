@@ -86,12 +86,10 @@ int LastSpriteOfBar()
 
 void DrawSpritePreview(PictureForm *box, int64_t sprite)
 {
-    const int64_t file = GetSpriteFile(sprite, 1, 0);
-    if (file > NumSprites)
+    const QImage *frame = FrontSpriteFrame(sprite);
+    if (!frame)
         return;
-    ReadySpriteSurface(file);
-    if (file >= 0 && static_cast<size_t>(file) < SpriteSheet.size() && !SpriteSheet[size_t(file)].IsNull())
-        box->DrawOnBox(SpriteSheet[size_t(file)].Image(), QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
+    box->DrawOnBox(*frame, QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
     box->update();
 }
 
