@@ -76,10 +76,10 @@ BarRow Bar(QWidget *parent, const char *caption, const char *bar, const char *la
 {
     BarRow r = MakeBar(parent, kForm, caption, bar, label, left * kTw, top * kTw, lo, hi, std::move(text),
                        std::move(changed), start);
-    SetLeft(r.bar, (left + 72) * kTw, Scale::Twips);
-    SetWidth(r.bar, 110 * kTw, Scale::Twips);
-    SetLeft(r.label, (left + 186) * kTw, Scale::Twips);
-    SetWidth(r.label, 80 * kTw, Scale::Twips);
+    SetLeft(r.bar, (left + 82) * kTw, Scale::Twips);
+    SetWidth(r.bar, 88 * kTw, Scale::Twips);
+    SetLeft(r.label, (left + 174) * kTw, Scale::Twips);
+    SetWidth(r.label, 110 * kTw, Scale::Twips);
     return r;
 }
 
@@ -213,7 +213,7 @@ FrmItemEditor::FrmItemEditor() : RecordEditor(EditorKind::Item, kForm, [] { g_Fo
     scrlRarity->setRange(0, 14);
     // White over dark copies shifted a pixel or two, so the text reads outlined.
     const char *const shadows[] = {"lblRarityBG", "lblRarityBG2", "lblRarityBG3"};
-    const int shifts[][2] = {{1, 1}, {2, 2}, {-1, -1}};
+    const int shifts[][2] = {{1, 0}, {0, 1}, {1, 1}};
     for (int i = 0; i < 3; ++i) {
         auto *s = MakeControl<ClickLabel>(rarity, shadows[i], (190 + shifts[i][0]) * kTw, (22 + shifts[i][1]) * kTw,
                                           80 * kTw, 20 * kTw, QStringLiteral("Rarity"));
@@ -315,7 +315,7 @@ FrmItemEditor::FrmItemEditor() : RecordEditor(EditorKind::Item, kForm, [] { g_Fo
     const char *const names[] = {"cmdCancel", "cmdClear", "cmdSaveandEdit", "cmdOk"};
     const char *const texts[] = {"Cancel", "Clear", "Save and Edit More", "Save"};
     QPushButton **buttons[] = {&cmdCancel, &cmdClear, &cmdSaveandEdit, &cmdOk};
-    const int lefts[] = {592, 652, 712, 822}, widths[] = {56, 56, 106, 60};
+    const int lefts[] = {592, 648, 704, 828}, widths[] = {54, 54, 122, 54};
     for (int i = 0; i < 4; ++i)
         *buttons[i] = MakeControl<QPushButton>(page, names[i], lefts[i] * kTw, 386 * kTw, widths[i] * kTw, 26 * kTw,
                                                QString::fromLatin1(texts[i]));
