@@ -280,4 +280,33 @@ TEST_F(ItemEditor, TheSheetPickerClearAndSounds)
     EXPECT_EQ(ov::ItemSoundFile(3, "sfx/critical.wav", "critical"), "sfx/critical/critical3.wav");
 }
 
+TEST_F(ItemEditor, EveryNumberAtItsEdgesOpensFittedOrIsRefused)
+{
+    // Each number of the record at -1, 0, a byte's top, a 32-bit number's
+    // top. A record with a number its field cannot hold (-1 in a byte, the
+    // 32-bit top in a 16-bit field) is refused: no window, nothing sent. Any
+    // other opens (values the window cannot show fitted and said), and its
+    // save sends a record.
+    for (const std::string v : {"-1", "0", "255", "2147483647"}) {
+        Strings record(40, v);
+        record[0] = "7";
+        record[1] = "Edge", record[10] = "", record[kDesc] = "";
+        game.ClearSent();
+        if (v == "-1" || v == "2147483647") {
+            Record(ov::EditorKind::Item, 7, 59, record);
+            EXPECT_FALSE(ov::frmItemEditorLoaded()) << v;
+            EXPECT_TRUE(game.sent.empty()) << v;
+            continue;
+        }
+        WhileOpen(ItemWindow, [] {
+            ov::FrmItemEditor *f = ov::frmItemEditor();
+            for (QLineEdit *box : {f->txtStr, f->txtDur, f->txtStrReq, f->txtDefReq, f->txtSpeedReq, f->txtMagicReq,
+                                   f->txtLevelReq, f->txtShopValue, f->txtMax, f->txtStackLimit, f->txtTotalStacks})
+                box->setText("0");
+            f->cmdOk->click();
+        }, [&] { Open(record); });
+        EXPECT_EQ(game.Requests().size(), 1u) << v;
+    }
+}
+
 } // namespace

@@ -175,4 +175,33 @@ TEST(NpcRangeText, AShopKeepersRangeIsTheWayItFaces)
         EXPECT_EQ(ov::NpcRangeText(c.behavior, c.range).toStdString(), c.text) << c.behavior << " " << c.range;
 }
 
+TEST_F(NpcEditor, EveryNumberAtItsEdgesOpensFittedOrIsRefused)
+{
+    // As for items: -1 and the 32-bit top do not fit the record's bytes, so
+    // those records are refused; the others open, and no drop of an item
+    // that does not exist is sent.
+    for (const std::string v : {"-1", "0", "255", "2147483647"}) {
+        Strings record(51, v);
+        record[0] = "1";
+        record[1] = "Edge", record[2] = "", record[20] = "False";
+        game.ClearSent();
+        if (v == "-1" || v == "2147483647") {
+            Record(ov::EditorKind::Npc, 1, 85, record);
+            EXPECT_FALSE(ov::frmNpcEditorLoaded()) << v;
+            EXPECT_TRUE(game.sent.empty()) << v;
+            continue;
+        }
+        WhileOpen(NpcWindow, [] {
+            ov::FrmNpcEditor *f = ov::frmNpcEditor();
+            for (QLineEdit *box : {f->txtStartHP, f->txtExpGiven, f->txtSpawnSecs})
+                box->setText("1");
+            f->cmdOk->click();
+        }, [&] { Open(record); });
+        ASSERT_EQ(game.Requests().size(), 1u) << v;
+        for (int d = 0; d < 10; ++d)
+            EXPECT_NE(game.Requests()[0].fields.at(size_t(kDrops + 1 + 3 * d)), "2147483647")
+                << v << ": a drop of an item that does not exist";
+    }
+}
+
 } // namespace
