@@ -70,10 +70,9 @@ void Compact()
 
 // Takes the next complete packet out of the buffer; false when none is complete.
 // The view points into the buffer: it holds until the buffer next changes,
-// that is until the next take or arrival.
+// that is until the next arrival (the taken bytes are dropped only then).
 bool TakePacket(std::string_view &packet)
 {
-    Compact();
     const size_t from = std::max(g_Head, g_NoEndBefore);
     const void *hit = from < g_Buffer.size() ? std::memchr(g_Buffer.data() + from, END, g_Buffer.size() - from)
                                              : nullptr;
