@@ -28,6 +28,7 @@ std::unique_ptr<Socket> g_Socket;
 PacketDispatcher g_Dispatch;
 std::function<void(std::string_view)> g_SendTap;
 std::function<void(int64_t)> g_DataArrival;
+std::function<void(bool)> g_ReceivePass;
 
 // The receive buffer: bytes before g_Head are taken; no END lies in
 // [g_Head, g_NoEndBefore), so a partial packet is not searched again on every arrival.
@@ -183,6 +184,8 @@ void IncomingData(int64_t bytesTotal)
 
 void ReceiveBytes(std::string_view bytes)
 {
+    if (g_ReceivePass)
+        g_ReceivePass(true);
     int code = -1; // the code of the packet being handled, for the error log
     Guard(kModule, [&code] { return IncomingProcedure(code); }, [&] {
         Compact();
@@ -199,6 +202,8 @@ void ReceiveBytes(std::string_view bytes)
         if (g_Buffer.size() - g_Head >= kMaxPendingBytes)
             DropOverflowingConnection();
     });
+    if (g_ReceivePass)
+        g_ReceivePass(false);
 }
 
 bool IsPlaying(int32_t index)
@@ -213,6 +218,11 @@ bool IsPlaying(int32_t index)
 size_t PendingBytes()
 {
     return g_Buffer.size() - g_Head;
+}
+
+void SetReceivePassHook(std::function<void(bool begins)> hook)
+{
+    g_ReceivePass = std::move(hook);
 }
 
 void SetPacketDispatcher(PacketDispatcher dispatcher)

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/ui/window_utils.h"
 #include "skin/skin_values.h"
+#include "platform/events.h"
 
 #include <QInputDialog>
 
@@ -19,9 +20,12 @@ void AskSize(QWidget *control, Scale scale, const char *prompt, bool width)
 {
     const double current = width ? GetWidth(control, scale) : GetHeight(control, scale);
     bool ok = false;
-    const QString answer = QInputDialog::getText(control->window(), QString::fromLatin1(kProgramTitle),
-                                                 QString::fromLatin1(prompt), QLineEdit::Normal,
-                                                 QString::fromStdString(SingleText(current)), &ok);
+    QString answer;
+    RunModal([&] {
+        answer = QInputDialog::getText(control->window(), QString::fromLatin1(kProgramTitle),
+                                       QString::fromLatin1(prompt), QLineEdit::Normal,
+                                       QString::fromStdString(SingleText(current)), &ok);
+    });
     if (!ok)
         return;
     auto v = StrictValue(answer.toStdString());
