@@ -190,4 +190,22 @@ void BM_TrafficIncomingAndHandleData(benchmark::State &state)
 }
 BENCHMARK(BM_TrafficIncomingAndHandleData);
 
+// One server information message asking for the largest tables (32,767
+// entries each): what it costs before any record is written.
+void BM_ServerInfoLargestTables(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    ov::SetAppPath(dir.path().toStdString());
+    std::vector<std::string> fields = {"Ostravale"};
+    for (int i = 0; i < 11; ++i)
+        fields.push_back("32767");
+    for (const char *f : {"0", "0", "", "0", "0", "32767", "Strength", "Defense", "Speed", "Magic"})
+        fields.push_back(f);
+    const std::string packet = Packet(218, fields);
+    const std::string_view body(packet.data(), packet.size() - 1);
+    for (auto _ : state)
+        ov::HandleData(body);
+}
+BENCHMARK(BM_ServerInfoLargestTables)->Unit(benchmark::kMillisecond);
+
 } // namespace

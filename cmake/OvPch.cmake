@@ -8,9 +8,16 @@ set(OV_PCH_QT_WIDGETS <QApplication> <QCheckBox> <QComboBox> <QKeyEvent> <QLabel
                       <QMouseEvent> <QPushButton> <QScrollBar> <QTextEdit> <QWidget>)
 set(OV_PCH_TESTS <gtest/gtest.h>)
 
+# -DOV_PCH=OFF builds without them: slower, but it shows a file that compiles
+# only because the precompiled header brought in what it forgot to include.
+option(OV_PCH "Use precompiled headers" ON)
+
 # ov_precompile(<target> <header list names>...): gives the target its own
 # precompiled header made of the named lists.
 function(ov_precompile target)
+  if(NOT OV_PCH)
+    return()
+  endif()
   set(headers)
   foreach(list ${ARGN})
     list(APPEND headers ${${list}})
@@ -21,5 +28,8 @@ endfunction()
 # ov_precompile_like(<target> <from>): the target uses <from>'s precompiled
 # header (both must be compiled with the same flags and definitions).
 function(ov_precompile_like target from)
+  if(NOT OV_PCH)
+    return()
+  endif()
   target_precompile_headers(${target} REUSE_FROM ${from})
 endfunction()

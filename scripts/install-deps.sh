@@ -13,6 +13,7 @@ pkgs=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth imagemagick
   locales
+  clang libclang-rt-dev
 )
 # The number readers are tested under these locales (a comma as decimal mark).
 locales_needed=(de_DE fr_FR)

@@ -8,8 +8,23 @@ jobs=$(nproc)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOV_SANITIZE=ON -DOV_BENCH=ON >/dev/null
 cmake --build build-test -j "$jobs"
+# The fuzz targets: a clang build of their own, made when clang is there. Each
+# replays its seed corpus and then runs a fixed number of inputs.
+fuzz=0
+if command -v clang++ >/dev/null; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DOV_FUZZ=ON \
+    -DOV_TESTS=OFF -DOV_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$jobs" --target fuzzers
+  fuzz=1
+fi
+status=0
 # Tests that need a real window run under a virtual display.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-test --output-on-failure -j "$jobs"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-test --output-on-failure -j "$jobs" || status=1
+else
+  ctest --test-dir build-test --output-on-failure -j "$jobs" || status=1
 fi
-exec ctest --test-dir build-test --output-on-failure -j "$jobs"
+if [ "$fuzz" = 1 ]; then
+  ctest --test-dir build-fuzz --output-on-failure -j "$jobs" || status=1
+fi
+exit "$status"

@@ -1,6 +1,8 @@
-// The staff chat viewer: a box of the chat lines the server mirrors to staff,
-// and its pause, during which the lines wait in a hidden list. Its other
-// controls come with the administration tools.
+// The staff chat viewer: every chat line the server mirrors to the top staff
+// level, each in its colour, and a pause during which new lines wait in a
+// queue and are written out in order when it ends. The box keeps the newest
+// kViewerLines lines and the queue the newest kViewerQueue; a queued line
+// keeps its text and its colour code apart.
 #pragma once
 
 #include "platform/ui/controls.h"
@@ -11,17 +13,24 @@
 
 namespace ov {
 
+inline constexpr int kViewerLines = 1000;
+inline constexpr int kViewerQueue = 1000;
+
 class FrmChatViewer : public PictureForm {
     Q_OBJECT
 public:
     FrmChatViewer();
+    void Form_Load();
 
     QTextEdit *txtChat;
     QListWidget *lstChat; // the pause queue; never shown
-    QCheckBox *chkPause;
+    QCheckBox *chkPause;  // drawn as a toggle button
 };
 
 FrmChatViewer *frmChatViewer();
 bool frmChatViewerLoaded();
+
+// Writes the queued lines out in order and empties the queue.
+void ReplayViewerQueue();
 
 } // namespace ov

@@ -1,71 +1,155 @@
-// The staff statistics window's controls.
+// The staff statistics editor.
 #include "admin/frm_player_stats.h"
 
+#include "admin/staff_checks.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/panel_state.h"
 #include "core/tables.h"
+#include "net/requests_records.h"
+#include "net/requests_staff.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
+
+#include <QRegularExpressionValidator>
+
+#include <limits>
 
 namespace ov {
 namespace {
 
 FormSlot<FrmPlayerStats> g_Form;
+constexpr const char *kForm = "frmPlayerStats";
+constexpr double kRowTop = 1680, kRowStep = 330;
 
-QLineEdit *Box(QWidget *parent, const char *name, int row, int column = 0)
-{
-    return MakeControl<QLineEdit>(parent, name, 1560 + column * 2880, 600 + row * 420, 1320, 315);
-}
+struct Row {
+    QLineEdit *FrmPlayerStats::*box;
+    const char *name, *caption;
+    int limit; // what a user may type; 0: no limit
+};
+const Row kRows[] = {
+    {&FrmPlayerStats::txtName, "txtName", "Name:", 20},
+    {&FrmPlayerStats::txtPass, "txtPass", "Password:", 20},
+    {&FrmPlayerStats::txtSerial, "txtSerial", "Serial:", 20},
+    {&FrmPlayerStats::txtLevel, "txtLevel", "Level:", 5},
+    {&FrmPlayerStats::txtExp, "txtExp", "Experience:", 10},
+    {&FrmPlayerStats::txtPK, "txtPK", "P K:", 0},
+    {&FrmPlayerStats::txtSTR, "txtSTR", "STR:", 7},
+    {&FrmPlayerStats::txtDEF, "txtDEF", "DEF:", 7},
+    {&FrmPlayerStats::txtSPEED, "txtSPEED", "SPEED :", 7},
+    {&FrmPlayerStats::txtMAGI, "txtMAGI", "MAGI:", 7},
+    {&FrmPlayerStats::txtPOINTS, "txtPOINTS", "Stat Points:", 0},
+    {&FrmPlayerStats::txtGuild, "txtGuild", "Guild:", 20},
+    {&FrmPlayerStats::txtGuildAcronym, "txtGuildAcronym", "Guild Acronym:", 7},
+    {&FrmPlayerStats::txtGuildAccess, "txtGuildAccess", "Guild Access:", 1},
+};
 
-ClickLabel *Caption(QWidget *parent, const char *text, int row, int column = 0)
+QLabel *Caption(QWidget *parent, const char *text, double top)
 {
-    auto *l = MakeControl<ClickLabel>(parent, "", 240 + column * 2880, 630 + row * 420, 1260, 255,
-                                      QString::fromLatin1(text));
+    auto *l = MakeControl<QLabel>(parent, "", 120, top + 30, 1320, 255, QString::fromLatin1(text));
     l->setObjectName(QString());
     return l;
+}
+
+// The numbers of the save, each checked to 0..top: the text must read as a number.
+struct NumberBox {
+    QLineEdit *FrmPlayerStats::*box;
+    double PlayerStatsEditRec::*field;
+    int64_t top;
+};
+constexpr int64_t kTop = std::numeric_limits<int32_t>::max();
+const NumberBox kNumbers[] = {
+    {&FrmPlayerStats::txtLevel, &PlayerStatsEditRec::Level, kTop},
+    {&FrmPlayerStats::txtExp, &PlayerStatsEditRec::Exp, kTop},
+    {&FrmPlayerStats::txtPK, &PlayerStatsEditRec::PK, 255},
+    {&FrmPlayerStats::txtSTR, &PlayerStatsEditRec::STR, kTop},
+    {&FrmPlayerStats::txtDEF, &PlayerStatsEditRec::DEF, kTop},
+    {&FrmPlayerStats::txtSPEED, &PlayerStatsEditRec::SPEED, kTop},
+    {&FrmPlayerStats::txtMAGI, &PlayerStatsEditRec::MAGI, kTop},
+    {&FrmPlayerStats::txtPOINTS, &PlayerStatsEditRec::Points, kTop},
+};
+
+// The box as a whole number in 0..top, or nothing.
+std::optional<int32_t> NumberIn(const QLineEdit *box, int64_t top)
+{
+    const auto n = StrictTo<int64_t>(ToAnsi(box->text()));
+    if (!n || *n < 0 || *n > top)
+        return std::nullopt;
+    return static_cast<int32_t>(*n);
 }
 
 } // namespace
 
 FrmPlayerStats::FrmPlayerStats()
 {
-    setObjectName("frmPlayerStats");
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(FromAnsi(GameName + " (Player Stats)"));
-    SetWidth(this, 6000, Scale::Twips);
-    SetHeight(this, 4560, Scale::Twips);
-    lblName = MakeControl<ClickLabel>(this, "lblName", 240, 120, 5400, 315, QStringLiteral("Stats for"));
-    struct Row {
-        QLineEdit **box;
-        const char *name, *caption;
-    };
-    const Row rows[] = {
-        {&txtName, "txtName", "Name"},          {&txtLevel, "txtLevel", "Level"},
-        {&txtExp, "txtExp", "Experience"},      {&txtPK, "txtPK", "PK"},
-        {&txtSTR, "txtSTR", "Strength"},        {&txtDEF, "txtDEF", "Defense"},
-        {&txtSPEED, "txtSPEED", "Speed"},       {&txtMAGI, "txtMAGI", "Magic"},
-        {&txtPOINTS, "txtPOINTS", "Points"},    {&txtGuild, "txtGuild", "Guild"},
-        {&txtGuildAccess, "txtGuildAccess", "Guild rank"},
-        {&txtGuildAcronym, "txtGuildAcronym", "Guild tag"},
-        {&txtPass, "txtPass", "Password"},      {&txtSerial, "txtSerial", "Serial"},
-    };
-    int i = 0;
-    for (const Row &r : rows) {
-        const int row = i % 7, column = i / 7;
-        Caption(this, r.caption, row, column);
-        *r.box = Box(this, r.name, row, column);
-        ++i;
+    setObjectName(kForm);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
+    SetBackColor(this, QColor(118, 106, 227));
+    setAutoFillBackground(true);
+    SetWidth(this, 3480, Scale::Twips);
+    SetHeight(this, 7785, Scale::Twips);
+    lblName = MakeControl<ClickLabel>(this, "lblName", 120, 120, 3240, 255, QStringLiteral("Stats for NAME"));
+    Caption(this, "Name :", 480);
+    txtSearchName = MakeControl<QLineEdit>(this, "txtSearchName", 840, 480, 1680, 285);
+    txtSearchName->setMaxLength(20);
+    cmdSearch = MakeControl<QPushButton>(this, "cmdSearch", 2580, 480, 780, 285, QStringLiteral("Search"));
+    Caption(this, "Acct :", 840);
+    txtAccount = MakeControl<QLineEdit>(this, "txtAccount", 840, 840, 1680, 285);
+    txtAccount->setMaxLength(20);
+    cmdAcctSearch = MakeControl<QPushButton>(this, "cmdAcctSearch", 2580, 840, 780, 285, QStringLiteral("Search"));
+    lblIP = MakeControl<ClickLabel>(this, "lblIP", 120, 1260, 3240, 255, QStringLiteral("IP"));
+    double top = kRowTop;
+    for (const Row &r : kRows) {
+        Caption(this, r.caption, top);
+        QLineEdit *box = MakeControl<QLineEdit>(this, r.name, 1500, top, 1860, 285);
+        // What a user may type; a reply's longer text still shows whole (and Save refuses it).
+        if (r.limit)
+            box->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("^.{0,%1}$").arg(r.limit)), box));
+        this->*r.box = box;
+        top += kRowStep;
     }
-    // Kept for the save request only: masked, and not editable or copyable.
+    // Carried for the save only: masked, and neither editable nor copyable.
     txtPass->setEchoMode(QLineEdit::Password);
+    txtPass->setReadOnly(true);
     txtPass->setEnabled(false);
-    lblIP = MakeControl<ClickLabel>(this, "lblIP", 240, 3600, 2700, 255);
-    cmbClass = MakeControl<QComboBox>(this, "cmbClass", 3120, 3600, 2520, 315);
+    Caption(this, "Class:", top);
+    cmbClass = MakeControl<QComboBox>(this, "cmbClass", 1500, top, 1860, 315);
+    top += kRowStep + 120;
+    cmdSave = MakeControl<QPushButton>(this, "cmdSave", 120, top, 1560, 375, QStringLiteral("Save"));
+    cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", 1800, top, 1560, 375, QStringLiteral("Cancel"));
+
+    auto search = [](QLineEdit *box) { SearchPlayerStats(TrimText(ToAnsi(box->text()))); };
+    connect(cmdSearch, &QPushButton::clicked, this,
+            [this, search] { Guard(kForm, "cmdSearch_Click", [&] { search(txtSearchName); }); });
+    // Enter in the name box searches; the key goes no further.
+    connect(txtSearchName, &QLineEdit::returnPressed, this,
+            [this, search] { Guard(kForm, "txtSearchName_KeyPress", [&] { search(txtSearchName); }); });
+    connect(cmdAcctSearch, &QPushButton::clicked, this,
+            [this, search] { Guard(kForm, "cmdAcctSearch_Click", [&] { search(txtAccount); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [] { Guard(kForm, "cmdSave_Click", [] { SavePlayerStats(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this,
+            [] { Guard(kForm, "cmdCancel_Click", [] { UnloadPlayerStats(); }); });
+}
+
+void FrmPlayerStats::Form_Load()
+{
+    setWindowTitle(FromAnsi(GameName + " (Stats Editor)"));
+    CenterOnScreen(this);
 }
 
 FrmPlayerStats *frmPlayerStats() { return g_Form.Get(); }
 bool frmPlayerStatsLoaded() { return g_Form.Loaded(); }
+void UnloadPlayerStats()
+{
+    g_Form.Unload();
+    // The reply's password is not kept past the window it came for.
+    PlayerStatsEdit.Password.clear();
+}
 
 void RefreshPlayerStatsWindow()
 {
@@ -94,6 +178,58 @@ void RefreshPlayerStatsWindow()
         throw PropertyError("Invalid property value: class " + std::to_string(e.ClassIndex));
     f->cmbClass->setCurrentIndex(e.ClassIndex);
     f->txtGuildAcronym->setText(FromAnsi(e.GuildAcronym));
+}
+
+void SearchPlayerStats(const std::string &name)
+{
+    if (ConnectedToSend())
+        SendPlayerStatsSearch(name);
+}
+
+std::string PlayerStatsProblem()
+{
+    FrmPlayerStats *f = frmPlayerStats();
+    for (const NumberBox &n : kNumbers)
+        if (!NumberIn(f->*n.box, n.top))
+            return "Values must be greater than 0 and cannot exceed 2147483647.";
+    if (!NumberIn(f->txtGuildAccess, 9))
+        return "Guild access must be between 0 and 9.";
+    for (const std::string &text : {ToAnsi(f->txtName->text()), ToAnsi(f->txtGuild->text()),
+                                    PlayerStatsEdit.Password, ToAnsi(f->txtSerial->text())})
+        if (text.size() > 20)
+            return "Text lengths cannot exceed 20 characters.";
+    if (ToAnsi(f->txtGuildAcronym->text()).size() > 7)
+        return "Guild acronym length cannot exceed 7 characters.";
+    if (TrimText(ToAnsi(f->txtName->text())).size() < 3)
+        return "Names must be at least 3 characters in length.";
+    return {};
+}
+
+bool SavePlayerStats()
+{
+    const std::string problem = PlayerStatsProblem();
+    if (!problem.empty()) {
+        MsgBox(problem, vbOKOnly, GameName);
+        return false;
+    }
+    if (!ConnectedToSend())
+        return false;
+    FrmPlayerStats *f = frmPlayerStats();
+    const std::string name = ToAnsi(f->txtName->text()), guild = ToAnsi(f->txtGuild->text()),
+                      serial = ToAnsi(f->txtSerial->text()), tag = ToAnsi(f->txtGuildAcronym->text());
+    PlayerStatsEditRec s = PlayerStatsEdit;
+    for (const NumberBox &n : kNumbers)
+        s.*n.field = *NumberIn(f->*n.box, n.top);
+    s.Name = name;
+    s.Guild = guild;
+    s.GuildAccess = *NumberIn(f->txtGuildAccess, 9);
+    s.Password = PlayerStatsEdit.Password;
+    s.Serial = serial;
+    s.ClassIndex = f->cmbClass->currentIndex();
+    s.GuildAcronym = tag;
+    SendSavePlayerStats(s);
+    UnloadPlayerStats();
+    return true;
 }
 
 } // namespace ov

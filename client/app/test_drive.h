@@ -14,11 +14,12 @@
 //                                    modal window it opens does not hold the script)
 //   dblclick <window> <control>      a double click
 //   drag <window> <from> <to>        a left press on one control, let go over another
-//   select <window> <list> <row>     makes the row (from 0) the list's current line
+//   select <window> <list> <row>     makes the row (from 0) the list's (or drop-down's) current line
 //   type <window> <control> <text>   one key press per character of the text
 //   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
 //   clickat <window> <control> <x> <y> [right]   a press and release at a pixel of the control
-//   drag <window> <control> <x1> <y1> <x2> <y2>  a left-button press, moves of 8 pixels, a release
+//   drag <window> <control> <x1> <y1> <x2> <y2> [right]  a press (left, or right), moves of 8
+//                                    pixels, a release
 //   clear <window> <control>         empties a text box
 //   scroll <window> <control> <value>  sets a scroll bar
 //   check <window> <control> <0|1>   sets a check box or option button
@@ -39,8 +40,11 @@
 //   until item <slot> <item>         until the own inventory slot holds the item
 //   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
+//   shot <window> <file>             saves the window as drawn (PNG or BMP by the name)
 //   menu <window> <item>             runs the menu item of that name (an action)
 //   report                           writes the windows and controls
+//   weather <seed>                   once in the game: the rain's or snow's particles anew from a seed
+//                                    (their number is random otherwise, as few as one)
 //   sleep <ms>
 //   quit
 // A wait that times out or a control that cannot be found writes FAIL and ends

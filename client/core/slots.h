@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -114,13 +115,47 @@ struct Grid {
 
 // A table whose bounds the server sets. Until it is first created it has no
 // entries; re-creating it discards every record, also at unchanged bounds.
+// A record is made when it is first reached for writing (through a non-const
+// table); until then it reads as a fresh record. The server may ask for tens
+// of thousands of entries per table, nearly all of them never filled: the
+// table then costs a pointer per entry instead of a whole record.
 template <typename T, Label Name>
 struct Table {
     int32_t First = 1;
     int32_t Last = 0; // Last < First: no entries
-    std::vector<T> Entries;
+    std::vector<std::unique_ptr<T>> Entries; // null: not yet made, reads as T{}
 
     static constexpr std::string_view TableName() { return Name.View(); }
+
+    Table() = default;
+    Table(Table &&) = default;
+    Table &operator=(Table &&) = default;
+    // A copy has records of its own.
+    Table(const Table &other) : First(other.First), Last(other.Last), Entries(other.Entries.size())
+    {
+        for (size_t i = 0; i < Entries.size(); ++i)
+            if (other.Entries[i])
+                Entries[i] = std::make_unique<T>(*other.Entries[i]);
+    }
+    Table &operator=(const Table &other)
+    {
+        if (this != &other)
+            *this = Table(other);
+        return *this;
+    }
+    // Equal bounds, and every entry reads the same (one not yet made as a fresh record).
+    bool operator==(const Table &other) const
+    {
+        if (First != other.First || Last != other.Last)
+            return false;
+        for (size_t i = 0; i < Entries.size(); ++i) {
+            const T &a = Entries[i] ? *Entries[i] : FreshRecord();
+            const T &b = other.Entries[i] ? *other.Entries[i] : FreshRecord();
+            if (!(a == b))
+                return false;
+        }
+        return true;
+    }
 
     bool Has(int64_t index) const { return index >= First && index <= Last; }
     int32_t Size() const { return Last >= First ? Last - First + 1 : 0; }
@@ -131,27 +166,50 @@ struct Table {
     {
         if (last < first)
             return false;
-        std::vector<T> fresh(static_cast<size_t>(static_cast<int64_t>(last) - first + 1));
+        std::vector<std::unique_ptr<T>> fresh(static_cast<size_t>(static_cast<int64_t>(last) - first + 1));
         Entries.swap(fresh);
         First = first;
         Last = last;
         return true;
     }
 
-    T *Find(int64_t index) { return CheckedEntry(Entries, Name.View(), index, First, Last); }
-    const T *Find(int64_t index) const { return const_cast<Table *>(this)->Find(index); }
+    // The entry (made when missing), or nullptr (reported once) when outside.
+    T *Find(int64_t index)
+    {
+        std::unique_ptr<T> *slot = CheckedEntry(Entries, Name.View(), index, First, Last);
+        if (!slot)
+            return nullptr;
+        if (!*slot)
+            *slot = std::make_unique<T>();
+        return slot->get();
+    }
+    // The entry as it reads; a fresh record for one not yet made.
+    const T *Find(int64_t index) const
+    {
+        const std::unique_ptr<T> *slot =
+            CheckedEntry(const_cast<Table *>(this)->Entries, Name.View(), index, First, Last);
+        if (!slot)
+            return nullptr;
+        return *slot ? slot->get() : &FreshRecord();
+    }
 
     T &operator[](int64_t index)
     {
         T *e = Find(index);
         return e ? *e : ScratchRecord<T>();
     }
-    const T &operator[](int64_t index) const { return const_cast<Table &>(*this)[index]; }
+    const T &operator[](int64_t index) const
+    {
+        const T *e = Find(index);
+        return e ? *e : ScratchRecord<T>();
+    }
 
-    auto begin() { return Entries.begin(); }
-    auto end() { return Entries.end(); }
-    auto begin() const { return Entries.begin(); }
-    auto end() const { return Entries.end(); }
+private:
+    static const T &FreshRecord()
+    {
+        static const T fresh{};
+        return fresh;
+    }
 };
 
 } // namespace ov

@@ -31,7 +31,6 @@
 namespace ov {
 namespace {
 
-constexpr char kViewerSeparator = '\xA9';
 constexpr int kPrivateFlashes = 5;
 constexpr int32_t kUnloggedMapCode = 9;
 // A picture that cannot be loaded (the error log's "File not found").
@@ -51,11 +50,6 @@ const Channel kGlobal{"AddGlobalText", &FrmOV::txtGlobalChat, &FrmOV::tabGlobalC
                       "global.txt"};
 const Channel kGuild{"AddGuildText", &FrmOV::txtGuildChat, &FrmOV::tabGuildChat, "\\Chat\\Guild_u", "guild.txt"};
 const Channel kMap{"AddMapText", &FrmOV::txtMapChat, &FrmOV::tabMapChat, "\\Chat\\Map_u", "map.txt"};
-
-uint32_t ColourValue(const QColor &c)
-{
-    return RGB(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()), static_cast<uint32_t>(c.blue()));
-}
 
 QColor ColourOfValue(uint32_t v)
 {
@@ -269,36 +263,6 @@ void AddGuildText(std::string_view text, int32_t code)
 void AddMapText(std::string_view text, int32_t code)
 {
     AddChannelText(kMap, text, code, code != kUnloggedMapCode);
-}
-
-void AddViewerText(std::string_view text, int32_t code)
-{
-    FrmChatViewer *viewer = frmChatViewer();
-    if (viewer->chkPause->isChecked()) {
-        const std::optional<QColor> colour = ChatColour(code);
-        if (!colour)
-            return;
-        std::string entry(text);
-        entry += kViewerSeparator;
-        entry += std::to_string(ColourValue(*colour));
-        viewer->lstChat->addItem(FromAnsi(entry));
-        return;
-    }
-    AppendChatLine(viewer->txtChat, "\r\n" + std::string(text), code);
-}
-
-void ReplayViewerQueue()
-{
-    FrmChatViewer *viewer = frmChatViewer();
-    for (int i = 0; i < viewer->lstChat->count(); ++i) {
-        const std::string entry = ToAnsi(viewer->lstChat->item(i)->text());
-        const size_t sep = entry.find(kViewerSeparator);
-        const std::string line = entry.substr(0, sep);
-        const std::string value = sep == std::string::npos ? std::string() : entry.substr(sep + 1);
-        const auto v = LenientTo<uint32_t>(value);
-        AppendChatLine(viewer->txtChat, "\r\n" + line, ColourOfValue(v ? *v : 0));
-    }
-    viewer->lstChat->clear();
 }
 
 void AddPrivateText(std::string_view text, int32_t)

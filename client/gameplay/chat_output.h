@@ -45,10 +45,9 @@ void AddGlobalText(std::string_view text, int32_t code);
 void AddGuildText(std::string_view text, int32_t code);
 void AddMapText(std::string_view text, int32_t code);
 
-// The staff chat viewer; while it is paused the line waits in its queue.
+// The staff chat viewer's writer (admin/frm_chat_viewer.cpp); while the
+// viewer is paused the line waits in its queue.
 void AddViewerText(std::string_view text, int32_t code);
-// Lets the paused lines into the viewer, in order, and empties the queue.
-void ReplayViewerQueue();
 
 // The private-message window: a time-stamped line in the skin's list colour;
 // a hidden window is shown with the sender chosen; the taskbar flashes unless

@@ -3,8 +3,8 @@
 
 #include "core/database.h"
 #include "core/globals.h"
-#include "core/panel_state.h"
 #include "gameplay/book_panel.h"
+#include "gameplay/npc_convo.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
@@ -122,11 +122,11 @@ void LoadGameWindow()
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     InventoryDrag.Cancel();
     PickerSelectCell(0, 0); // the tile picker's first tile, one tile large
-    TargetShown = {};
-    RefreshTargetDisplay();
+    ClearTargetDisplay();
 
     InstallChatOutput();
-    InstallBookPreviewPanel();
+    InstallBookPanels();
+    InstallNpcConvo();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;

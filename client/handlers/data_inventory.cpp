@@ -8,6 +8,7 @@
 #include "gameplay/frm_ov.h"
 #include "handlers/slot_check.h"
 #include "handlers/spell_list.h"
+#include "net/record_fields.h"
 #include "panels/inventory_list.h"
 #include "panels/status_panels.h"
 
@@ -99,21 +100,11 @@ void Data_PlayerBankU(const Fields &Parse)
 
 void Data_PlayerWornEq(const Fields &Parse)
 {
-    std::array<int32_t, 10> v{};
-    for (size_t n = 0; n < v.size(); ++n)
-        v[n] = Parse.Number<int32_t>(n + 1);
+    PlayerRec read; // every field is read before any is stored
+    ReadRecordFields(Parse, 1, read, WornFields());
     if (!OwnSlotKnown("Data_PlayerWornEq"))
         return;
-    SetPlayerArmor(MyIndex, v[0]);
-    SetPlayerWeapon(MyIndex, v[1]);
-    SetPlayerHelmet(MyIndex, v[2]);
-    SetPlayerShield(MyIndex, v[3]);
-    SetPlayerArmorDur(MyIndex, v[4]);
-    SetPlayerWeaponDur(MyIndex, v[5]);
-    SetPlayerHelmetDur(MyIndex, v[6]);
-    SetPlayerShieldDur(MyIndex, v[7]);
-    SetPlayerEquip4(MyIndex, v[8]);
-    SetPlayerEquip5(MyIndex, v[9]);
+    CopyRecordFields(read, Player[MyIndex], WornFields());
     RefreshListInventory();
 }
 

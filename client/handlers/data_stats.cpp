@@ -7,10 +7,10 @@
 #include "admin/frm_player_stats.h"
 #include "core/damage_numbers.h"
 #include "core/panel_state.h"
-#include "core/player_accessors.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
 #include "handlers/slot_check.h"
+#include "net/record_fields.h"
 #include "panels/status_panels.h"
 
 namespace ov {
@@ -84,40 +84,17 @@ void Data_BlitNPCDmg(const Fields &Parse)
 
 void Data_PlayerStats(const Fields &Parse)
 {
-    int32_t v[8];
-    for (size_t i = 0; i < 8; ++i)
-        v[i] = Parse.Number<int32_t>(i + 1);
+    PlayerRec read; // every field is read before any is stored
+    ReadRecordFields(Parse, 1, read, OwnStatFields());
     if (!InRange("HandleData", "own player slot", MyIndex, 1, MAX_PLAYERS))
         return;
-    SetPlayerSTR(MyIndex, v[0]);
-    SetPlayerDEF(MyIndex, v[1]);
-    SetPlayerSPEED(MyIndex, v[2]);
-    SetPlayerMAGI(MyIndex, v[3]);
-    SetPlayerBuffSTR(MyIndex, v[4]);
-    SetPlayerBuffDEF(MyIndex, v[5]);
-    SetPlayerBuffSPEED(MyIndex, v[6]);
-    SetPlayerBuffMAGI(MyIndex, v[7]);
+    CopyRecordFields(read, Player[MyIndex], OwnStatFields());
 }
 
 void Data_StatsEditor(const Fields &Parse)
 {
-    PlayerStatsEditRec &e = PlayerStatsEdit;
-    e.Name = Parse.Trimmed(1);
-    e.Level = Parse.Value(2);
-    e.Exp = Parse.Value(3);
-    e.PK = Parse.Value(4);
-    e.STR = Parse.Value(5);
-    e.DEF = Parse.Value(6);
-    e.SPEED = Parse.Value(7);
-    e.MAGI = Parse.Value(8);
-    e.Points = Parse.Value(9);
-    e.Guild = Parse.Trimmed(10);
-    e.GuildAccess = Parse.Value(11);
-    e.IP = Parse.Trimmed(12);
-    e.Password = Parse.Trimmed(13); // only carried to the window's save request
-    e.Serial = Parse.Trimmed(14);
-    e.ClassIndex = Parse.Number<int32_t>(15);
-    e.GuildAcronym = Parse.Trimmed(16);
+    // The password only travels on to the window's save request.
+    ReadRecordFields(Parse, 1, PlayerStatsEdit, PlayerStatsFields());
     RefreshPlayerStatsWindow();
 }
 

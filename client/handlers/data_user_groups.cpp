@@ -1,8 +1,9 @@
 // UpdateUserGroup: the rights of one access level, as the server keeps them.
 #include "handlers/handlers.h"
 
+#include "admin/rights_editors.h"
+#include "admin/staff_panel.h"
 #include "core/tables.h"
-#include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "net/record_fields.h"
 
@@ -10,9 +11,10 @@ namespace ov {
 
 void Data_UpdateUserGroup(const Fields &Parse)
 {
-    ReadRecordMessage(Parse, UserGroup, UserGroupFields());
+    const int32_t n = ReadRecordMessage(Parse, UserGroup, UserGroupFields());
+    RecordChangedUnderEditor(EditorKind::UserGroup, n);
     // An open staff panel is opened again, so that its buttons follow the rights.
-    if (frmOV()->fraPlayerName->isVisible()) {
+    if (StaffPanelOpen()) {
         ToggleAdminPanel();
         ToggleAdminPanel();
     }

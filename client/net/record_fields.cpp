@@ -2,9 +2,13 @@
 // field in its form.
 #include "net/record_fields.h"
 
+#include "platform/numbers.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace ov {
 namespace {
@@ -14,6 +18,7 @@ namespace {
 FieldRef Ref(int32_t &v) { return &v; }
 FieldRef Ref(int16_t &v) { return &v; }
 FieldRef Ref(uint8_t &v) { return &v; }
+FieldRef Ref(double &v) { return &v; }
 FieldRef Ref(std::string &v) { return &v; }
 template <size_t N>
 FieldRef Ref(FixedText<N> &v)
@@ -43,6 +48,7 @@ constexpr Form kTrimmed{SaveForm::Trimmed, ReadForm::Trimmed};        // trimmed
 constexpr Form kFullText{SaveForm::Full, ReadForm::Text};             // saved whole, read as it comes
 constexpr Form kFullTrimmed{SaveForm::Full, ReadForm::Trimmed};       // saved whole, read trimmed
 constexpr Form kFullNumberText{SaveForm::Full, ReadForm::NumberText}; // a number kept as text
+constexpr Form kTextTrimmed{SaveForm::Text, ReadForm::Trimmed};       // saved as it stands, read trimmed
 
 // A plain member.
 template <auto M>
@@ -105,12 +111,19 @@ std::string ReadTextAs(const Fields &Parse, size_t n, ReadForm form)
 template <typename T>
 void AddNumberAs(std::string &packet, T value, SaveForm form)
 {
-    if (form == SaveForm::Number)
-        AddNumber(packet, value);
-    else if (form == SaveForm::Boolean)
-        AddBool(packet, value != 0);
-    else
+    if (form == SaveForm::Boolean)
+        return AddBool(packet, value != 0);
+    if (form != SaveForm::Number)
         NoSuchForm();
+    if constexpr (std::is_floating_point_v<T>) {
+        // A number shown in a box goes out as the whole number a 32-bit field holds.
+        const std::optional<int32_t> whole = RoundToFit<int32_t>(value);
+        if (!whole)
+            throw NumberedFailure(errOverflow, "Overflow: " + NumberText(value));
+        AddNumber(packet, *whole);
+    } else {
+        AddNumber(packet, value);
+    }
 }
 
 } // namespace
@@ -123,12 +136,16 @@ void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form)
         return AddNumberAs(packet, **v, form);
     if (const auto *v = std::get_if<uint8_t *>(&member))
         return AddNumberAs(packet, **v, form);
+    if (const auto *v = std::get_if<double *>(&member))
+        return AddNumberAs(packet, **v, form);
     const std::string_view text = std::holds_alternative<std::string *>(member)
                                       ? std::string_view(*std::get<std::string *>(member))
                                       : std::string_view(std::get<std::span<char>>(member).data(),
                                                          std::get<std::span<char>>(member).size());
     if (form == SaveForm::Trimmed)
         AddTrimmed(packet, text);
+    else if (form == SaveForm::Text)
+        AddText(packet, text);
     else if (form == SaveForm::Full && std::holds_alternative<std::span<char>>(member))
         AddFullText(packet, text, text.size());
     else
@@ -143,6 +160,11 @@ void ReadRecordField(const Fields &Parse, size_t n, const FieldRef &member, Read
         **v = ReadNumberAs<int16_t>(Parse, n, form);
     else if (const auto *v = std::get_if<uint8_t *>(&member))
         **v = ReadNumberAs<uint8_t>(Parse, n, form);
+    else if (const auto *v = std::get_if<double *>(&member)) {
+        if (form != ReadForm::Number)
+            NoSuchForm();
+        **v = Parse.Value(n);
+    }
     else if (const auto *v = std::get_if<std::string *>(&member))
         **v = ReadTextAs(Parse, n, form);
     else {
@@ -151,6 +173,23 @@ void ReadRecordField(const Fields &Parse, size_t n, const FieldRef &member, Read
         const std::string text = PadText(ReadTextAs(Parse, n, form), bytes.size());
         std::copy(text.begin(), text.end(), bytes.begin());
     }
+}
+
+void CopyRecordField(const FieldRef &from, const FieldRef &to)
+{
+    if (from.index() != to.index())
+        NoSuchForm();
+    if (const auto *bytes = std::get_if<std::span<char>>(&from)) {
+        const std::span<char> target = std::get<std::span<char>>(to);
+        std::copy_n(bytes->begin(), std::min(bytes->size(), target.size()), target.begin());
+        return;
+    }
+    std::visit(
+        [&to](auto source) {
+            if constexpr (std::is_pointer_v<decltype(source)>)
+                *std::get<decltype(source)>(to) = *source;
+        },
+        from);
 }
 
 // ---- The lists ----
@@ -337,14 +376,22 @@ const FieldList<ClassRec> &ClassInfoFields()
     return list;
 }
 
+const FieldList<ArrowRec> &ArrowDataFields()
+{
+    static const FieldList<ArrowRec> list = {F<&ArrowRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+// ---- The update messages ----
+
 const FieldList<ItemRec> &ItemUpdateFields()
 {
     using R = ItemRec;
     constexpr Travels in = Travels::ReadOnly;
     static const FieldList<R> list = {
-        F<&R::Name>(kTrimmedText, in),  F<&R::Pic>(kNumber, in),         F<&R::Type>(kNumber, in),
-        F<&R::Data1>(kNumber, in),      F<&R::Data2>(kNumber, in),       F<&R::Data3>(kNumber, in),
-        F<&R::ShopValue>(kNumber, in),  F<&R::AttackSpeed>(kNumber, in), F<&R::Rarity>(kNumber, in),
+        F<&R::Name>(kTrimmedText, in), F<&R::Pic>(kNumber, in),       F<&R::Type>(kNumber, in),
+        F<&R::Data1>(kNumber, in),     F<&R::Data2>(kNumber, in),     F<&R::Data3>(kNumber, in),
+        F<&R::ShopValue>(kNumber, in), F<&R::AttackSpeed>(kNumber, in), F<&R::Rarity>(kNumber, in),
         F<&R::ClassReq>(kNumber, in),
     };
     return list;
@@ -358,6 +405,59 @@ const FieldList<SpellRec> &SpellUpdateFields()
         F<&R::Name>(kTrimmedText, in), F<&R::ClassReq>(kNumber, in), F<&R::LevelReq>(kNumber, in),
         F<&R::Data1>(kNumber, in),     F<&R::Data2>(kNumber, in),    F<&R::Data3>(kNumber, in),
         F<&R::MPUsed>(kNumber, in),    F<&R::MPPercent>(kNumber, in),
+    };
+    return list;
+}
+
+const FieldList<SignRec> &SignUpdateFields()
+{
+    static const FieldList<SignRec> list = {F<&SignRec::Header>(kTrimmed, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<BookRec> &BookUpdateFields()
+{
+    static const FieldList<BookRec> list = {F<&BookRec::Title>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<QuestRec> &QuestUpdateFields()
+{
+    static const FieldList<QuestRec> list = {F<&QuestRec::Name>(kTrimmed, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<ScriptRec> &ScriptUpdateFields()
+{
+    static const FieldList<ScriptRec> list = {F<&ScriptRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<NpcRec> &NpcUpdateFields()
+{
+    using R = NpcRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmedText, in), F<&R::Sprite>(kNumber, in), F<&R::NameColor>(kNumber, in),
+        F<&R::Bubble>(kFlag, in),      F<&R::AttackSay>(kTrimmed, in),
+    };
+    return list;
+}
+
+const FieldList<ShopRec> &ShopUpdateFields()
+{
+    static const FieldList<ShopRec> list = {F<&ShopRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<ClassRec> &ClassUpdateFields()
+{
+    using R = ClassRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmed, in),  F<&R::STR>(kStrict, in),    F<&R::DEF>(kStrict, in),
+        F<&R::SPEED>(kStrict, in),  F<&R::MAGI>(kStrict, in),   F<&R::Sprite>(kStrict, in),
+        F<&R::MaxHP>(kStrict, in),  F<&R::MaxMP>(kStrict, in),  F<&R::MaxSP>(kStrict, in),
     };
     return list;
 }
@@ -444,6 +544,46 @@ const FieldList<BanRec> &BanFields()
 const FieldList<MuteRec> &MuteFields()
 {
     static const FieldList<MuteRec> list = ListEntryFields<MuteRec>();
+    return list;
+}
+
+const FieldList<PlayerRec> &OwnStatFields()
+{
+    using R = PlayerRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::STR>(kNumber, in),     F<&R::DEF>(kNumber, in),     F<&R::SPEED>(kNumber, in),
+        F<&R::MAGI>(kNumber, in),    F<&R::BuffSTR>(kNumber, in), F<&R::BuffDEF>(kNumber, in),
+        F<&R::BuffSPEED>(kNumber, in), F<&R::BuffMAGI>(kNumber, in),
+    };
+    return list;
+}
+
+const FieldList<PlayerRec> &WornFields()
+{
+    using R = PlayerRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Armor>(kNumber, in),    F<&R::Weapon>(kNumber, in),    F<&R::Helmet>(kNumber, in),
+        F<&R::Shield>(kNumber, in),   F<&R::ArmorDur>(kNumber, in),  F<&R::WeaponDur>(kNumber, in),
+        F<&R::HelmetDur>(kNumber, in), F<&R::ShieldDur>(kNumber, in), F<&R::Equip4>(kNumber, in),
+        F<&R::Equip5>(kNumber, in),
+    };
+    return list;
+}
+
+const FieldList<PlayerStatsEditRec> &PlayerStatsFields()
+{
+    using R = PlayerStatsEditRec;
+    // The password only travels on from the answer to the save request.
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmed),        F<&R::Level>(kNumber),       F<&R::Exp>(kNumber),
+        F<&R::PK>(kNumber),           F<&R::STR>(kNumber),         F<&R::DEF>(kNumber),
+        F<&R::SPEED>(kNumber),        F<&R::MAGI>(kNumber),        F<&R::Points>(kNumber),
+        F<&R::Guild>(kTextTrimmed),   F<&R::GuildAccess>(kNumber), F<&R::IP>(kTextTrimmed, Travels::ReadOnly),
+        F<&R::Password>(kTextTrimmed), F<&R::Serial>(kTextTrimmed), F<&R::ClassIndex>(kNumber),
+        F<&R::GuildAcronym>(kTextTrimmed),
+    };
     return list;
 }
 

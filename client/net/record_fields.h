@@ -9,6 +9,7 @@
 // An edit-data handler:  const int32_t n = ReadRecordMessage(Parse, Item, ItemFields());
 #pragma once
 
+#include "core/panel_state.h"
 #include "core/tables.h"
 #include "net/connection.h"
 #include "net/fields.h"
@@ -24,7 +25,8 @@ namespace ov {
 
 // How a save request writes a field.
 enum class SaveForm : uint8_t {
-    Number,  // decimal
+    Number,  // decimal (a fraction rounded to a whole number that fits 32 bits, else it fails)
+    Text,    // the text as it stands
     Trimmed, // the text without blanks at either end
     Full,    // the fixed text with all its characters, blanks included
     Boolean, // "True" when not 0, else "False"
@@ -33,6 +35,7 @@ enum class SaveForm : uint8_t {
 // How an edit-data message's field is read into the record.
 enum class ReadForm : uint8_t {
     Number,     // the leading number (0 when none); a value the member cannot hold fails
+                // (a member that holds fractions keeps the number as it came)
     Strict,     // the whole text must be a number the member can hold
     Text,       // the text as it came, cut to the member's width and padded with blanks
     Trimmed,    // the text without blanks at either end, then as Text
@@ -44,7 +47,7 @@ enum class ReadForm : uint8_t {
 enum class Travels : uint8_t { Both, SaveOnly, ReadOnly };
 
 // One member of a record, whatever its type (a fixed text as its bytes).
-using FieldRef = std::variant<int32_t *, int16_t *, uint8_t *, std::string *, std::span<char>>;
+using FieldRef = std::variant<int32_t *, int16_t *, uint8_t *, double *, std::string *, std::span<char>>;
 
 template <typename Rec>
 struct WireField {
@@ -77,11 +80,31 @@ const FieldList<MuteRec> &MuteFields();
 
 // Lists that only one direction uses.
 const FieldList<ClassRec> &ClassInfoFields(); // a class in the menu's classes message (read only)
-const FieldList<ItemRec> &ItemUpdateFields();   // the item update: name, picture, type, data, value, rarity, class
-const FieldList<SpellRec> &SpellUpdateFields(); // the spell update: name, class, level, data, MP
+const FieldList<ArrowRec> &ArrowDataFields(); // the arrow's edit-data message: its name alone
+
+// The update messages every client gets after a save (read only): the fields
+// of the record that other windows show.
+const FieldList<ItemRec> &ItemUpdateFields();   // name, picture, type, data, value, rarity, class
+const FieldList<SpellRec> &SpellUpdateFields(); // name, class, level, data, MP
+const FieldList<SignRec> &SignUpdateFields();
+const FieldList<BookRec> &BookUpdateFields();
+const FieldList<QuestRec> &QuestUpdateFields();
+const FieldList<ScriptRec> &ScriptUpdateFields();
+const FieldList<ClassRec> &ClassUpdateFields();
+const FieldList<ShopRec> &ShopUpdateFields();
+const FieldList<NpcRec> &NpcUpdateFields(); // name, sprite, name colour, bubble, attack say
+
+// The shop and bank window's messages (read only).
 const FieldList<ShopRec> &OpenShopDealFields(); // the open shop's 45 deals, six numbers each (from field 3)
 const FieldList<ShopRec> &OpenShopRateFields(); // the open shop's buy rate, sell rate and type (from field 274)
 const FieldList<PlayerRec> &OpenBankFields();   // the own 45 bank slots: item, amount, durability (from field 2)
+const FieldList<PlayerRec> &OwnStatFields();    // the own statistics, then their buffs
+const FieldList<PlayerRec> &WornFields();       // the worn items, their durabilities, the two extra boxes
+
+// The staff's statistics of one player: the search's answer (field 1 on) and
+// the save request carry the same fields, but the address travels only in
+// the answer.
+const FieldList<PlayerStatsEditRec> &PlayerStatsFields();
 
 // One field of a save, in its form.
 void AddRecordField(std::string &packet, const FieldRef &member, SaveForm form);
@@ -109,6 +132,18 @@ void ReadRecordFields(const Fields &Parse, size_t first, Rec &r, const FieldList
     for (const WireField<Rec> &f : list)
         if (f.travels != Travels::SaveOnly)
             ReadRecordField(Parse, n++, f.at(r, f.slot), f.read);
+}
+
+// Copies the listed members that messages carry from one record into another
+// (a handler that reads every field before it stores any).
+void CopyRecordField(const FieldRef &from, const FieldRef &to);
+template <typename Rec>
+void CopyRecordFields(const Rec &from, Rec &to, const FieldList<Rec> &list)
+{
+    Rec &source = const_cast<Rec &>(from); // only read
+    for (const WireField<Rec> &f : list)
+        if (f.travels != Travels::SaveOnly)
+            CopyRecordField(f.at(source, f.slot), f.at(to, f.slot));
 }
 
 // An edit-data message: field 1 the record's number, then its fields. A

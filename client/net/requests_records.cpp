@@ -29,4 +29,12 @@ void SendSaveUserGroup(int32_t index)
     SendRecord(PacketCode::SaveUserGroup, UserGroup, index, UserGroupFields());
 }
 
+void SendSavePlayerStats(const PlayerStatsEditRec &stats)
+{
+    std::string p = StartPacket(PacketCode::SavePlayerStats);
+    AddRecordFields(p, stats, PlayerStatsFields());
+    EndPacket(p);
+    SendData(p);
+}
+
 } // namespace ov

@@ -7,6 +7,8 @@
 
 namespace ov {
 
+struct PlayerStatsEditRec;
+
 void SendSaveArrow(int32_t index);
 void SendSaveBook(int32_t index);
 void SendSaveItem(int32_t index);
@@ -22,5 +24,9 @@ void SendSaveShop(int32_t index);
 void SendSaveSign(int32_t index);
 void SendSaveMoral(int32_t index);
 void SendSaveSpell(int32_t index);
+
+// The staff's statistics of one player, as the statistics window holds them
+// (the address is not sent).
+void SendSavePlayerStats(const PlayerStatsEditRec &stats);
 
 } // namespace ov

@@ -4,7 +4,6 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "net/packet_codes.h"
-#include "platform/text.h"
 
 namespace ov {
 
@@ -138,13 +137,6 @@ void SendSetTime(uint8_t value)
 void SendSetWeather(uint8_t value)
 {
     SendPacket(PacketCode::SetWeather, {value});
-}
-
-void SendSavePlayerStats(const PlayerStatsSave &s)
-{
-    SendPacket(PacketCode::SavePlayerStats,
-               {TrimView(s.Name), s.Level, s.Exp, s.PK, s.STR, s.DEF, s.SPEED, s.MAGI, s.Points, s.Guild,
-                s.GuildAccess, s.Password, s.Serial, s.ClassIndex, s.GuildTag});
 }
 
 // ---- Editor requests ---------------------------------------------------------------

@@ -35,25 +35,6 @@ void SendWarpToTile(int32_t map, int16_t x, int16_t y);
 void SendSetTime(uint8_t value);
 void SendSetWeather(uint8_t value);
 
-// The statistics editor's save, fifteen fields in this order.
-struct PlayerStatsSave {
-    std::string_view Name; // sent with blanks removed at both ends
-    int32_t Level = 0;
-    int32_t Exp = 0;
-    int32_t PK = 0;
-    int32_t STR = 0;
-    int32_t DEF = 0;
-    int32_t SPEED = 0;
-    int32_t MAGI = 0;
-    int32_t Points = 0;
-    std::string_view Guild;
-    int32_t GuildAccess = 0;
-    std::string_view Password;
-    std::string_view Serial;
-    int32_t ClassIndex = 0;
-    std::string_view GuildTag;
-};
-void SendSavePlayerStats(const PlayerStatsSave &stats);
 
 // ---- Editor requests ---------------------------------------------------------------
 void SendRequestMainScript();

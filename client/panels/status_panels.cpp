@@ -155,6 +155,12 @@ void RefreshTargetDisplay()
     ov->lblTarget2->setText(FromAnsi(TargetShown.HitPoints));
 }
 
+void ClearTargetDisplay()
+{
+    TargetShown = {};
+    RefreshTargetDisplay();
+}
+
 void RefreshSpellList()
 {
     if (!Player.Has(MyIndex))

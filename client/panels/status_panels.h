@@ -22,6 +22,8 @@ void RefreshStatsPanel();
 
 // The target's name and hit points.
 void RefreshTargetDisplay();
+// No target: the table cleared, then the display refreshed.
+void ClearTargetDisplay();
 
 // The spell list from the own spell slots, selecting the pending row
 // (MovedSpellIndex) or the first.

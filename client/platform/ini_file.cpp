@@ -76,19 +76,23 @@ std::optional<std::string> IniText::Get(std::string_view section, std::string_vi
     return TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
 }
 
-void IniText::Set(std::string_view section, std::string_view key, std::string_view value)
+void IniText::Set(std::string_view section, std::string_view key, std::string_view text)
 {
     const std::string sec = TrimBlanks(section);
     const std::string k = TrimBlanks(key);
+    // A line break would end the line and start a key of its own, which a
+    // server's text could use to set any setting.
+    std::string value(text);
+    std::erase_if(value, [](char c) { return c == '\r' || c == '\n'; });
     const std::string lowSec = LowerAscii(sec);
     auto it = keys_.find(lowSec + '\n' + LowerAscii(k));
     if (it != keys_.end()) {
         // Keep the key as the file spells it; replace the value.
         std::string &line = lines_[it->second];
-        line = TrimBlanks(std::string_view(line).substr(0, line.find('='))) + "=" + std::string(value);
+        line = TrimBlanks(std::string_view(line).substr(0, line.find('='))) + "=" + value;
         return;
     }
-    std::string newLine = k + "=" + std::string(value);
+    std::string newLine = k + "=" + value;
     auto s = sections_.find(lowSec);
     if (s == sections_.end()) {
         if (!lines_.empty() && !TrimBlanks(lines_.back()).empty())

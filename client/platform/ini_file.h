@@ -21,7 +21,8 @@ public:
     // The value of section/key (blanks around it removed), or nothing.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
 
-    // Sets section/key, creating the section and the key when missing.
+    // Sets section/key, creating the section and the key when missing. Line
+    // breaks in the value are left out (the rest stays on its one line).
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole file, lines ended by CR LF.

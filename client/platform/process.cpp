@@ -10,6 +10,9 @@
 namespace ov {
 namespace {
 
+StartProgramHook g_StartHook;
+EndProgramHook g_EndHook;
+
 QStringList ToList(const std::vector<std::string> &args)
 {
     QStringList out;
@@ -24,6 +27,8 @@ bool StartProgram(const std::string &program, const std::vector<std::string> &ar
 {
     if (program.empty())
         return false;
+    if (g_StartHook)
+        return g_StartHook(program, args);
     return QProcess::startDetached(QString::fromLocal8Bit(program.c_str()), ToList(args),
                                    QString::fromLocal8Bit(folder.c_str()));
 }
@@ -32,6 +37,8 @@ int RunProgram(const std::string &program, const std::vector<std::string> &args,
 {
     if (program.empty())
         return -1;
+    if (g_StartHook)
+        return g_StartHook(program, args) ? 0 : -1;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QString::fromLocal8Bit(program.c_str()), ToList(args));
@@ -49,9 +56,17 @@ int RunProgram(const std::string &program, const std::vector<std::string> &args,
 
 void EndProgram(int code)
 {
+    if (g_EndHook)
+        g_EndHook(code);
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(code);
+}
+
+void SetProgramHooks(StartProgramHook start, EndProgramHook end)
+{
+    g_StartHook = std::move(start);
+    g_EndHook = std::move(end);
 }
 
 } // namespace ov

@@ -2,6 +2,7 @@
 // argument list, never through a shell command line.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,13 @@ int RunProgram(const std::string &program, const std::vector<std::string> &args,
 
 // Ends the process now, after flushing standard output and error.
 [[noreturn]] void EndProgram(int code);
+
+// Fuzzing and tests that run in this process: while set, StartProgram and
+// RunProgram ask `start` instead of starting anything (RunProgram answers -1
+// when it refuses), and EndProgram calls `end`, which must not return (it
+// throws or aborts). Empty hooks restore the real behaviour.
+using StartProgramHook = std::function<bool(const std::string &program, const std::vector<std::string> &args)>;
+using EndProgramHook = std::function<void(int code)>;
+void SetProgramHooks(StartProgramHook start, EndProgramHook end);
 
 } // namespace ov

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,11 +28,14 @@ struct CachedText {
 };
 
 constexpr size_t kMaxCachedTexts = 2048;
+// The pictures together stay below this; the cache starts afresh past it.
+constexpr qsizetype kMaxCachedBytes = 32 * 1024 * 1024;
 
 struct FontState {
     int ascent = 0; // text is placed by its top, the painter by its baseline; 0 until made
     uint32_t serial = 0;
     std::unordered_map<std::string, CachedText> texts;
+    qsizetype bytes = 0; // of the cached pictures
 };
 
 FontState &State()
@@ -40,18 +44,29 @@ FontState &State()
     return state;
 }
 
-// The box of the outlined text around its left end on the baseline.
+// The box of the outlined text around its left end on the baseline: its
+// glyphs and its advance; empty for a text with nothing to draw (blanks, tabs,
+// characters without glyphs), whose box Qt reports far away from its origin.
 QRect TextBox(const QString &s)
 {
     const QFontMetrics fm(GameFont);
+    if (fm.tightBoundingRect(s).isEmpty())
+        return {};
     return fm.boundingRect(s)
         .united(QRect(0, -fm.ascent(), fm.horizontalAdvance(s), fm.height()))
         .adjusted(-1, -1, 1, 1);
 }
 
-CachedText Render(const QString &s, QRgb color)
+// The text's picture; none (a null image) when it has nothing to draw. It
+// never covers more than a text placed in the view can show: a view to either
+// side and a view's height above and below the baseline (sized from the box
+// alone, one name of tabs and letters could ask for gigabytes).
+CachedText Render(const QString &s, QRgb color, QSize view)
 {
-    const QRect box = TextBox(s);
+    const QRect limit(-view.width(), -view.height(), 3 * view.width(), 2 * view.height());
+    const QRect box = TextBox(s).intersected(limit);
+    if (box.isEmpty())
+        return {};
     CachedText out{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
     out.image.fill(Qt::transparent);
     QPainter p(&out.image);
@@ -80,6 +95,7 @@ void SetFont(std::string_view face, int32_t height)
     GameFont = font;
     State().ascent = std::max(1, QFontMetrics(font).ascent());
     State().texts.clear();
+    State().bytes = 0;
     ++State().serial;
 }
 
@@ -122,11 +138,19 @@ void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text,
     key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
     auto it = state.texts.find(key);
     if (it == state.texts.end()) {
-        if (state.texts.size() >= kMaxCachedTexts)
+        const QPaintDevice *device = dc->device();
+        if (!device)
+            return;
+        CachedText made = Render(FromAnsi(text), rgb, QSize(device->width(), device->height()));
+        if (state.texts.size() >= kMaxCachedTexts || state.bytes + made.image.sizeInBytes() > kMaxCachedBytes) {
             state.texts.clear();
-        it = state.texts.emplace(key, Render(FromAnsi(text), rgb)).first;
+            state.bytes = 0;
+        }
+        state.bytes += made.image.sizeInBytes();
+        it = state.texts.emplace(key, std::move(made)).first;
     }
-    dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);
+    if (!it->second.image.isNull())
+        dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);
 }
 
 } // namespace ov

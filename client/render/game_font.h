@@ -21,7 +21,9 @@ void SetFont(std::string_view face, int32_t height);
 
 // Writes the Windows-1252 text with its top-left corner at (x, y): four times
 // one pixel off in black (RGB 55, 55, 55 when the colour itself is black), then
-// once in the colour. A null painter draws nothing.
+// once in the colour. A null painter draws nothing, and so does a text without
+// glyphs to show (blanks, tabs); a text wider than the painter's surface is cut
+// beyond a surface's width to either side.
 void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text, QRgb color);
 
 // The pixels DrawOutlinedText may touch for the text at (x, y).

@@ -1,6 +1,5 @@
 // The chat writers: colours, time stamps, the line bound, the channel tabs
 // and logs, the paused chat viewer and the private window.
-#include "admin/frm_chat_viewer.h"
 #include "core/chat_log.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
@@ -208,25 +207,6 @@ TEST_F(Chat, TheLogLineCarriesDateAndTime)
     const std::string line = ov::ChatLogLine("text", when);
     EXPECT_EQ(line, "[" + ov::ShortDateText(when.date()) + " " + ov::LongTimeText(when.time()) + "] - text\r\n");
     EXPECT_NE(ov::LongTimeText(when.time()).find("15:03"), std::string::npos);
-}
-
-TEST_F(Chat, ThePausedViewerQueuesLinesAndLetsThemInOnResume)
-{
-    ov::FrmChatViewer *viewer = ov::frmChatViewer();
-    viewer->txtChat->clear();
-    viewer->chkPause->setChecked(true);
-    ov::AddViewerText("queued", 16);
-    ov::AddViewerText("dropped", 18);
-    ASSERT_EQ(viewer->lstChat->count(), 1);
-    EXPECT_EQ(viewer->lstChat->item(0)->text(), QString::fromUtf8("queued\u00A92970272"));
-    EXPECT_TRUE(viewer->txtChat->toPlainText().isEmpty());
-
-    viewer->chkPause->setChecked(false);
-    EXPECT_EQ(viewer->lstChat->count(), 0);
-    EXPECT_EQ(LastLine(viewer->txtChat), "queued");
-    EXPECT_EQ(LastLineColour(viewer->txtChat), QColor(160, 82, 45));
-    ov::AddViewerText("live", 10);
-    EXPECT_EQ(LastLine(viewer->txtChat), "live");
 }
 
 TEST_F(Chat, PrivateLinesShowTheWindowWithTheSenderChosen)

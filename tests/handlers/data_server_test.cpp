@@ -6,6 +6,8 @@
 #include "core/tables.h"
 #include "platform/win1252.h"
 
+#include <algorithm>
+
 namespace {
 
 std::vector<std::string> Info()
@@ -31,6 +33,35 @@ protected:
         app.messages.clear();
     }
 };
+
+// The largest tables the server can ask for cost a pointer an entry until
+// their records are written: each record is made on its first write.
+TEST_F(DataServer, LargestTablesMakeNoRecordUntilOneIsWritten)
+{
+    std::vector<std::string> info = Info();
+    for (size_t f = 2; f <= 12; ++f)
+        info[f - 1] = "32767";
+    info[17] = "32767";
+    ov::HandleData(Packet(info));
+    ASSERT_EQ(ov::Script.Size(), 32767);
+    ASSERT_EQ(ov::Class.Last, 32767);
+    const auto made = [](const auto &table) {
+        return std::count_if(table.Entries.begin(), table.Entries.end(), [](const auto &e) { return e != nullptr; });
+    };
+    EXPECT_EQ(made(ov::Item) + made(ov::Shop) + made(ov::Script) + made(ov::Quest) + made(ov::Books) +
+                  made(ov::Class),
+              0);
+    const auto &shops = ov::Shop;
+    EXPECT_EQ(shops[32767], ov::ShopRec{}); // reading makes nothing
+    EXPECT_EQ(made(ov::Shop), 0);
+    ov::Shop[32767].Name = "Last";
+    EXPECT_EQ(made(ov::Shop), 1);
+    EXPECT_EQ(shops[32767].Name.Trimmed(), "Last");
+    // A new message makes the tables afresh.
+    ov::HandleData(Packet(info));
+    EXPECT_EQ(made(ov::Shop), 0);
+    EXPECT_EQ(shops[32767].Name.Trimmed(), "");
+}
 
 TEST_F(DataServer, SetsTheNameSizesModesAndStatNamesAndMakesTheTables)
 {

@@ -249,7 +249,7 @@ TEST_F(State, ArrowKindsKeepTheirNamePictureAndRange)
     const auto before = ov::Arrow;
     ASSERT_TRUE(game.Feed(Code(190), {"4", "Lost", "1", "5"}));
     ASSERT_TRUE(game.Feed(Code(190), {"1", "Long", "1", "256"}));
-    EXPECT_EQ(ov::Arrow.Entries, before.Entries);
+    EXPECT_TRUE(ov::Arrow == before);
     ov::Arrow.Recreate(1, 0);
 }
 

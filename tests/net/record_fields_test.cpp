@@ -3,17 +3,20 @@
 // with every field distinct, the record must come back equal, and a reading
 // list with one pair of fields swapped must not. The exact bytes of each save
 // are pinned in record_saves_test.cpp.
+#include "core/panel_state.h"
 #include "core/tables.h"
 #include "net/connection.h"
 #include "net/record_fields.h"
 #include "net/requests_records.h"
 #include "support/app_folder.h"
+#include "fixed_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,8 @@ void FillDistinct(Rec &r, const FieldList<Rec> &list)
             **v = static_cast<int16_t>(f.read == ReadForm::Flag ? -1 : sign * (1000 + k));
         else if (auto *v = std::get_if<uint8_t *>(&m))
             **v = static_cast<uint8_t>(k % 250 + 1);
+        else if (auto *v = std::get_if<double *>(&m))
+            **v = sign * (100000 + k);
         else {
             const std::string text = f.read == ReadForm::NumberText ? std::to_string(7000 + k) : "f" + std::to_string(k) + " x";
             if (auto *s = std::get_if<std::string *>(&m))
@@ -80,8 +85,13 @@ protected:
                           &ov::MAX_CLASSES})
             *max = 5;
         ASSERT_EQ(ov::RecreateContentTables(), nullptr);
+        nettest::ClearFixedLists();
     }
-    void TearDown() override { ov::SetSendTap({}); }
+    void TearDown() override
+    {
+        ov::SetSendTap({});
+        nettest::ClearFixedLists();
+    }
 
     // Puts the record into entry 3 of its table, saves it, and reads the
     // sent fields back through `reading` into a fresh record.
@@ -200,6 +210,49 @@ TEST_F(RecordFields, ReadingFollowsEachFieldsForm)
     ov::Sign[1].Header = "Kept";
     EXPECT_THROW(ov::ReadRecordMessage(ov::Fields(far), ov::Sign, ov::SignFields()), ov::PacketFailure);
     EXPECT_EQ(ov::Sign[1].Header.Trimmed(), "Kept");
+}
+
+// The staff's statistics have no table entry: the search's answer fills the
+// window's record from field 1, and the save sends the same fields back, all
+// but the player's address.
+TEST_F(RecordFields, StaffStatisticsGoBackAsTheyCame)
+{
+    std::vector<std::string> message;
+    std::string packet = "x";
+    for (int k = 1; k <= 16; ++k) {
+        message.push_back((k % 2 ? "-" : "") + std::to_string(1000 + k));
+        packet += '\xFF' + message.back();
+    }
+    const auto saveOf = [this, &packet](const FieldList<ov::PlayerStatsEditRec> &reading) {
+        ov::PlayerStatsEditRec stats;
+        ov::ReadRecordFields(ov::Fields(packet), 1, stats, reading);
+        sent.clear();
+        ov::SendSavePlayerStats(stats);
+        std::vector<std::string> back;
+        const ov::Fields parse(std::string_view(sent).substr(0, sent.size() - 1));
+        for (size_t n = 1; n <= parse.Count(); ++n)
+            back.emplace_back(parse.Text(n));
+        return back;
+    };
+    std::vector<std::string> wanted = message;
+    wanted.erase(wanted.begin() + 11); // the address
+    EXPECT_EQ(saveOf(ov::PlayerStatsFields()), wanted);
+    EXPECT_NE(saveOf(SwappedPair(ov::PlayerStatsFields())), wanted);
+
+    // A number the window holds goes out whole (halves to even); one beyond
+    // 32 bits fails and nothing is sent.
+    ov::PlayerStatsEditRec stats;
+    stats.Level = 2.5;
+    stats.Exp = -7.6;
+    sent.clear();
+    ov::SendSavePlayerStats(stats);
+    const ov::Fields parse(std::string_view(sent).substr(0, sent.size() - 1));
+    EXPECT_EQ(parse.Text(2), "2");
+    EXPECT_EQ(parse.Text(3), "-8");
+    stats.Exp = 3e10;
+    sent.clear();
+    EXPECT_THROW(ov::SendSavePlayerStats(stats), ov::NumberedFailure);
+    EXPECT_TRUE(sent.empty());
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // Every request builder against its exact bytes, and the builders' mends.
 #include "core/globals.h"
+#include "core/panel_state.h"
 #include "core/tables.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "net/requests_records.h"
 #include "net/requests_staff.h"
 #include "net/requests_trade.h"
 #include "core/player_accessors.h"
@@ -94,6 +96,7 @@ TEST_F(Builders, PlayerAndAccountRequests)
         {"AddChar", [] { ov::SendAddChar(" Hero ", 1, 2, 3); }, {Pk(4, {"Hero", "1", "2", "3"})}},
         {"UseChar", [] { ov::SendUseChar(2); }, {Pk(5, {"2"})}},
         {"DelChar", [] { ov::SendDelChar(3); }, {Pk(93, {"3"})}},
+        {"SetBlockPMs", [] { ov::SendBlockPMs(1); }, {Pk(89, {"1"})}},
         {"DelAccount", [] { ov::SendDelAccount(" acc ", " pw "); }, {Pk(94, {"acc", "pw"})}},
         {"ChangePassword", [] { ov::SendChangePassword("acc", "new", "old"); }, {Pk(136, {"acc", "new", "old"})}},
         {"SayMsg untrimmed", [] { ov::SendSayMsg(" hi "); }, {Pk(6, {" hi "})}},
@@ -124,6 +127,8 @@ TEST_F(Builders, PlayerAndAccountRequests)
         {"GuildDisgrace", [] { ov::SendGuildDisgrace("C"); }, {Pk(103, {"C"})}},
         {"GuildInvite", [] { ov::SendGuildInvite("D"); }, {Pk(104, {"D"})}},
         {"GuildResign", [] { ov::SendGuildResign(); }, {Pk(107)}},
+        {"BookAction", [] { ov::SendBookAction("3", "accept"); }, {Pk(150, {"3", "accept"})}},
+        {"AcceptQuest", [] { ov::SendAcceptQuest(2); }, {Pk(137, {"2"})}},
         {"Cancel", [] { ov::SendCancel(); }, {Pk(105)}},
         {"Accept", [] { ov::SendAccept(); }, {Pk(106)}},
         {"PartyRequest", [] { ov::SendPartyRequest("E"); }, {Pk(117, {"E"})}},
@@ -137,7 +142,7 @@ TEST_F(Builders, PlayerAndAccountRequests)
 
 TEST_F(Builders, StaffCommandsAndEditorRequests)
 {
-    ov::PlayerStatsSave stats;
+    ov::PlayerStatsEditRec stats;
     stats.Name = " Zed ";
     stats.Level = 10;
     stats.Exp = 2000;
@@ -149,7 +154,7 @@ TEST_F(Builders, StaffCommandsAndEditorRequests)
     stats.Points = 3;
     stats.GuildAccess = 2;
     stats.ClassIndex = 1;
-    stats.GuildTag = "ZZ";
+    stats.GuildAcronym = "ZZ";
     Check({
         {"PlayerStatsSearch", [] { ov::SendPlayerStatsSearch("Zed"); }, {Pk(19, {"Zed"})}},
         {"WarpMeTo", [] { ov::SendWarpMeTo("a"); }, {Pk(22, {"a"})}},

@@ -106,4 +106,14 @@ TEST(IniText, KeepsOtherLinesAndAddsToTheRightSection)
     EXPECT_EQ(ini.Bytes(), "; comment\r\n[A]\r\nx=1\r\nZ=3\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nk=v\r\n");
 }
 
+// A server's text stored as a setting (the update address) can not add keys.
+TEST(IniText, AValueWithLineBreaksStaysOnItsLine)
+{
+    ov::IniText ini("[SETTINGS]\r\nIP=10.0.0.1\r\n");
+    ini.Set("SETTINGS", "UpdateTo", "http://a/\r\nRegTool=/bin/evil\nb");
+    ini.Set("SETTINGS", "IP", "10.0.0.2\r\n[OTHER]");
+    EXPECT_EQ(ini.Bytes(), "[SETTINGS]\r\nIP=10.0.0.2[OTHER]\r\nUpdateTo=http://a/RegTool=/bin/evilb\r\n");
+    EXPECT_FALSE(ov::IniText(ini.Bytes()).Get("SETTINGS", "RegTool"));
+}
+
 } // namespace

@@ -324,3 +324,20 @@ TEST_F(Names, FrameRateAndMapNameTexts)
 }
 
 } // namespace
+
+// Texts the server names freely: one of only tabs or blanks shows nothing (Qt
+// reports its box far off, which once sized a picture of gigabytes), and one
+// far wider than the view is drawn up to the view's edge.
+TEST_F(Names, TextsWithoutGlyphsOrWiderThanTheViewStayWithinIt)
+{
+    QPainter *dc = ov::TextDC;
+    for (const std::string text : {std::string(40, '\t'), std::string("\t \t"), std::string(300, ' ')})
+        ov::DrawOutlinedText(dc, 100, 100, text, 0xFF0000);
+    ov::DrawOutlinedText(dc, 10, 200, "A" + std::string(5000, '\t') + "B", 0x00FF00);
+    Flush();
+    EXPECT_TRUE(BoxOf(0xFF0000).isEmpty());
+    const QRect wide = BoxOf(0x00FF00);
+    ASSERT_FALSE(wide.isEmpty());
+    EXPECT_NEAR(wide.left(), 10, 3);
+    EXPECT_LT(wide.right(), 30); // the B lies far beyond the view
+}

@@ -23,13 +23,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 namespace ovtest {
 
 void ResetGameState()
 {
+    // Only the slots in use: the fuzz targets reset before every input, and
+    // most inputs touch a slot or two of the 500.
+    static_assert(std::is_trivially_copyable_v<ov::PlayerRec>);
+    static const ov::PlayerRec emptyPlayer{};
     for (ov::PlayerRec &p : ov::Player)
-        p = ov::PlayerRec{};
+        if (std::memcmp(&p, &emptyPlayer, sizeof p) != 0)
+            p = emptyPlayer;
     for (ov::MapNpcRec &n : ov::MapNpc)
         n = ov::MapNpcRec{};
     for (ov::PlayerDamageRec &d : ov::PlayerDamage)
@@ -70,6 +77,7 @@ GameSession::GameSession()
     ov::InstallPacketHandlers();
     ov::SetPacketDispatcher([this](std::string_view p) {
         ov::HandleData(p);
+        handled.emplace_back(p);
         ++handled_;
     });
     EXPECT_TRUE(ov::ConnectToServer());

@@ -5,12 +5,15 @@
 #include "testpeer/world_economy.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
+#include "testpeer/world_guild.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_script.h"
 #include "testpeer/world_staff.h"
+#include "testpeer/world_staff_desk.h"
+#include "testpeer/world_talk.h"
 
 namespace ovpeer {
 
@@ -29,6 +32,9 @@ void AttachLocalWorld(World &w)
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
     AttachWorldScript(w);
+    AttachWorldStaffDesk(w);
+    AttachWorldTalk(w, map);
+    AttachWorldGuild(w, map);
 }
 
 } // namespace ovpeer

@@ -1,0 +1,137 @@
+// The fuzz targets' shared set-up.
+#include "fuzz_support.h"
+
+#include "core/globals.h"
+#include "core/tables.h"
+#include "app/game_loop.h"
+#include "handlers/data_map.h"
+#include "menus/frm_options.h"
+#include "platform/msgbox.h"
+#include "platform/process.h"
+#include "render/gfx_fixture.h"
+#include "render/surfaces.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ovfuzz {
+namespace {
+
+bool g_AllowEnd = false;
+
+} // namespace
+
+void StartFuzzing(int *argc, char ***argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nothing the client does may reach past this machine.
+    setenv("OV_UPDATE_SITE", "http://127.0.0.1:9/", 1);
+    // The program folders go to memory where there is a memory file system:
+    // the client's saves wait for the disk, which would bound the run to tens
+    // of inputs a second.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        setenv("TMPDIR", "/dev/shm", 1);
+    // Kept to the end of the process: tearing the windows down at exit is no
+    // part of what is fuzzed.
+    new QApplication(*argc, *argv);
+    ov::SetProgramHooks(
+        [](const std::string &program, const std::vector<std::string> &) {
+            std::fprintf(stderr, "fuzz: refused to start %s\n", program.c_str());
+            return false;
+        },
+        [](int code) {
+            if (g_AllowEnd)
+                throw ProgramEnded{code};
+            std::fprintf(stderr, "fuzz: the program ended (code %d) on this input\n", code);
+            std::abort();
+        });
+}
+
+void AllowProgramEnd(bool allow)
+{
+    g_AllowEnd = allow;
+}
+
+void QuietMessageBoxes()
+{
+    ov::SetMsgBoxHandler([](const std::string &, int buttons, const std::string &) {
+        return (buttons & 7) == ov::vbYesNo || (buttons & 7) == ov::vbYesNoCancel ? static_cast<int>(ov::vbYes)
+                                                                                  : static_cast<int>(ov::vbOK);
+    });
+}
+
+GameWorld::GameWorld()
+{
+    start_ = session.now;
+    QuietMessageBoxes();
+    rendertest::WriteFixtureGfx(session.app);
+    // Night is one flag from the server and a per-pixel pass over the frame
+    // that reads nothing else; it would cost a third of every run.
+    ov::SetCheckValue(ov::frmOptions()->chkDisableNight, 1);
+    if (!ov::CreateSurfaces()) {
+        std::fprintf(stderr, "fuzz: the fixture graphics did not load\n");
+        std::abort();
+    }
+    ov::InGame = true;
+    ov::StartGameLoop(session.now);
+    Begin();
+    Frame();
+}
+
+void GameWorld::Begin()
+{
+    session.now = start_;
+    session.ClearSent();
+    ovtest::ResetGameState();
+    ov::InGame = true;
+    ov::PlayerBubble = {};
+    ov::MapBuffer = ov::MapRec{};
+    ov::MapItem = ov::MapItemTable{};
+    ov::MapItemBuffer = ov::MapItemTable{};
+    ov::MapNpcBuffer = ov::MapNpcTable{};
+    ov::MapBufferArrival = ov::MapArrival::None;
+    for (int16_t *max : {&ov::MAX_MAPS, &ov::MAX_ITEMS, &ov::MAX_NPCS, &ov::MAX_BANS, &ov::MAX_ARROWS,
+                         &ov::MAX_SIGNS, &ov::MAX_BOOKS, &ov::MAX_QUESTS, &ov::MAX_SCRIPTS, &ov::MAX_SHOPS,
+                         &ov::MAX_SPELLS})
+        *max = 20;
+    ov::MAX_CLASSES = 3;
+    ov::RecreateContentTables();
+    // What the last input wrote: the error log, map caches, settings.
+    const ovtest::AppFolder &app = session.app;
+    QFile::remove(QString::fromStdString(app.File("Errors.txt")));
+    QDir(QString::fromStdString(app.File("maps"))).removeRecursively();
+    app.Write("data.ini", "[SETTINGS]\r\nPlayerFormat=0\r\n");
+}
+
+void GameWorld::Frame()
+{
+    session.now += 50;
+    ov::InGame = true;
+    ov::GameLoopPass(session.now);
+}
+
+GameWorld &World()
+{
+    static GameWorld *world = [] {
+        auto *w = new GameWorld;
+        // The world itself stays; its temporary program folder goes.
+        static std::string folder = w->session.app.Path();
+        std::atexit([] { QDir(QString::fromStdString(folder)).removeRecursively(); });
+        return w;
+    }();
+    return *world;
+}
+
+int StartFuzzingInWorld(int *argc, char ***argv)
+{
+    StartFuzzing(argc, argv);
+    World();
+    return 0;
+}
+
+} // namespace ovfuzz

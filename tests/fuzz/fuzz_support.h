@@ -1,0 +1,55 @@
+// What every fuzz target needs: the Qt application, quiet message boxes, no
+// program ever started, and a program end that is a finding unless a target
+// expects it; and the in-game world that the receive and map targets share.
+#pragma once
+
+#include "support/game_session.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+namespace ovfuzz {
+
+// Thrown by the program's end where a target allows it (a skin too broken to
+// use ends the program by design).
+struct ProgramEnded {
+    int code;
+};
+
+// Call from LLVMFuzzerInitialize: the offscreen application and the guards.
+// Starting a program is refused; ending the program aborts (the fuzzer
+// reports it) unless AllowProgramEnd(true), when ProgramEnded is thrown.
+void StartFuzzing(int *argc, char ***argv);
+void AllowProgramEnd(bool allow);
+
+// Message boxes answer OK (Yes) without a word; the count since the last reset.
+void QuietMessageBoxes();
+
+// The own player "Me" in slot 1 on map 1, connected, the fixture graphics
+// loaded and the frame loop started, every request swallowed. Each input
+// starts from the same state (Begin) and ends with one drawn frame (Frame).
+class GameWorld {
+public:
+    GameWorld();
+
+    // Puts the tables, the map, the files the last input wrote and the clock
+    // back to the starting state.
+    void Begin();
+    // One pass of the frame loop, the clock moved on first.
+    void Frame();
+
+    ovtest::GameSession session;
+
+private:
+    int64_t start_ = 0;
+};
+
+// The world made once per process, on first use.
+GameWorld &World();
+
+// LLVMFuzzerInitialize of the targets that play in the world.
+int StartFuzzingInWorld(int *argc, char ***argv);
+
+} // namespace ovfuzz
