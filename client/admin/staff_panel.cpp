@@ -169,7 +169,7 @@ void Open(StaffPanelControls &p)
         return;
     // Opening only enables: a button whose gate is shut keeps the state closing left.
     for (size_t i = 0; i < p.buttons.size(); ++i) {
-        if (!StaffGateOpen(kButtons[i].gate))
+        if (!RightGateOpen(kButtons[i].gate))
             continue;
         p.buttons[i]->setEnabled(true);
         if (kButtons[i].frame == 0)
@@ -189,21 +189,6 @@ void Open(StaffPanelControls &p)
 std::span<const StaffButtonRow> StaffButtons()
 {
     return kButtons;
-}
-
-bool StaffGateOpen(const StaffGate &gate)
-{
-    switch (gate.kind) {
-    case StaffGate::Always:
-        return true;
-    case StaffGate::Rights:
-        return HasRight(gate.right) || (gate.orRight && HasRight(*gate.orRight));
-    case StaffGate::Level9:
-        return IsTopLevel();
-    case StaffGate::Level9OrRight:
-        return IsTopLevel() || HasRight(gate.right);
-    }
-    return false;
 }
 
 StaffPanelControls &StaffPanel()

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -21,11 +20,7 @@ namespace ov {
 class ClickLabel;
 
 // When a button may be used.
-struct StaffGate {
-    enum Kind : uint8_t { Always, Rights, Level9, Level9OrRight } kind = Always;
-    Right right{};
-    std::optional<Right> orRight; // a second right that also opens it
-};
+using StaffGate = RightGate;
 
 struct StaffButtonRow {
     const char *name;
@@ -37,9 +32,6 @@ struct StaffButtonRow {
 
 // The panel's buttons, frame by frame from the top, then the quick buttons.
 std::span<const StaffButtonRow> StaffButtons();
-
-// Whether the gate lets the own player use the button now.
-bool StaffGateOpen(const StaffGate &gate);
 
 // The panel's controls that the game window itself does not make; built on
 // the game window when first asked for.

@@ -143,4 +143,19 @@ bool IsTopLevel()
     return GetPlayerAccess(MyIndex) == 9;
 }
 
+bool RightGateOpen(const RightGate &gate)
+{
+    switch (gate.kind) {
+    case RightGate::Always:
+        return true;
+    case RightGate::Rights:
+        return HasRight(gate.right) || (gate.orRight && HasRight(*gate.orRight));
+    case RightGate::Level9:
+        return IsTopLevel();
+    case RightGate::Level9OrRight:
+        return IsTopLevel() || HasRight(gate.right);
+    }
+    return false;
+}
+
 } // namespace ov

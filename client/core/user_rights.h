@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace ov {
@@ -60,5 +61,15 @@ bool HasRight(Right r);
 bool HasRightExactly(Right r);
 // The own access level is the top one.
 bool IsTopLevel();
+
+// Who may use a staff button or command: anyone, the holder of a right (or
+// of a second one), the top level only, or the top level and a right's holder.
+struct RightGate {
+    enum Kind : uint8_t { Always, Rights, Level9, Level9OrRight } kind = Always;
+    Right right{};
+    std::optional<Right> orRight; // a second right that also opens it
+};
+// Whether the own player passes the gate now (rights are read afresh).
+bool RightGateOpen(const RightGate &gate);
 
 } // namespace ov

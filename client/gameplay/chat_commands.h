@@ -7,6 +7,8 @@
 // a command that opens a window calls the window's accessor in its action.
 #pragma once
 
+#include "core/user_rights.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,20 +16,14 @@
 
 namespace ov {
 
-// Who may use a command. Right bytes are places in the rights records:
-// 40 and up in UserGroupRec (the own access level's group), 40 to 44 in
-// GuildRankRec (the own guild rank). A closed gate skips the row as if absent.
+// Who may use a command: anyone, a staff gate over the own access level's
+// rights, or a right of the own guild rank. A closed gate skips the row as if
+// absent.
 struct ChatGate {
-    enum Kind : uint8_t {
-        Anyone,
-        UserRight,        // the group's byte `right` (or `right2` when set)
-        UserRightOrLevel9, // the group's byte `right`, or access level 9
-        Level9,           // access level 9 only
-        GuildRight,       // the guild rank's byte `right`
-    };
+    enum Kind : uint8_t { Anyone, Staff, Guild };
     Kind kind = Anyone;
-    int8_t right = 0;
-    int8_t right2 = 0; // a second byte that opens the gate too; 0 none
+    RightGate staff{};                            // Staff
+    uint8_t GuildRankRec::*guildRight = nullptr; // Guild: the rank's field
 };
 
 // Whether the own player passes the gate now (rights are read afresh).

@@ -6,6 +6,7 @@
 #include "core/input_flags.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
+#include "core/user_rights.h"
 #include "gameplay/chat_output.h"
 #include "mapeditor/editor_inspect.h"
 #include "mapeditor/editor_state.h"
@@ -22,7 +23,6 @@
 namespace ov {
 namespace {
 
-constexpr int kWarpToRight = 4;
 constexpr int32_t kTileInfoColour = 7;
 
 // The tile of a view pixel, rounded towards minus infinity and kept within a
@@ -33,12 +33,6 @@ int16_t TileOf(float pixel)
     return static_cast<int16_t>(std::clamp(tile, -32768.0, 32767.0));
 }
 
-bool MayWarpByClick()
-{
-    const UserGroupRec *group = AccessGroup(GetPlayerAccess(MyIndex));
-    return group && group->Right[kWarpToRight] != 0;
-}
-
 } // namespace
 
 void PlayerSearch(int button, int shift, float x, float y)
@@ -47,7 +41,7 @@ void PlayerSearch(int button, int shift, float x, float y)
         const int16_t tx = TileOf(x), ty = TileOf(y);
         if (TileGrid::Has(tx, ty))
             SendPacket(PacketCode::SearchTile, {tx, ty, "0"});
-        if (button == vbRightButton && MayWarpByClick() && !InEditor)
+        if (button == vbRightButton && HasRight(Right::CanWarpTo) && !InEditor)
             SendWarpToTile(GetPlayerMap(MyIndex), tx, ty);
     });
 }

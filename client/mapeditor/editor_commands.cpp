@@ -5,6 +5,7 @@
 #include "core/play_state.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
+#include "core/user_rights.h"
 #include "mapeditor/editor_picker.h"
 #include "mapeditor/editor_state.h"
 #include "net/connection.h"
@@ -15,14 +16,6 @@
 namespace ov {
 namespace {
 
-constexpr int kSpawnItemsRight = 41;
-
-bool MaySpawnItems()
-{
-    const UserGroupRec *group = AccessGroup(GetPlayerAccess(MyIndex));
-    return group && group->Right[kSpawnItemsRight] != 0;
-}
-
 bool Confirmed(std::string_view question, std::string_view title)
 {
     return MsgBox(question, vbYesNo | vbQuestion, title) == vbYes;
@@ -32,7 +25,7 @@ bool Confirmed(std::string_view question, std::string_view title)
 
 void EnterMapEditor()
 {
-    Editor.ItemAllowed = MaySpawnItems();
+    Editor.ItemAllowed = HasRight(Right::CanSpawnItems);
     Editor.Backup = Map;
     InEditor = true;
     SetPickerRange(NumTiles, TilesPerRow);

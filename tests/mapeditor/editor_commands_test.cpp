@@ -133,7 +133,8 @@ TEST_F(Commands, ExitRestoresTheEditorsOwnBackupNotTheMapBuffer)
 {
     ov::MyIndex = 1;
     ov::SetPlayerAccess(1, 2);
-    ov::UserGroup[2].Right[41] = 1;
+    uint8_t &spawnItems = *ov::UserGroupByte(ov::UserGroup[2], 42); // "Spawn Items", place 43
+    spawnItems = 1;
     ov::Map = HeaderMap();
     ov::EnterMapEditor();
     EXPECT_TRUE(ov::InEditor);
@@ -146,7 +147,7 @@ TEST_F(Commands, ExitRestoresTheEditorsOwnBackupNotTheMapBuffer)
     EXPECT_FALSE(ov::InEditor);
     EXPECT_EQ(ov::Map, HeaderMap());
 
-    ov::UserGroup[2].Right[41] = 0;
+    spawnItems = 0;
     ov::EnterMapEditor();
     EXPECT_FALSE(Editor.ItemAllowed);
     ov::UserGroup[2] = ov::UserGroupRec{};

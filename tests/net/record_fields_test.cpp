@@ -9,6 +9,7 @@
 #include "net/record_fields.h"
 #include "net/requests_records.h"
 #include "support/app_folder.h"
+#include "fixed_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,13 @@ protected:
                           &ov::MAX_CLASSES})
             *max = 5;
         ASSERT_EQ(ov::RecreateContentTables(), nullptr);
+        nettest::ClearFixedLists();
     }
-    void TearDown() override { ov::SetSendTap({}); }
+    void TearDown() override
+    {
+        ov::SetSendTap({});
+        nettest::ClearFixedLists();
+    }
 
     // Puts the record into entry 3 of its table, saves it, and reads the
     // sent fields back through `reading` into a fresh record.

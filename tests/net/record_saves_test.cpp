@@ -4,6 +4,7 @@
 #include "net/packet_codes.h"
 #include "net/requests_records.h"
 #include "support/app_folder.h"
+#include "fixed_lists.h"
 #include "packet_bytes.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,13 @@ protected:
                           &ov::MAX_CLASSES})
             *max = 5;
         ASSERT_EQ(ov::RecreateContentTables(), nullptr);
+        nettest::ClearFixedLists();
     }
-    void TearDown() override { ov::SetSendTap({}); }
+    void TearDown() override
+    {
+        ov::SetSendTap({});
+        nettest::ClearFixedLists();
+    }
     std::string Last() const { return sent.empty() ? std::string() : sent.back(); }
 
     ovtest::AppFolder app;
