@@ -12,8 +12,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -104,10 +106,20 @@ size_t TotalBytes(const std::vector<std::string> &reads)
 
 // The plain scan's time per byte in this run: the other traffic benchmarks
 // report their own time as a multiple of it (counter x_scan), so the ratio
-// comes from one run on one machine.
+// comes from one run on one machine. Processor time, not the wall clock: on a
+// machine shared with builds the wall clock mostly measures the others.
 double g_ScanNsPerByte = 0;
 
-using Clock = std::chrono::steady_clock;
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec));
+    }
+};
 
 void ReportTimesScan(benchmark::State &state, Clock::duration spent, size_t bytes)
 {
@@ -140,6 +152,21 @@ void BM_TrafficPlainScanForTerminator(benchmark::State &state)
 }
 BENCHMARK(BM_TrafficPlainScanForTerminator);
 
+// Feeds the stream to the receive loop with the dispatcher given, and reports
+// the time against the scan's.
+void ReceiveTraffic(benchmark::State &state, ov::PacketDispatcher dispatcher)
+{
+    const std::vector<std::string> reads = RecordedReads();
+    ov::SetPacketDispatcher(std::move(dispatcher));
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state)
+        for (const std::string &r : reads)
+            ov::ReceiveBytes(r);
+    ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
+    ov::SetPacketDispatcher({});
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
+}
+
 // The receive path's own work: the stream cut into packets, each packet into
 // its fields, and its route found and called, with handlers that do nothing.
 void BM_TrafficCutAndDispatch(benchmark::State &state)
@@ -150,15 +177,7 @@ void BM_TrafficCutAndDispatch(benchmark::State &state)
             r = {[](const ov::Fields &) {}, 0, "Bench"};
         return t;
     }();
-    const std::vector<std::string> reads = RecordedReads();
-    ov::SetPacketDispatcher([](std::string_view packet) { ov::Dispatch(routes, packet); });
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state)
-        for (const std::string &r : reads)
-            ov::ReceiveBytes(r);
-    ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
-    ov::SetPacketDispatcher({});
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
+    ReceiveTraffic(state, [](std::string_view packet) { ov::Dispatch(routes, packet); });
 }
 BENCHMARK(BM_TrafficCutAndDispatch);
 
@@ -166,16 +185,8 @@ void BM_TrafficIncomingAndHandleData(benchmark::State &state)
 {
     QTemporaryDir dir; // a failure would be logged into the program folder
     ov::SetAppPath(dir.path().toStdString());
-    const std::vector<std::string> reads = RecordedReads();
     ov::TcpInit();
-    ov::InstallPacketHandlers();
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state)
-        for (const std::string &r : reads)
-            ov::ReceiveBytes(r);
-    ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
-    ov::SetPacketDispatcher({});
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
+    ReceiveTraffic(state, ov::HandleData);
 }
 BENCHMARK(BM_TrafficIncomingAndHandleData);
 

@@ -11,6 +11,7 @@
 #include "platform/input_box.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/window_utils.h"
@@ -23,7 +24,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace ov {
@@ -40,6 +44,7 @@ enum BasicStyle : int {
     sAsm = 14, sLabel = 15, sError = 16, sHexNumber = 17, sBinNumber = 18,
 };
 constexpr int kLexerBasic = 8;
+constexpr int kMemberList = 1; // the id of the member list among the editor's lists
 
 constexpr const char *kBasicKeywords =
     "and as boolean byref byte byval call case const dim do double each else elseif end exit false for function "
@@ -283,6 +288,20 @@ FrmEditor::FrmEditor()
             [this](const QPoint &at) { mnuEdit->popup(RT->mapToGlobal(at)); });
     connect(RT, &QsciScintilla::cursorPositionChanged, this,
             [this] { Guard(kForm, "RT_SelChange", [this] { DoHighLight(); }); });
+    // The member list: "." typed opens it; Tab, Enter or a double click on an
+    // entry chooses it, which replaces what was typed since the ".".
+    connect(RT, &QsciScintillaBase::SCN_CHARADDED, this, [this](int ch) {
+        if (ch == '.')
+            Guard(kForm, "RT_KeyDown", [this] { ShowMemberList(); });
+    });
+    connect(RT, &QsciScintilla::userListActivated, this, [this](int id, const QString &entry) {
+        if (id != kMemberList)
+            return;
+        Guard(kForm, "RT_CodeList", [this, &entry] {
+            CompletionText = ToAnsi(entry);
+            InsertCompletion();
+        });
+    });
 }
 
 void FrmEditor::Form_Load()
@@ -356,6 +375,36 @@ bool FrmEditor::Unsaved() const
     return RT->isModified();
 }
 
+void FrmEditor::ShowMemberList()
+{
+    const long caret = RT->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long line = RT->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    CompletionColumn =
+        static_cast<int>(caret - RT->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    QStringList entries;
+    for (const std::string &word : MemberListEntries(EditorText()))
+        entries << FromAnsi(word);
+    if (entries.isEmpty())
+        return;
+    // The entries are sorted without regard to case, and typing finds them so.
+    RT->SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1ul);
+    RT->showUserList(kMemberList, entries);
+}
+
+void FrmEditor::InsertCompletion()
+{
+    if (CompletionText.empty())
+        return;
+    const long end = RT->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long line = RT->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
+    const long lineStart = RT->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    // A caret moved before the remembered column replaces nothing.
+    const long start = std::clamp(lineStart + CompletionColumn, lineStart, end);
+    RT->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(start), end);
+    RT->replaceSelectedText(FromAnsi(CompletionText));
+    CompletionText.clear();
+}
+
 void FrmEditor::closeEvent(QCloseEvent *e)
 {
     // The close box discards the edits, as Exit does.
@@ -397,6 +446,36 @@ bool SaveScriptEditor()
     SendSaveScript(form->Script() == ScriptKind::Settings, text);
     UnloadEditor();
     return true;
+}
+
+std::vector<std::string> MemberListEntries(const std::string &script)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const auto wordChar = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    std::set<std::string> words;
+    for (size_t i = 0; i < script.size();) {
+        if (!wordChar(script[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < script.size() && wordChar(script[j]))
+            ++j;
+        if (letter(script[i]) && j - i >= 2)
+            words.insert(script.substr(i, j - i));
+        i = j;
+    }
+    // Sorted as the list searches them: by their lower-case form, then as written.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(words.size());
+    for (const std::string &w : words)
+        keyed.emplace_back(LowerAscii(w), w);
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> entries;
+    entries.reserve(keyed.size());
+    for (auto &k : keyed)
+        entries.push_back(std::move(k.second));
+    return entries;
 }
 
 std::string ScriptHelpAddress()

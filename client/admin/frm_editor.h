@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -35,6 +36,17 @@ public:
     std::string EditorText() const;
     void SetEditorText(const std::string &bytes);
     bool Unsaved() const;
+
+    // The member list: the entry last chosen in it (empty when none), and the
+    // caret's place in its line (in the editor's bytes) just after the "."
+    // that opened it, where the text typed since then starts.
+    std::string CompletionText;
+    int CompletionColumn = 0;
+    // Typing "." remembers the column and shows the member list at the caret.
+    void ShowMemberList();
+    // Replaces the text typed since the "." with the chosen entry, then
+    // forgets the entry; nothing happens when none is chosen.
+    void InsertCompletion();
 
     QsciScintilla *RT;
     QMenu *mnuFile, *mnuEdit, *mnuHelp;
@@ -68,6 +80,11 @@ bool SaveScriptEditor();
 // The address "Script Commands" opens: data.ini's "ScriptHelp", or the
 // built-in page when that is empty.
 std::string ScriptHelpAddress();
+
+// The member list's entries for a script: each word of it (a letter, then
+// letters, digits or "_", at least two characters) once, in the order the
+// list keeps them (letter case aside).
+std::vector<std::string> MemberListEntries(const std::string &script);
 inline constexpr const char *kDefaultScriptHelp = "https://ostravale.example.org/help/scripting";
 
 } // namespace ov

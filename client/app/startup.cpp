@@ -18,6 +18,7 @@
 #include "menus/frm_main_menu.h"
 #include "menus/menu_accounts.h"
 #include "menus/frm_options.h"
+#include "menus/options_settings.h"
 #include "menus/frm_send_get_data.h"
 #include "platform/app_path.h"
 #include "platform/files.h"
@@ -65,9 +66,6 @@ struct StartupError {
     int32_t number;
     std::string description;
 };
-
-// Left positions (twips) of the frame-rate marker for FPSLock 1 to 8.
-constexpr int kRenderMarkerLeft[8] = {120, 360, 720, 960, 1320, 1560, 1920, 2160};
 
 // The sound library starts only when a music type is configured.
 void StartSound()
@@ -161,7 +159,7 @@ void LoadOptions()
         throw StartupError{6, "Overflow"};
     FPSLock = *lock;
     if (FPSLock >= 1 && FPSLock <= 8)
-        SetLeft(o->imgRenderValue, kRenderMarkerLeft[FPSLock - 1], Scale::Twips);
+        SetLeft(o->imgRenderValue, RenderKnobLeft(FPSLock), Scale::Twips);
 
     for (auto [box, key] : {std::pair{o->chkItemDescriptions, "ItemDesc"}, std::pair{o->chkBlockPMs, "BlockPMs"}}) {
         const double v = Val(GetSetting(key));

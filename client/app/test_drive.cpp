@@ -5,8 +5,11 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "platform/input_box.h"
+#include "app/game_loop.h"
 #include "app/test_hook.h"
+#include "core/globals.h"
 #include "platform/ui/controls.h"
+#include "render/weather.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -121,12 +124,17 @@ void Mouse(QWidget *target, QEvent::Type type, Qt::MouseButton button = Qt::Left
 }
 
 // A button press, move or release at a pixel of the target.
-void MouseAt(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+void MouseAtScreen(QWidget *target, QEvent::Type type, QPointF global, Qt::MouseButton button)
 {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent e(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
-                  Qt::NoModifier);
+    QMouseEvent e(type, target->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, Qt::NoModifier);
     QApplication::sendEvent(target, &e);
+}
+
+void MouseAt(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
+{
+    MouseAtScreen(target, type, target->mapToGlobal(at), button);
 }
 
 void Key(QWidget *target, int key, const QString &text)
@@ -214,7 +222,7 @@ bool PlayerHas(int slot, const QString &keyValue)
 }
 
 // Starts or goes on with a wait; true once `done` holds, a failure after ms.
-bool WaitFor(const Command &c, bool done, int ms)
+bool WaitFor(const Command &c, bool done, int ms, const std::string &state = {})
 {
     Drive &d = TheDrive();
     if (!d.waiting) {
@@ -222,7 +230,7 @@ bool WaitFor(const Command &c, bool done, int ms)
         d.waited.start();
     }
     if (!done && d.waited.elapsed() > ms)
-        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString());
+        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString() + (state.empty() ? "" : "; now: " + state));
     return done;
 }
 
@@ -279,6 +287,14 @@ bool Run(const Command &c)
         TestReportWindows();
         return true;
     }
+    if (verb == "weather") {
+        // Once a pass of the game loop has run: the loop sets the weather up as it starts.
+        if (!WaitFor(c, InGame && Loop.FrameStart != 0, kDefaultWaitMs))
+            return false;
+        SeedWeatherRandom(c.words.value(1).toUInt());
+        InitWeather();
+        return true;
+    }
     if (verb == "answer" || verb == "cancel") {
         // answer <text>: the next input box gets the text (all after the
         // word, blanks kept); cancel: the next one is cancelled.
@@ -303,7 +319,9 @@ bool Run(const Command &c)
     if (verb == "until" && c.words.value(1) == "player") {
         // until player <slot|me> <key>=<value> [ms] [tag]
         const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
-        const bool done = WaitFor(c, PlayerHas(PlayerSlot(c.words.value(2)), c.words.value(3)), ms);
+        const int slot = PlayerSlot(c.words.value(2));
+        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms,
+                                  "slot " + std::to_string(slot) + " " + PlayerLine(slot) + " in game=" + std::to_string(InGame));
         if (done && c.words.size() > 5)
             ReportPlayer(c.words.value(2), c.words.value(5));
         return done;
@@ -464,18 +482,22 @@ bool Run(const Command &c)
     } else if (verb == "drag") {
         const QPointF from(c.words.value(3).toDouble(), c.words.value(4).toDouble());
         const QPointF to(c.words.value(5).toDouble(), c.words.value(6).toDouble());
+        const Qt::MouseButton button = c.words.value(7) == "right" ? Qt::RightButton : Qt::LeftButton;
+        // The screen points are fixed at the press, as a real mouse's are, so a
+        // control that follows the mouse does not run away from it.
+        const QPointF origin = control->mapToGlobal(QPointF(0, 0));
         const int steps = std::max(1, static_cast<int>(QLineF(from, to).length() / 8));
-        MouseAt(control, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        MouseAtScreen(control, QEvent::MouseButtonPress, origin + from, button);
         for (int i = 1; i <= steps; ++i)
-            MouseAt(control, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
-        MouseAt(control, QEvent::MouseButtonRelease, to, Qt::LeftButton);
+            MouseAtScreen(control, QEvent::MouseMove, origin + from + (to - from) * i / steps, button);
+        MouseAtScreen(control, QEvent::MouseButtonRelease, origin + to, button);
     } else if (verb == "scroll") {
         if (auto *bar = qobject_cast<QAbstractSlider *>(control))
             bar->setValue(c.words.value(3).toInt());
     } else if (verb == "clear") {
         if (auto *box = qobject_cast<QTextEdit *>(control))
             box->clear();
-        if (auto *line = qobject_cast<QLineEdit *>(control))
+        else if (auto *line = qobject_cast<QLineEdit *>(control))
             line->clear();
     } else if (verb == "check") {
         if (auto *button = qobject_cast<QAbstractButton *>(control))

@@ -18,7 +18,8 @@
 //   type <window> <control> <text>   one key press per character of the text
 //   key <window> <control> <key>     Return, Escape, Backspace, Tab or F1
 //   clickat <window> <control> <x> <y> [right]   a press and release at a pixel of the control
-//   drag <window> <control> <x1> <y1> <x2> <y2>  a left-button press, moves of 8 pixels, a release
+//   drag <window> <control> <x1> <y1> <x2> <y2> [right]  a press (left, or right), moves of 8
+//                                    pixels, a release
 //   clear <window> <control>         empties a text box
 //   scroll <window> <control> <value>  sets a scroll bar
 //   check <window> <control> <0|1>   sets a check box or option button
@@ -42,6 +43,8 @@
 //   shot <window> <file>             saves the window as drawn (PNG or BMP by the name)
 //   menu <window> <item>             runs the menu item of that name (an action)
 //   report                           writes the windows and controls
+//   weather <seed>                   once in the game: the rain's or snow's particles anew from a seed
+//                                    (their number is random otherwise, as few as one)
 //   sleep <ms>
 //   quit
 // A wait that times out or a control that cannot be found writes FAIL and ends

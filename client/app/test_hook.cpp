@@ -88,6 +88,18 @@ void InstallTestHook()
         return (set == vbYesNo || set == vbYesNoCancel) ? static_cast<int>(vbYes) : static_cast<int>(vbOK);
     });
     AddShutdownStep([] { Write("END\t" + Pid()); });
+    // A restart is announced, so the test waits for the copy too; the copy runs
+    // the script named for it (OV_TEST_DRIVE_NEXT), else none and just reports.
+    AddRestartStep([] {
+        Write("RESTART\t" + Pid());
+        const char *next = std::getenv("OV_TEST_DRIVE_NEXT");
+        if (next && *next) {
+            setenv("OV_TEST_DRIVE", next, 1);
+            unsetenv("OV_TEST_DRIVE_NEXT");
+        } else {
+            unsetenv("OV_TEST_DRIVE");
+        }
+    });
 }
 
 void TestHookAfterStart()

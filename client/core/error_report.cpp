@@ -209,7 +209,7 @@ bool RestartedThisRun()
 void RestartProgram()
 {
     PutSetting("RepairRestart", "1");
-    StartProgram(ProgramFile(), {}, AppPath());
+    StartProgramCopy();
     GameDestroy();
 }
 

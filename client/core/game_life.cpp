@@ -2,6 +2,7 @@
 #include "core/game_life.h"
 
 #include "core/globals.h"
+#include "platform/app_path.h"
 #include "platform/process.h"
 #include "platform/sound.h"
 
@@ -14,6 +15,12 @@ std::function<void()> g_StopSong;
 std::function<void()> g_DestroyDirectX;
 
 std::vector<std::function<void()>> &Steps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+std::vector<std::function<void()>> &RestartSteps()
 {
     static std::vector<std::function<void()>> steps;
     return steps;
@@ -45,6 +52,18 @@ void SetDestroyDirectX(std::function<void()> destroyDirectX)
 void AddShutdownStep(std::function<void()> step)
 {
     Steps().push_back(std::move(step));
+}
+
+void AddRestartStep(std::function<void()> step)
+{
+    RestartSteps().push_back(std::move(step));
+}
+
+bool StartProgramCopy()
+{
+    for (const auto &step : RestartSteps())
+        Run(step);
+    return StartProgram(ProgramFile(), {}, AppPath());
 }
 
 void GameDestroy()

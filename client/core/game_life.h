@@ -15,6 +15,14 @@ void SetDestroyDirectX(std::function<void()> destroyDirectX);
 // (flushing logs and the like).
 void AddShutdownStep(std::function<void()> step);
 
+// Adds a step run just before the program starts a copy of itself.
+void AddRestartStep(std::function<void()> step);
+
+// Starts a new copy of the program (its own file, in the program folder, no
+// arguments) after the restart steps; true when it started. The caller then
+// ends this copy through GameDestroy.
+bool StartProgramCopy();
+
 // Stops the music, releases the surfaces when they were set up, closes the
 // sound library when it was started, runs the shutdown steps and ends the
 // program. Never returns; safe at any depth of nesting.

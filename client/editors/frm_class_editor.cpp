@@ -4,6 +4,7 @@
 #include "core/editor_flags.h"
 #include "core/globals.h"
 #include "core/guard.h"
+#include "editors/editor_controls.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
@@ -19,12 +20,6 @@ constexpr const char *kForm = "frmClassEditor";
 constexpr int kNameWidth = 20;
 constexpr int kMaxStat = 999;
 constexpr int kPreviewMs = 50;
-
-// A bar's value as its label shows it: a blank before a number that is not negative.
-QString BarText(int v)
-{
-    return (v >= 0 ? QStringLiteral(" ") : QString()) + QString::number(v);
-}
 
 // The last sprite the bar offers: each sprite has twelve frame files.
 int LastSprite()
@@ -116,12 +111,10 @@ void FrmClassEditor::ShowEstimates()
 
 void FrmClassEditor::DrawPreview()
 {
-    const int64_t file = GetSpriteFile(scrlSprite->value(), 1, 0);
-    if (file > NumSprites)
+    const QImage *frame = FrontSpriteFrame(scrlSprite->value());
+    if (!frame)
         return;
-    ReadySpriteSurface(file);
-    if (file >= 0 && static_cast<size_t>(file) < SpriteSheet.size() && !SpriteSheet[size_t(file)].IsNull())
-        picSprite->DrawOnBox(SpriteSheet[size_t(file)].Image(), QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
+    picSprite->DrawOnBox(*frame, QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
     picSprite->update();
 }
 

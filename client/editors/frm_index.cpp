@@ -19,7 +19,10 @@ constexpr const char *kForm = "frmIndex";
 
 QPushButton *Button(QWidget *parent, const char *name, double left, double top, const char *caption)
 {
-    return MakeControl<QPushButton>(parent, name, left, top, 1215, 375, QString::fromLatin1(caption));
+    auto *b = MakeControl<QPushButton>(parent, name, left, top, 1215, 375, QString::fromLatin1(caption));
+    // Enter in the search box searches; it must not press a button of the dialog as well.
+    b->setAutoDefault(false);
+    return b;
 }
 
 std::vector<std::string> Lines(const QListWidget *list)
@@ -46,7 +49,6 @@ FrmIndex::FrmIndex()
     cmdSearch = Button(this, "cmdSearch", 2880, 3780, "Search");
     cmdOk = Button(this, "cmdOk", 1560, 4320, "Ok");
     cmdCancel = Button(this, "cmdCancel", 2880, 4320, "Cancel");
-    cmdOk->setDefault(true);
 
     connect(cmdOk, &QPushButton::clicked, this, [] { Guard(kForm, "cmdOk_Click", PickerOk); });
     connect(lstIndex, &QListWidget::itemDoubleClicked, this, [] { Guard(kForm, "lstIndex_DblClick", PickerOk); });

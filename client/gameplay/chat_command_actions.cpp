@@ -110,8 +110,9 @@ CommandOutcome SendNonBlank(const CommandLine &c, void (*send)(std::string_view)
 
 // A whole number 0..top after the command word: sent, refused with the text,
 // or unusable.
+template <typename Number>
 CommandOutcome SendUpTo(const CommandLine &c, int32_t top, const char *refusal, int refusalColour,
-                        void (*send)(uint8_t))
+                        void (*send)(Number))
 {
     const auto n = WholeNumber(c.AfterWord());
     if (!n)
@@ -120,7 +121,7 @@ CommandOutcome SendUpTo(const CommandLine &c, int32_t top, const char *refusal, 
         AddText(refusal, refusalColour);
         return CommandOutcome::Done;
     }
-    send(static_cast<uint8_t>(*n));
+    send(static_cast<Number>(*n));
     return CommandOutcome::Done;
 }
 
@@ -304,15 +305,7 @@ CommandOutcome WarpPlayer(const CommandLine &c)
 
 CommandOutcome SetSprite(const CommandLine &c)
 {
-    const auto sprite = WholeNumber(c.Rest());
-    if (!sprite)
-        return CommandOutcome::Usage;
-    if (*sprite > kMaxSprite) {
-        AddText("Sprite number cannot exceed 32767!", kNoticeColour);
-        return CommandOutcome::Done;
-    }
-    SendSetSprite(*sprite);
-    return CommandOutcome::Done;
+    return SendUpTo(c, kMaxSprite, "Sprite number cannot exceed 32767!", kNoticeColour, SendSetSprite);
 }
 
 CommandOutcome SetPlayerSprite(const CommandLine &c)

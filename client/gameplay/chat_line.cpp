@@ -68,42 +68,38 @@ bool DropsUnprintable(std::string_view typed)
 
 // ---- The stages after the filter, in their order ----
 
+// A line with the channel's prefix (or any line while the channel's box is
+// the one shown) goes out on the channel, without its prefix, unless blank.
+bool ChannelStage(std::string_view line, char prefix, const QWidget *box, void (*send)(std::string_view))
+{
+    const bool prefixed = First(line) == prefix;
+    if (!prefixed && !(box && Shown(box)))
+        return false;
+    const std::string_view text = prefixed ? AfterPrefix(line) : line;
+    if (!Blank(text))
+        send(text);
+    return true;
+}
+
+// Global chat and emotes refuse a repeat themselves.
 bool GlobalChat(std::string_view line)
 {
-    if (First(line) != '\'' && !Shown(frmOV()->txtGlobalChat))
-        return false;
-    const std::string_view text = First(line) == '\'' ? AfterPrefix(line) : line;
-    if (!Blank(text))
-        SendGlobalMsg(text); // refuses a repeat itself
-    return true;
+    return ChannelStage(line, '\'', frmOV()->txtGlobalChat, SendGlobalMsg);
 }
 
 bool Emote(std::string_view line)
 {
-    if (First(line) != '-')
-        return false;
-    if (!Blank(AfterPrefix(line)))
-        SendEmoteMsg(AfterPrefix(line));
-    return true;
+    return ChannelStage(line, '-', nullptr, SendEmoteMsg);
 }
 
 bool ChannelChat(std::string_view line)
 {
-    if (First(line) != '+')
-        return false;
-    if (!Blank(AfterPrefix(line)))
-        SendChannelMsg(AfterPrefix(line));
-    return true;
+    return ChannelStage(line, '+', nullptr, SendChannelMsg);
 }
 
 bool GuildChat(std::string_view line)
 {
-    if (First(line) != '@' && !Shown(frmOV()->txtGuildChat))
-        return false;
-    const std::string_view text = First(line) == '@' ? AfterPrefix(line) : line;
-    if (!Blank(text))
-        SendGuildMsg(text);
-    return true;
+    return ChannelStage(line, '@', frmOV()->txtGuildChat, SendGuildMsg);
 }
 
 // "!name message": the addressee ends at the first blank; a message must follow it.
@@ -162,17 +158,10 @@ bool StaffPrefixes(std::string_view line)
 {
     if (GetPlayerAccess(MyIndex) <= 0)
         return false;
-    if (First(line) == '"') {
-        if (!Blank(AfterPrefix(line)))
-            SendAdminMsg(AfterPrefix(line));
+    if (ChannelStage(line, '"', nullptr, SendAdminMsg))
         return true;
-    }
-    if (First(line) != '=' && !(Shown(frmOV()->txtAdminChat) && First(line) != '/'))
-        return false;
-    const std::string_view text = First(line) == '=' ? AfterPrefix(line) : line;
-    if (!Blank(text))
-        SendAdminChat(text); // refuses a repeat itself
-    return true;
+    // Admin chat refuses a repeat itself.
+    return ChannelStage(line, '=', First(line) != '/' ? frmOV()->txtAdminChat : nullptr, SendAdminChat);
 }
 
 bool StaffCommands(std::string_view line)

@@ -6,6 +6,7 @@
 #include "gameplay/pending_calls.h"
 #include "mapeditor/editor_state.h"
 #include "platform/ui/controls.h"
+#include "skin/skin_edit.h"
 #include "skin/skin_values.h"
 
 #include <array>
@@ -58,13 +59,18 @@ void ChooseChatTab(ChatTab tab)
         SetTabPicture(t, t.tab == tab ? "_down" : "_d");
 }
 
+void ClearChatBoxes()
+{
+    const FrmOV *ov = frmOV();
+    for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
+                           ov->txtPMChat})
+        box->clear();
+}
+
 void ChatBoxMouseDown(int button, int shift)
 {
-    FrmOV *ov = frmOV();
     if (button == vbRightButton && Editor.ShiftDown)
-        for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
-                               ov->txtPMChat})
-            box->clear();
+        ClearChatBoxes();
     if (shift == vbCtrlMask && GuiEditMode())
         EditChatBoxWidth();
 }

@@ -17,6 +17,9 @@ void HideChatBoxes();
 // A picture that cannot be loaded is reported; the switch stands.
 void ChooseChatTab(ChatTab tab);
 
+// Empties the text of all six chat boxes.
+void ClearChatBoxes();
+
 // A press on the main chat box: the right button while the tile picker's
 // Shift is held empties all six boxes.
 void ChatBoxMouseDown(int button, int shift);

@@ -7,6 +7,7 @@
 #include "gameplay/chat_line.h"
 #include "gameplay/input_keys.h"
 #include "gameplay/pending_calls.h"
+#include "skin/skin_edit.h"
 #include "gameplay/screen_clicks.h"
 #include "gameplay/window_shell.h"
 #include "panels/panel_events.h"
@@ -43,6 +44,8 @@ void FrmOV::ConnectEvents()
     InstallPanelEvents(this);
     ConnectChatEvents();
     InstallShopEvents(this);
+    // Last, so that in layout mode its filters see the mouse before the others.
+    InstallMainLayoutEditing(this);
 }
 
 void FrmOV::Form_Load()

@@ -3,6 +3,7 @@
 #include "gameplay/frm_ov.h"
 
 #include "gameplay/chat_output.h"
+#include "gameplay/npc_convo.h"
 #include "panels/inventory_grid.h"
 #include "panels/shop_window.h"
 #include "panels/side_panels.h"
@@ -109,10 +110,13 @@ void FrmOV::BuildPopups()
     picBook = Box(this, "picBook", 1200, 600, 5400, 4200, true);
     lblHeader = Label(picBook, "lblHeader", 240, 120, 4920, 360);
     lblPage1 = Label(picBook, "lblPage1", 240, 600, 2400, 3000);
+    lblPage1->setWordWrap(true);
     lblPage2 = Label(picBook, "lblPage2", 2760, 600, 2400, 3000);
+    lblPage2->setWordWrap(true);
     lblBookNumber = Label(picBook, "lblBookNumber", 0, 0, 300, 240);
     lblBookNumber->hide();
-    lblBack = Label(picBook, "lblBack", 240, 3720, 2400, 240);
+    lblBack = Label(picBook, "lblBack", 240, 3720, 2400, 240, "Back to Book Editor");
+    lblBack->hide();
     lblClose = Label(picBook, "lblClose", 2760, 3720, 2400, 240, "Close Book");
 
     picSign = Box(this, "picSign", 1200, 600, 5400, 4200, true);
@@ -146,7 +150,7 @@ void FrmOV::BuildPopups()
     lblCloseNpcConvo = Label(picNpcConvo, "lblCloseNpcConvo", 4440, 1920, 840, 240, "Goodbye");
     tmrBlt = new QTimer(this);
     tmrBlt->setObjectName("tmrBlt");
-    tmrBlt->setInterval(1);
+    tmrBlt->setInterval(kConvoSpriteMs);
 
     picLogout = Box(this, "picLogout", 2400, 2400, 3000, 1200, true);
     picLogout->SetPicture(LeavePanelPicture(picLogout->size()));

@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "gameplay/book_panel.h"
+#include "gameplay/npc_convo.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
@@ -124,7 +125,8 @@ void LoadGameWindow()
     ClearTargetDisplay();
 
     InstallChatOutput();
-    InstallBookPreviewPanel();
+    InstallBookPanels();
+    InstallNpcConvo();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
         QWidget *shop = frmOV()->picTradeWindow;

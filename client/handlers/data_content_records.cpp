@@ -4,7 +4,14 @@
 // keeps the names that other windows show.
 #include "handlers/handlers.h"
 
+#include "core/tables.h"
 #include "editors/editor_flow.h"
+#include "editors/frm_book_editor.h"
+#include "editors/frm_quest_editor.h"
+#include "editors/frm_script_editor.h"
+#include "editors/frm_sign_editor.h"
+#include "editors/frm_spell_editor.h"
+#include "net/record_fields.h"
 
 namespace ov {
 
@@ -37,6 +44,44 @@ void Data_EditQuest(const Fields &)
 void Data_EditScript(const Fields &)
 {
     ShowEditorList(EditorKind::Script);
+}
+
+// ---- Records: stored; the record asked for opens its editor ----
+// Items are stored for the windows that show them; their editor opens here
+// once it is written.
+void Data_EditItemData(const Fields &Parse)
+{
+    ReadRecordMessage(Parse, Item, ItemFields());
+}
+
+void Data_EditSpellData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Spell, ReadRecordMessage(Parse, Spell, SpellFields())))
+        SpellEditorInit();
+}
+
+void Data_EditQuestData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Quest, ReadRecordMessage(Parse, Quest, QuestFields())))
+        QuestEditorInit();
+}
+
+void Data_EditSignData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Sign, ReadRecordMessage(Parse, Sign, SignFields())))
+        SignEditorInit();
+}
+
+void Data_EditBookData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Book, ReadRecordMessage(Parse, Books, BookFields())))
+        BookEditorInit();
+}
+
+void Data_EditScriptData(const Fields &Parse)
+{
+    if (TakeAskedRecord(EditorKind::Script, ReadRecordMessage(Parse, Script, ScriptFields())))
+        ScriptEditorInit();
 }
 
 } // namespace ov

@@ -6,12 +6,13 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/chat_output.h"
-#include "gameplay/pending_calls.h"
 #include "handlers/slot_check.h"
 #include "net/packet_codes.h"
+#include "panels/frm_item_info.h"
 #include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/win1252.h"
 
 #include <optional>
 #include <string>
@@ -87,28 +88,13 @@ std::string Article(const std::string &name, bool capital)
 }
 
 // The record names a message speaks of; nothing (reported once) outside the tables.
-std::optional<std::string> NpcName(const Fields &Parse, size_t n)
+template <typename Records>
+std::optional<std::string> RecordName(const Records &records, const char *what, const Fields &Parse, size_t n)
 {
     const int32_t i = Parse.Strict<int32_t>(n);
-    if (!InRange(kProcedure, "NPC", i, Npc.First, Npc.Last))
+    if (!InRange(kProcedure, what, i, records.First, records.Last))
         return std::nullopt;
-    return Npc[i].Name.Trimmed();
-}
-
-std::optional<std::string> ItemName(const Fields &Parse, size_t n)
-{
-    const int32_t i = Parse.Strict<int32_t>(n);
-    if (!InRange(kProcedure, "item", i, Item.First, Item.Last))
-        return std::nullopt;
-    return Item[i].Name.Trimmed();
-}
-
-std::optional<std::string> SpellName(const Fields &Parse, size_t n)
-{
-    const int32_t i = Parse.Strict<int32_t>(n);
-    if (!InRange(kProcedure, "spell", i, Spell.First, Spell.Last))
-        return std::nullopt;
-    return Spell[i].Name.Trimmed();
+    return records[i].Name.Trimmed();
 }
 
 std::optional<std::string> PlayerName(const Fields &Parse, size_t n)
@@ -129,23 +115,23 @@ std::optional<std::string> WithArticle(std::optional<std::string> name, bool cap
 std::optional<std::string> Expand(std::string_view token, const Fields &Parse)
 {
     if (token == "npc")
-        return NpcName(Parse, 2);
+        return RecordName(Npc, "NPC", Parse, 2);
     if (token == "player")
         return PlayerName(Parse, 2);
     if (token == "item3")
-        return ItemName(Parse, 3);
+        return RecordName(Item, "item", Parse, 3);
     if (token == "item4")
-        return ItemName(Parse, 4);
+        return RecordName(Item, "item", Parse, 4);
     if (token == "spell")
-        return SpellName(Parse, 4);
+        return RecordName(Spell, "spell", Parse, 4);
     if (token == "said")
         return std::string(Parse.Trimmed(3));
     if (token == "cast")
         return CastFailure(Parse.Number<int32_t>(2));
     if (token == "A npc")
-        return WithArticle(NpcName(Parse, 2), true);
+        return WithArticle(RecordName(Npc, "NPC", Parse, 2), true);
     if (token == "a item4")
-        return WithArticle(ItemName(Parse, 4), false);
+        return WithArticle(RecordName(Item, "item", Parse, 4), false);
     // A field as received: "3", "4", "5".
     return std::string(Parse.Text(static_cast<size_t>(token.front() - '0')));
 }
@@ -178,14 +164,19 @@ double ItemNumber(const Fields &Parse)
     return *v;
 }
 
-// The item information window's name label, while it shows the own slot.
+// While the item information box is shown: its name label anew from the own
+// inventory slot, "(amount) name".
 void RefreshItemInfo(const Fields &Parse)
 {
-    if (Parse.Count() < 2 || Parse.Value(2) <= 0)
+    if (!ItemInfoShown() || Parse.Count() < 2 || Parse.Value(2) <= 0)
         return;
     const int32_t slot = Parse.Strict<int32_t>(2);
-    if (InRange(kProcedure, "inventory slot", slot, 1, MAX_INV))
-        RefreshItemInfoName(slot);
+    if (!InRange(kProcedure, "inventory slot", slot, 1, MAX_INV))
+        return;
+    const int32_t num = GetPlayerInvItemNum(MyIndex, slot);
+    const std::string name = num >= Item.First && num <= Item.Last ? Item[num].Name.Trimmed() : std::string();
+    frmItemInfo()->IName->setText(
+        FromAnsi("(" + std::to_string(GetPlayerInvItemValue(MyIndex, slot)) + ") " + name));
 }
 
 } // namespace

@@ -73,9 +73,9 @@ RouteTable MakeRoutes()
     {152, {Data_PlaySound, 1, "Data_PlaySound"}},
 
     // Books, signs, NPC conversations and the map search
-    {170, {Data_Book, 0, "Data_Book"}},
-    {171, {Data_Scripting, 0, "Data_Scripting"}},
-    {172, {Data_SendSign, 0, "Data_SendSign"}},
+    {170, {Data_Book, 7, "Data_Book"}},
+    {171, {Data_Scripting, 14, "Data_Scripting"}},
+    {172, {Data_SendSign, 4, "Data_SendSign"}},
     {129, {Data_SearchMap, 0, "Data_SearchMap"}},
 
     // Map transfer

@@ -6,9 +6,11 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
+#include "menus/frm_gui.h"
 #include "menus/frm_menu.h"
 #include "menus/update_check.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
@@ -67,7 +69,8 @@ FrmMainMenu::FrmMainMenu()
 void FrmMainMenu::Button(ImageBox *button, const char *prefix, void (FrmMainMenu::*action)())
 {
     button->setCursor(Qt::PointingHandCursor);
-    OnReleaseOver(button, this, [this, action] { (this->*action)(); }, SkinButtonGesture(button, "MainMenu", prefix));
+    InstallSkinEdit(button, {Scale::Twips, "MainMenu", prefix, true, true, {}});
+    OnReleaseOver(button, this, [this, action] { (this->*action)(); });
 }
 
 void FrmMainMenu::Form_Load()
@@ -87,7 +90,9 @@ void FrmMainMenu::Form_Load()
 void FrmMainMenu::keyReleaseEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1) {
-        // The skin selector opens here once it exists.
+        FrmGUI *selector = frmGUI();
+        selector->show();
+        selector->raise();
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         OpenPanel(frmMenu()->picLogin, " (Login)", false);

@@ -8,6 +8,7 @@
 #include "menus/menu_chars.h"
 #include "menus/menu_state.h"
 #include "menus/menu_training.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/controls.h"
 #include "skin/skin_edit.h"
 #include "skin/skin_values.h"
@@ -32,7 +33,8 @@ void Guarded(const char *procedure, const std::function<void()> &action)
 void ReleaseButton(FrmMenu *form, ImageBox *button, const char *prefix, std::function<void()> action)
 {
     const std::string procedure = button->objectName().toStdString() + "_MouseUp";
-    OnReleaseOver(button, form, std::move(action), SkinButtonGesture(button, kSection, prefix),
+    InstallSkinEdit(button, {Scale::Twips, kSection, prefix, true, true, {}});
+    OnReleaseOver(button, form, std::move(action), {},
                   [procedure](const std::function<void()> &work) { Guarded(procedure.c_str(), work); });
 }
 
@@ -44,44 +46,15 @@ void ClickButton(FrmMenu *form, ImageBox *button, std::function<void()> action)
                     [procedure](const std::function<void()> &work) { Guarded(procedure.c_str(), work); });
 }
 
-// The GUI-edit gesture on a text box, whose mouse events reach its viewport.
-class PlaceFilter : public QObject {
-public:
-    PlaceFilter(QWidget *control, const char *prefix) : QObject(control), control_(control), prefix_(prefix) {}
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
-            return false;
-        auto *e = static_cast<QMouseEvent *>(event);
-        const int button = ButtonCode(e->button());
-        if (button != vbRightButton || !GuiEditMode())
-            return false;
-        if (event->type() == QEvent::MouseButtonPress)
-            SkinEditPress(control_, button);
-        else
-            SkinEditRelease(control_, Scale::Twips, kSection, prefix_, false, button, ShiftCode(e->modifiers()));
-        return true;
-    }
-
-private:
-    QWidget *control_;
-    std::string prefix_;
-};
-
+// A text box takes part in GUI-edit mode through its viewport, which gets its mouse events.
 void PlacedBox(QTextEdit *box, const char *prefix)
 {
-    box->viewport()->installEventFilter(new PlaceFilter(box, prefix));
+    InstallSkinEdit(box, {Scale::Twips, kSection, prefix, false, false, {}}, box->viewport());
 }
 
-void PlacedLabel(FrmMenu *form, ClickLabel *label, const char *prefix)
+void PlacedLabel(ClickLabel *label, const char *prefix)
 {
-    const std::string key = prefix;
-    QObject::connect(label, &ClickLabel::mouseDown, form, [label](int b, int, int, int) { SkinEditPress(label, b); });
-    QObject::connect(label, &ClickLabel::mouseUp, form, [label, key](int b, int shift, int, int) {
-        SkinEditRelease(label, Scale::Twips, kSection, key, false, b, shift);
-    });
+    InstallSkinEdit(label, {Scale::Twips, kSection, prefix, false, false, {}});
 }
 
 // Keys of a panel that has the keyboard focus: Enter and F1.
@@ -138,19 +111,13 @@ void FrmMenu::ConnectEvents()
     ReleaseButton(this, imgConnect, "Send", LoginClick);
     ReleaseButton(this, imgLoginCancel, "Cancel", [this] { CancelPanel(picLogin); });
     new PanelKeys(picLogin, LoginClick, {});
-    connect(lblRememberPass, &ClickLabel::mouseDown, this,
-            [this](int b, int, int, int) { SkinEditPress(lblRememberPass, b); });
-    connect(lblRememberPass, &ClickLabel::mouseUp, this, [this](int b, int shift, int, int) {
-        Guarded("lblRememberPass_MouseUp", [&] {
-            if (SkinEditRelease(lblRememberPass, Scale::Twips, kSection, "RememberPass", false, b, shift)) {
-                // The check box sits beside its label, as the skin places it.
-                SetLeft(chkSavePass, GetLeft(lblRememberPass, Scale::Twips) - 200, Scale::Twips);
-                SetTop(chkSavePass, GetTop(lblRememberPass, Scale::Twips) + 60, Scale::Twips);
-                return;
-            }
-            ToggleSavePassword();
-        });
-    });
+    InstallSkinEdit(lblRememberPass, {Scale::Twips, kSection, "RememberPass", false, false, [this] {
+                        // The check box sits beside its label, as the skin places it.
+                        SetLeft(chkSavePass, GetLeft(lblRememberPass, Scale::Twips) - 200, Scale::Twips);
+                        SetTop(chkSavePass, GetTop(lblRememberPass, Scale::Twips) + 60, Scale::Twips);
+                    }});
+    connect(lblRememberPass, &ClickLabel::mouseUp, this,
+            [](int, int, int, int) { Guarded("lblRememberPass_MouseUp", ToggleSavePassword); });
 
     // ---- Account panels ----
     ReleaseButton(this, imgNew, "NewAccountSend", NewAccountClick);
@@ -192,15 +159,11 @@ void FrmMenu::ConnectEvents()
     ReleaseButton(this, imgTrain, "Train", TrainChosenStat);
     ReleaseButton(this, imgTrainCancel, "TrainCancel", CloseTrainingPanel);
     ReleaseButton(this, imgFixCancel, "FixCancel", CloseRepairPanel);
-    // The repair button acts on the press; its release only ends a GUI-edit drag.
-    connect(imgFixIt, &ImageBox::mouseDown, this, [this](int b, int, int, int) {
-        if (!SkinEditPress(imgFixIt, b))
-            Guarded("imgFixIt_MouseDown", [b] { RepairPress(b); });
-    });
-    connect(imgFixIt, &ImageBox::mouseUp, this, [this](int b, int shift, int, int) {
-        Guarded("imgFixIt_MouseUp",
-                [&] { SkinEditRelease(imgFixIt, Scale::Twips, kSection, "FixIt", true, b, shift); });
-    });
+    // The repair button acts on the press; in GUI-edit mode the right button's
+    // press drags it instead and its release writes its place.
+    InstallSkinEdit(imgFixIt, {Scale::Twips, kSection, "FixIt", true, true, {}});
+    connect(imgFixIt, &ImageBox::mouseDown, this,
+            [](int b, int, int, int) { Guarded("imgFixIt_MouseDown", [b] { RepairPress(b); }); });
     connect(cmbItem, &QComboBox::currentIndexChanged, this,
             [this](int index) { Guarded("cmbItem_Change", [&] { cmbFix->setCurrentIndex(index); }); });
 
@@ -211,7 +174,7 @@ void FrmMenu::ConnectEvents()
             [] { Guarded("cmbClass_Click", cmbClass_Click); });
     for (const auto &[label, prefix] : {std::pair{lblSTR, "STR"}, std::pair{lblDEF, "DEF"},
                                         std::pair{lblSPEED, "SPEED"}, std::pair{lblMAGI, "MAGI"}})
-        PlacedLabel(this, label, prefix);
+        PlacedLabel(label, prefix);
 }
 
 } // namespace ov

@@ -61,12 +61,7 @@ FrmSendGetData::FrmSendGetData()
     tmrResend->setInterval(1000);
 
     connect(lblEsc, &ClickLabel::clicked, [] { GameDestroy(); });
-    connect(lblStatus, &ClickLabel::mouseDown, this, [this](int button, int, int, int) {
-        SkinEditPress(lblStatus, button);
-    });
-    connect(lblStatus, &ClickLabel::mouseUp, this, [this](int button, int shift, int, int) {
-        SkinEditRelease(lblStatus, Scale::Twips, "SendGetData", "Status", true, button, shift);
-    });
+    InstallSkinEdit(lblStatus, {Scale::Twips, "SendGetData", "Status", true, true, {}});
     // The timer runs only while a menu request waits for its answer.
     connect(tmrResend, &QTimer::timeout, this,
             [] { Guard("frmSendGetData", "tmrResend_Timer", tmrResend_Timer, errInvalidCall); });

@@ -376,14 +376,22 @@ const FieldList<ClassRec> &ClassInfoFields()
     return list;
 }
 
+const FieldList<ArrowRec> &ArrowDataFields()
+{
+    static const FieldList<ArrowRec> list = {F<&ArrowRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+// ---- The update messages ----
+
 const FieldList<ItemRec> &ItemUpdateFields()
 {
     using R = ItemRec;
     constexpr Travels in = Travels::ReadOnly;
     static const FieldList<R> list = {
-        F<&R::Name>(kTrimmedText, in),  F<&R::Pic>(kNumber, in),         F<&R::Type>(kNumber, in),
-        F<&R::Data1>(kNumber, in),      F<&R::Data2>(kNumber, in),       F<&R::Data3>(kNumber, in),
-        F<&R::ShopValue>(kNumber, in),  F<&R::AttackSpeed>(kNumber, in), F<&R::Rarity>(kNumber, in),
+        F<&R::Name>(kTrimmedText, in), F<&R::Pic>(kNumber, in),       F<&R::Type>(kNumber, in),
+        F<&R::Data1>(kNumber, in),     F<&R::Data2>(kNumber, in),     F<&R::Data3>(kNumber, in),
+        F<&R::ShopValue>(kNumber, in), F<&R::AttackSpeed>(kNumber, in), F<&R::Rarity>(kNumber, in),
         F<&R::ClassReq>(kNumber, in),
     };
     return list;
@@ -397,6 +405,59 @@ const FieldList<SpellRec> &SpellUpdateFields()
         F<&R::Name>(kTrimmedText, in), F<&R::ClassReq>(kNumber, in), F<&R::LevelReq>(kNumber, in),
         F<&R::Data1>(kNumber, in),     F<&R::Data2>(kNumber, in),    F<&R::Data3>(kNumber, in),
         F<&R::MPUsed>(kNumber, in),    F<&R::MPPercent>(kNumber, in),
+    };
+    return list;
+}
+
+const FieldList<SignRec> &SignUpdateFields()
+{
+    static const FieldList<SignRec> list = {F<&SignRec::Header>(kTrimmed, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<BookRec> &BookUpdateFields()
+{
+    static const FieldList<BookRec> list = {F<&BookRec::Title>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<QuestRec> &QuestUpdateFields()
+{
+    static const FieldList<QuestRec> list = {F<&QuestRec::Name>(kTrimmed, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<ScriptRec> &ScriptUpdateFields()
+{
+    static const FieldList<ScriptRec> list = {F<&ScriptRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<NpcRec> &NpcUpdateFields()
+{
+    using R = NpcRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmedText, in), F<&R::Sprite>(kNumber, in), F<&R::NameColor>(kNumber, in),
+        F<&R::Bubble>(kFlag, in),      F<&R::AttackSay>(kTrimmed, in),
+    };
+    return list;
+}
+
+const FieldList<ShopRec> &ShopUpdateFields()
+{
+    static const FieldList<ShopRec> list = {F<&ShopRec::Name>(kTrimmedText, Travels::ReadOnly)};
+    return list;
+}
+
+const FieldList<ClassRec> &ClassUpdateFields()
+{
+    using R = ClassRec;
+    constexpr Travels in = Travels::ReadOnly;
+    static const FieldList<R> list = {
+        F<&R::Name>(kTrimmed, in),  F<&R::STR>(kStrict, in),    F<&R::DEF>(kStrict, in),
+        F<&R::SPEED>(kStrict, in),  F<&R::MAGI>(kStrict, in),   F<&R::Sprite>(kStrict, in),
+        F<&R::MaxHP>(kStrict, in),  F<&R::MaxMP>(kStrict, in),  F<&R::MaxSP>(kStrict, in),
     };
     return list;
 }

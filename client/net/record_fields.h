@@ -80,8 +80,21 @@ const FieldList<MuteRec> &MuteFields();
 
 // Lists that only one direction uses.
 const FieldList<ClassRec> &ClassInfoFields(); // a class in the menu's classes message (read only)
-const FieldList<ItemRec> &ItemUpdateFields();   // the item update: name, picture, type, data, value, rarity, class
-const FieldList<SpellRec> &SpellUpdateFields(); // the spell update: name, class, level, data, MP
+const FieldList<ArrowRec> &ArrowDataFields(); // the arrow's edit-data message: its name alone
+
+// The update messages every client gets after a save (read only): the fields
+// of the record that other windows show.
+const FieldList<ItemRec> &ItemUpdateFields();   // name, picture, type, data, value, rarity, class
+const FieldList<SpellRec> &SpellUpdateFields(); // name, class, level, data, MP
+const FieldList<SignRec> &SignUpdateFields();
+const FieldList<BookRec> &BookUpdateFields();
+const FieldList<QuestRec> &QuestUpdateFields();
+const FieldList<ScriptRec> &ScriptUpdateFields();
+const FieldList<ClassRec> &ClassUpdateFields();
+const FieldList<ShopRec> &ShopUpdateFields();
+const FieldList<NpcRec> &NpcUpdateFields(); // name, sprite, name colour, bubble, attack say
+
+// The shop and bank window's messages (read only).
 const FieldList<ShopRec> &OpenShopDealFields(); // the open shop's 45 deals, six numbers each (from field 3)
 const FieldList<ShopRec> &OpenShopRateFields(); // the open shop's buy rate, sell rate and type (from field 274)
 const FieldList<PlayerRec> &OpenBankFields();   // the own 45 bank slots: item, amount, durability (from field 2)

@@ -86,6 +86,11 @@ void SendUseChar(int32_t slot)
     SendPacket(PacketCode::UseChar, {slot});
 }
 
+void SendBlockPMs(int32_t value)
+{
+    SendPacket(PacketCode::SetBlockPMs, {value});
+}
+
 void SendDelChar(int32_t slot)
 {
     SendPacket(PacketCode::DelChar, {slot});
@@ -244,6 +249,16 @@ void SendGuildInvite(std::string_view name)
 void SendGuildResign()
 {
     SendPacket(PacketCode::GuildResign);
+}
+
+void SendBookAction(std::string_view book, std::string_view action)
+{
+    SendPacket(PacketCode::BookAction, {book, action});
+}
+
+void SendAcceptQuest(int32_t convo)
+{
+    SendPacket(PacketCode::AcceptQuest, {convo});
 }
 
 void SendCancel()

@@ -73,6 +73,17 @@ void SendTradeRequest();
 void SendPlayerTradeRequest(std::string_view name);
 void SendNoteRequest(int16_t number);
 
+// ---- Settings the server keeps ---------------------------------------------------
+// Whether private messages to this player are refused (0 or 1, as the box holds it).
+void SendBlockPMs(int32_t value);
+
+// ---- Books and conversations --------------------------------------------------------
+// A book's page as the server numbered it, then "accept" (its quest) or the
+// number of the book holding the next page.
+void SendBookAction(std::string_view book, std::string_view action);
+// Accepts the quest of conversation `convo`.
+void SendAcceptQuest(int32_t convo);
+
 // ---- Spells ----------------------------------------------------------------------
 void SendCastSpell(int32_t slot, int32_t spellNum);
 void SendForgetSpell(int32_t slot);

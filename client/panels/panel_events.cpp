@@ -4,6 +4,7 @@
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "panels/box_under.h"
+#include "panels/guild_actions.h"
 #include "panels/inventory_grid.h"
 #include "panels/inventory_list.h"
 #include "panels/side_panels.h"
@@ -105,6 +106,7 @@ void InstallPanelEvents(FrmOV *ov)
                      [line] { Guard(kModule, "lblDown_Click", [&] { MoveSelectedSpell(line(), true); }); });
     QObject::connect(ov->lblSpellsCancel, &ClickLabel::clicked, ov,
                      [] { Guard(kModule, "lblSpellsCancel_Click", [] { frmOV()->picPlayerSpells->hide(); }); });
+    InstallGuildActions(ov);
 }
 
 } // namespace ov

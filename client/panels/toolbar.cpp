@@ -185,13 +185,13 @@ bool RunToolbarHotkey(int keyCode)
 
 void InstallToolbar(FrmOV *ov)
 {
-    // In layout mode the right button belongs to the layout editing.
-    const ButtonGesture layout{nullptr, [](int mouseButton, int) { return GuiEditMode() && mouseButton == vbRightButton; }};
     for (const ToolbarEntry &e : kToolbar) {
         ImageBox *image = ToolbarControl(ov, e.button);
         image->setToolTip(QString::fromLatin1(e.tooltip));
         const std::string procedure = std::string(e.control) + "_MouseUp";
-        OnReleaseOver(image, ov, e.action, layout,
+        // In layout mode the right button belongs to the layout editing
+        // (skin/skin_edit.h), which takes its events before the button.
+        OnReleaseOver(image, ov, e.action, {},
                       [procedure](const std::function<void()> &work) { Guard("frmOV", procedure, work); });
     }
 }

@@ -1,9 +1,8 @@
 // Event pumping for the frame loop, the connect wait and every send.
 #include "platform/events.h"
 
-#include "platform/tick.h"
-
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -28,11 +27,13 @@ void WaitWithEvents(int ms)
     loop.exec();
 }
 
+// The deadline runs on the wall clock, not on GetTickCount: a wait must end
+// even while the program's clock stands still (tests drive it by hand).
 bool WaitUntil(const std::function<bool()> &done, int ms)
 {
-    const int64_t end = GetTickCount() + ms;
+    const QDeadlineTimer end(ms);
     while (!done()) {
-        if (GetTickCount() >= end)
+        if (end.hasExpired())
             return done();
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);

@@ -86,6 +86,17 @@ int64_t GetSpriteFile(int64_t sprite, int64_t direction, int64_t step)
     return sprite * 12 + direction * 3 + step;
 }
 
+const QImage *FrontSpriteFrame(int64_t sprite)
+{
+    const int64_t file = GetSpriteFile(sprite, 1, STEP_WALK1);
+    if (file < 0 || file > NumSprites)
+        return nullptr;
+    ReadySpriteSurface(file);
+    if (static_cast<size_t>(file) >= SpriteSheet.size() || SpriteSheet[size_t(file)].IsNull())
+        return nullptr;
+    return &SpriteSheet[size_t(file)].Image();
+}
+
 int32_t NpcStep(int32_t slot, int64_t now)
 {
     const MapNpcRec *npc = MapNpc.Find(slot);

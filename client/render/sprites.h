@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class QImage;
+
 namespace ov {
 
 // Player picture styles (data.ini PlayerFormat).
@@ -18,6 +20,11 @@ inline constexpr int32_t STEP_ATTACK = 2;
 // The frame file of a sprite facing `direction` (0 up, 1 down, 2 left, 3 right)
 // at `step`: sprite x 12 + direction x 3 + step.
 int64_t GetSpriteFile(int64_t sprite, int64_t direction, int64_t step);
+
+// The picture of a sprite facing down, standing (loaded if needed and stamped
+// as used); nothing when its frame lies outside 0..NumSprites or cannot be
+// loaded. Its top-left 32 x 32 pixels are the figure.
+const QImage *FrontSpriteFrame(int64_t sprite);
 
 // Map item `slot` (1 to 100) on its tile.
 void BltItem(int32_t slot);

@@ -13,6 +13,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -86,13 +88,13 @@ TEST_F(ScriptEditorTest, SaveSendsTheScriptByteForByteUnderTheCodeOfTheScriptTha
         std::string saved; // what Save sends, when it is not the text
     };
     const std::vector<Case> cases = {
-        {"three lines, no final break", kMain, "Sub A\r\n  x = 1\r\nEnd Sub", "\x2D"},
-        {"leading and trailing blanks", kSettings, "   Const A = 1\r\n\t\r\n  ", "\xEE"},
-        {"final line break", kMain, "Sub B\r\nEnd Sub\r\n", "\x2D"},
-        {"bare line feeds and a bare return", kSettings, "a\nb\rc\n", "\xEE"},
-        {"empty", kMain, "", "\x2D"},
-        {"every byte a field can hold", kSettings, everyByte, "\xEE"},
-        {"almost 1 MiB", kMain, big, "\x2D"},
+        {"three lines, no final break", kMain, "Sub A\r\n  x = 1\r\nEnd Sub", "\x2D", ""},
+        {"leading and trailing blanks", kSettings, "   Const A = 1\r\n\t\r\n  ", "\xEE", ""},
+        {"final line break", kMain, "Sub B\r\nEnd Sub\r\n", "\x2D", ""},
+        {"bare line feeds and a bare return", kSettings, "a\nb\rc\n", "\xEE", ""},
+        {"empty", kMain, "", "\x2D", ""},
+        {"every byte a field can hold", kSettings, everyByte, "\xEE", ""},
+        {"almost 1 MiB", kMain, big, "\x2D", ""},
         // A NUL is kept while editing; like every edited text, the save drops it.
         {"a NUL byte", kSettings, std::string("a\0b\r\n", 5), "\xEE", "ab\r\n"},
     };
@@ -174,9 +176,83 @@ TEST_F(ScriptEditorTest, ANewScriptAsksBeforeItReplacesUnsavedEdits)
     EXPECT_FALSE(Editor()->Unsaved());
 }
 
+// Keys typed into the editor as a user types them.
+void Type(QWidget *to, Qt::Key key, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+void TypeText(QWidget *to, const std::string &text)
+{
+    for (char c : text)
+        Type(to, static_cast<Qt::Key>(QChar::fromLatin1(c).toUpper().unicode()), QString(QChar::fromLatin1(c)));
+}
+
+TEST(MemberListTest, OffersEachWordOfTheScriptOnceInTheListsOrder)
+{
+    EXPECT_EQ(ov::MemberListEntries("Zeta.Player alpha _x 9z x1 player Player zeta x \xE9t\xE9 \r\nalpha"),
+              (std::vector<std::string>{"alpha", "Player", "player", "x1", "Zeta", "zeta"}));
+    EXPECT_TRUE(ov::MemberListEntries("").empty());
+}
+
+TEST_F(ScriptEditorTest, TheMemberListReplacesWhatWasTypedAfterTheDot)
+{
+    const std::string line2 = "    n = GetPlayerName(index)";
+    Receive(kMain, "Sub Main\r\n" + line2 + "\r\nEnd Sub\r\n");
+    ov::FrmEditor *ed = Editor();
+    ASSERT_NE(ed, nullptr);
+    QsciScintilla *rt = ed->RT;
+    const auto line = [rt](int n) { return rt->text(n).toStdString(); };
+
+    // "." remembers the column after it and shows the list; typing narrows it
+    // and Enter takes the entry in place of what was typed.
+    rt->setCursorPosition(1, static_cast<int>(line2.size()));
+    TypeText(rt, ".");
+    EXPECT_EQ(ed->CompletionColumn, static_cast<int>(line2.size()) + 1);
+    ASSERT_TRUE(rt->isListActive());
+    TypeText(rt, "getp");
+    Type(rt, Qt::Key_Return, "\r");
+    EXPECT_FALSE(rt->isListActive());
+    EXPECT_EQ(line(1), line2 + ".GetPlayerName\r\n");
+    EXPECT_TRUE(ed->CompletionText.empty());
+
+    // Tab chooses too; Escape closes the list and inserts nothing, and a later
+    // Enter is an ordinary line break.
+    TypeText(rt, ".in");
+    Type(rt, Qt::Key_Tab, "\t");
+    EXPECT_EQ(line(1), line2 + ".GetPlayerName.index\r\n");
+    TypeText(rt, ".Su");
+    ASSERT_TRUE(rt->isListActive());
+    Type(rt, Qt::Key_Escape);
+    EXPECT_FALSE(rt->isListActive());
+    Type(rt, Qt::Key_Return, "\r");
+    EXPECT_EQ(line(1), line2 + ".GetPlayerName.index.Su\r\n");
+    EXPECT_EQ(rt->lines(), 5);
+
+    // Without a chosen entry the completion does nothing; a caret moved before
+    // the remembered column replaces nothing but inserts at the caret.
+    const std::string before = ed->EditorText();
+    ed->InsertCompletion();
+    EXPECT_EQ(ed->EditorText(), before);
+    rt->setCursorPosition(0, 3);
+    ed->CompletionColumn = 8;
+    ed->CompletionText = "X";
+    ed->InsertCompletion();
+    EXPECT_EQ(line(0), "SubX Main\r\n");
+    // Within the line: from the column to the caret.
+    rt->setCursorPosition(0, 9);
+    ed->CompletionColumn = 5;
+    ed->CompletionText = "Start";
+    ed->InsertCompletion();
+    EXPECT_EQ(line(0), "SubX Start\r\n");
+    EXPECT_TRUE(ed->Unsaved());
+}
+
 TEST_F(ScriptEditorTest, ATextWithTheFramingBytesIsRefusedAndStaysInTheEditor)
 {
-    for (const QString typed : {QString(QChar(0xED)), QString(QChar(0xFF))}) {
+    for (const QString &typed : {QString(QChar(0xED)), QString(QChar(0xFF))}) {
         game.ClearSent();
         game.app.messages.clear();
         Receive(kMain, "Sub A\r\nEnd Sub\r\n");

@@ -6,7 +6,9 @@
 #include "core/editor_flags.h"
 #include "core/globals.h"
 #include "core/tables.h"
+#include "editors/editor_flow.h"
 #include "editors/frm_index.h"
+#include "platform/events.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,8 @@ protected:
         ov::Class.Recreate(0, 3);
         ov::Item.Recreate(1, 20);
         ov::Spell.Recreate(1, 20);
+        ov::Shop.Recreate(1, 5);
+        ov::Npc.Recreate(1, 3);
     }
     void TearDown() override
     {
@@ -73,14 +77,29 @@ protected:
         ov::Class = {};
         ov::Item = {};
         ov::Spell = {};
+        ov::Shop = {};
+        ov::Npc = {};
     }
 
     // The server's message of that code with these fields, handled.
     bool Feed(int code, const Strings &fields) { return game.Feed(Code(code), fields); }
 
-    // Runs `act` as soon as the window shows (inside its modal loop, when it
-    // has one), then runs `open`, which returns once the window is closed or
-    // hidden. A window left open is closed after 20 s so that no test hangs.
+    // Asks for record `asked` of the kind as the picker does (the request is
+    // not kept among the sent packets), then handles the server's record
+    // message: it returns once the editor it opened is closed.
+    void Record(ov::EditorKind kind, int32_t asked, int code, const Strings &fields)
+    {
+        *ov::KindInfo(kind).flag = true;
+        ov::AskForRecord(kind, asked);
+        game.ClearSent();
+        EXPECT_TRUE(Feed(code, fields));
+    }
+
+    // Runs `open`, and `act` as soon as the window shows (inside its modal
+    // loop, when it has one); returns once `act` ran and the window is closed
+    // or hidden, also when the window showed only after `open` returned (an
+    // answer from the world). A window left open is hidden after 20 s so that
+    // no test hangs.
     static void WhileOpen(const std::function<QWidget *()> &window, const std::function<void()> &act,
                           const std::function<void()> &open)
     {
@@ -103,6 +122,10 @@ protected:
         });
         limit.start(20000);
         open();
+        ov::WaitUntil([&] {
+            QWidget *w = window();
+            return done && !(w && w->isVisible());
+        }, 20000);
         EXPECT_TRUE(done) << "the editor never showed";
     }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 
 #include <string>
 #include <vector>
@@ -234,8 +235,11 @@ TEST_F(EditorFlow, ThePickersSearchMovesTheChoice)
     ASSERT_TRUE(List(214));
     ov::FrmIndex *f = ov::frmIndex();
     f->txtSearch->setText("ma");
-    emit f->txtSearch->returnPressed();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f->txtSearch, &enter);
     EXPECT_EQ(f->lstIndex->currentRow(), 2);
+    EXPECT_TRUE(f->isVisible()) << "Enter searches and picks nothing";
+    EXPECT_TRUE(game.sent.empty());
     f->txtSearch->setText("zz");
     f->cmdSearch->click();
     EXPECT_EQ(f->lstIndex->currentRow(), 2) << "nothing found: the choice stays";

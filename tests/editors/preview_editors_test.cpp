@@ -1,4 +1,4 @@
-// The book, arrow and class editors: filled from the table entry, every field
+// The book, arrow and class editors: filled from a record message, every field
 // changed and saved as the exact request, "Save and Return", the book preview
 // on the game window's book panel and the way back, the estimates, and what
 // the arrow editor says of a picture and range the client was never told.
@@ -29,12 +29,9 @@ QWidget *ClassWindow()
 
 class PreviewEditors : public EditorTest {
 protected:
-    void Open(bool &flag, void (*init)(), int32_t n)
-    {
-        flag = true;
-        ov::EditorIndex = n;
-        init();
-    }
+    void BookRecord(const Strings &f) { Record(ov::EditorKind::Book, std::stoi(f.at(0)), 65, f); }
+    void ArrowRecord(const Strings &f) { Record(ov::EditorKind::Arrow, std::stoi(f.at(0)), 125, f); }
+    void ClassRecord(const Strings &f) { Record(ov::EditorKind::Class, std::stoi(f.at(0)), 216, f); }
 };
 
 TEST_F(PreviewEditors, BookListsItsNeighboursAndSavesEveryField)
@@ -42,12 +39,6 @@ TEST_F(PreviewEditors, BookListsItsNeighboursAndSavesEveryField)
     ov::Books[2].Title = "Old Diary";
     ov::Books[3].Title = "Herbs";
     ov::Quest[1].Name = "Rats";
-    ov::BookRec &b = ov::Books[3];
-    b.Header = "Of the Vale";
-    b.Page1 = "Sage heals.*Thyme calms.";
-    b.Page2 = "Never the red ones.";
-    b.NextBook = 2;
-    b.Quest = 1;
     WhileOpen(BookWindow, [] {
         ov::FrmBookEditor *f = ov::frmBookEditor();
         EXPECT_EQ(f->windowTitle(), "Ostravale (Book Editor)");
@@ -70,16 +61,13 @@ TEST_F(PreviewEditors, BookListsItsNeighboursAndSavesEveryField)
         f->cmbBook->setCurrentIndex(0);
         f->cmbQuest->setCurrentIndex(0);
         f->cmdOk->click();
-    }, [this] { Open(ov::BookEditorOpen, ov::BookEditorInit, 3); });
+    }, [this] { BookRecord({"3", "Herbs", "Of the Vale", "Sage heals.*Thyme calms.", "Never the red ones.", "2", "1"}); });
     EXPECT_EQ(game.sent, (Strings{Pk(66, {"3", "Herbal", "", "Mint.", "Rue.", "0", "0"})}));
     EXPECT_FALSE(ov::BookEditorOpen);
 }
 
 TEST_F(PreviewEditors, ABookWithoutATitleKeepsItsPagesAndUnknownNeighboursAreNoted)
 {
-    ov::Books[4].Page1 = "Still here";
-    ov::Books[4].NextBook = 11; // past the last book
-    ov::Books[4].Quest = -2;
     WhileOpen(BookWindow, [this] {
         ov::FrmBookEditor *f = ov::frmBookEditor();
         EXPECT_EQ(f->txtPage1->toPlainText(), "Still here");
@@ -90,7 +78,7 @@ TEST_F(PreviewEditors, ABookWithoutATitleKeepsItsPagesAndUnknownNeighboursAreNot
         EXPECT_NE(notice.find("Quest -2"), std::string::npos) << notice;
         f->cmdOk->click();
         EXPECT_EQ(game.sent.back(), Pk(66, {"4", "", "", "Still here", "", "0", "0"}));
-    }, [this] { Open(ov::BookEditorOpen, ov::BookEditorInit, 4); });
+    }, [this] { BookRecord({"4", "", "", "Still here", "", "11", "-2"}); }); // 11: past the last book
 }
 
 TEST_F(PreviewEditors, ThePreviewShowsTheBookAndGoingBackKeepsEverythingAsTyped)
@@ -103,7 +91,7 @@ TEST_F(PreviewEditors, ThePreviewShowsTheBookAndGoingBackKeepsEverythingAsTyped)
         f->txtPage1->setPlainText("Rain*all day");
         f->txtPage2->setPlainText("a*b");
         f->cmdPreview->click(); // hides the editor, which ends its modal showing
-    }, [this] { Open(ov::BookEditorOpen, ov::BookEditorInit, 1); });
+    }, [this] { BookRecord({"1", "", "", "", "", "0", "0"}); });
     ASSERT_TRUE(ov::frmBookEditorLoaded());
     EXPECT_FALSE(ov::frmBookEditor()->isVisible());
     EXPECT_FALSE(ov->picBook->isHidden());
@@ -128,7 +116,7 @@ TEST_F(PreviewEditors, ThePreviewShowsTheBookAndGoingBackKeepsEverythingAsTyped)
 
 TEST_F(PreviewEditors, ArrowSavesEveryFieldAndSaveAndReturnAsksForTheListAgain)
 {
-    ov::Arrow[2] = {"  Steel Bolt ", 3, 9, true};
+    ov::Arrow[2] = {"Bolt", 3, 9, true}; // as the arrow updates told
     WhileOpen(ArrowWindow, [] {
         ov::FrmEditArrows *f = ov::frmEditArrows();
         EXPECT_EQ(f->windowTitle(), "Ostravale (Arrow Editor)");
@@ -143,14 +131,13 @@ TEST_F(PreviewEditors, ArrowSavesEveryFieldAndSaveAndReturnAsksForTheListAgain)
         f->scrlRange->setValue(30);
         EXPECT_EQ(f->lblRange->text(), "Range: 30");
         f->cmdReturn->click();
-    }, [this] { Open(ov::ArrowEditorOpen, ov::ArrowEditorInit, 2); });
+    }, [this] { ArrowRecord({"2", "  Steel Bolt "}); });
     EXPECT_EQ(game.sent, (Strings{Pk(126, {"2", "Iron Bolt", "5", "30"}), Pk(124, {})}));
     EXPECT_FALSE(ov::ArrowEditorOpen);
 }
 
 TEST_F(PreviewEditors, AnArrowNeverToldSaysSoAndCancelLeavesItsEntryAlone)
 {
-    ov::Arrow[4].Name = "Fire Arrow";
     WhileOpen(ArrowWindow, [] {
         ov::FrmEditArrows *f = ov::frmEditArrows();
         const std::string notice = f->lblNotice->text().toStdString();
@@ -159,7 +146,7 @@ TEST_F(PreviewEditors, AnArrowNeverToldSaysSoAndCancelLeavesItsEntryAlone)
         EXPECT_TRUE(f->lblNotice->isVisibleTo(f));
         EXPECT_EQ(f->scrlRange->value(), 1);
         f->Command1->click();
-    }, [this] { Open(ov::ArrowEditorOpen, ov::ArrowEditorInit, 4); });
+    }, [this] { ArrowRecord({"4", "Fire Arrow"}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Arrow[4].Range, 0);
     EXPECT_FALSE(ov::Arrow[4].Known);
@@ -176,7 +163,7 @@ TEST_F(PreviewEditors, ArrowPreviewCopiesTheChosenRowOfTheSheet)
         f->DrawPreview();
         EXPECT_EQ(f->picArrows->Drawing().pixel(5, 5) & 0xFFFFFF, qRgb(200, 10, 10) & 0xFFFFFF);
         f->Command1->click();
-    }, [this] { Open(ov::ArrowEditorOpen, ov::ArrowEditorInit, 1); });
+    }, [this] { ArrowRecord({"1", "Red"}); });
     ov::ArrowSheet = ov::Surface();
 }
 
@@ -184,15 +171,7 @@ TEST_F(PreviewEditors, ClassShowsItsEstimatesFitsItsValuesAndSavesEveryField)
 {
     const int32_t sprites = ov::NumSprites;
     ov::NumSprites = 12 * 6;
-    ov::ClassRec &c = ov::Class[0];
-    c.Name = "Warrior";
-    c.Sprite = 4;
-    c.STR = 10;
-    c.DEF = 1500;
-    c.SPEED = 5;
-    c.MAGI = 0;
-    c.StartMP = 25;
-    c.MaxHP = 120;
+    ov::Class[0].MaxHP = 120;
     WhileOpen(ClassWindow, [] {
         ov::FrmClassEditor *f = ov::frmClassEditor();
         EXPECT_EQ(f->windowTitle(), "Ostravale (Class Editor)");
@@ -219,7 +198,7 @@ TEST_F(PreviewEditors, ClassShowsItsEstimatesFitsItsValuesAndSavesEveryField)
         f->scrlStartMP->setValue(60);
         f->scrlStartSP->setValue(70);
         f->Command1->click();
-    }, [this] { Open(ov::ClassEditorOpen, ov::ClassEditorInit, 0); });
+    }, [this] { ClassRecord({"0", "Warrior", "10", "1500", "5", "0", "4", "0", "0", "0", "25"}); });
     ov::NumSprites = sprites;
     EXPECT_EQ(game.sent, (Strings{Pk(217, {"0", "Knight", "11", "12", "13", "14", "2", "1", "50", "60", "70"}),
                                   Pk(214, {})}));
@@ -229,12 +208,10 @@ TEST_F(PreviewEditors, ClassShowsItsEstimatesFitsItsValuesAndSavesEveryField)
 
 TEST_F(PreviewEditors, ClassCancelLeavesTheClassAsItWas)
 {
-    ov::Class[1].Name = "Ranger";
-    ov::Class[1].STR = 6;
     WhileOpen(ClassWindow, [] {
         ov::frmClassEditor()->scrlSTR->setValue(90);
         ov::frmClassEditor()->cmdCancel->click();
-    }, [this] { Open(ov::ClassEditorOpen, ov::ClassEditorInit, 1); });
+    }, [this] { ClassRecord({"1", "Ranger", "6", "5", "9", "4", "12", "0", "0", "0", "0"}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Class[1].STR, 6);
     EXPECT_FALSE(ov::ClassEditorOpen);

@@ -1,4 +1,4 @@
-// The sign, dialogue and moral editors: filled from the table entry, every
+// The sign, dialogue and moral editors: filled from a record message, every
 // field changed and saved as the exact request; Cancel sends and stores
 // nothing; a save while the connection is down is refused and the editor
 // stays open.
@@ -24,25 +24,14 @@ QWidget *ScriptWindow()
 
 class SmallEditors : public EditorTest {
 protected:
-    void OpenSign(int32_t n)
-    {
-        ov::SignEditorOpen = true;
-        ov::EditorIndex = n;
-        ov::SignEditorInit();
-    }
-    void OpenScript(int32_t n)
-    {
-        ov::ScriptEditorOpen = true;
-        ov::EditorIndex = n;
-        ov::ScriptEditorInit();
-    }
+    // The sign's record message, as the server sends it after a pick.
+    void SignRecord(const Strings &fields) { Record(ov::EditorKind::Sign, Number(fields), 62, fields); }
+    void ScriptRecord(const Strings &fields) { Record(ov::EditorKind::Script, Number(fields), 68, fields); }
+    static int32_t Number(const Strings &fields) { return std::stoi(fields.at(0)); }
 };
 
 TEST_F(SmallEditors, SignFillsChangesEveryLineAndSavesThemTrimmed)
 {
-    ov::Sign[2].Header = "  Old Well";
-    ov::Sign[2].Line1 = "Draw water";
-    ov::Sign[2].Line3 = "here";
     WhileOpen(SignWindow, [] {
         ov::FrmSignEditor *f = ov::frmSignEditor();
         EXPECT_EQ(f->windowTitle(), "OV (Sign Editor)");
@@ -61,7 +50,7 @@ TEST_F(SmallEditors, SignFillsChangesEveryLineAndSavesThemTrimmed)
         EXPECT_EQ(f->lblNameTop->text(), "New Well");
         EXPECT_EQ(f->lblLine1Top->text(), "  Fresh water  ");
         f->cmdSubmit->click();
-    }, [this] { OpenSign(2); });
+    }, [this] { SignRecord({"2", "  Old Well", "Draw water", "", "here"}); });
     EXPECT_EQ(game.sent, (Strings{Pk(63, {"2", "New Well", "Fresh water", "for all", ""})}));
     EXPECT_EQ(ov::Sign[2].Line1.Raw(), "  Fresh water            ") << "stored as typed";
     EXPECT_FALSE(ov::SignEditorOpen);
@@ -70,18 +59,20 @@ TEST_F(SmallEditors, SignFillsChangesEveryLineAndSavesThemTrimmed)
 
 TEST_F(SmallEditors, SignCancelSendsAndStoresNothingAndReopeningRefills)
 {
-    ov::Sign[3].Header = "Danger";
     WhileOpen(SignWindow, [] {
         ov::frmSignEditor()->txtHeader->setText("Safe");
         ov::frmSignEditor()->cmdCancel->click();
-    }, [this] { OpenSign(3); });
+    }, [this] { SignRecord({"3", "Danger", "", "", ""}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Sign[3].Header.Trimmed(), "Danger");
     EXPECT_FALSE(ov::SignEditorOpen);
     WhileOpen(SignWindow, [] {
         EXPECT_EQ(ov::frmSignEditor()->txtHeader->text(), "Danger");
         ov::frmSignEditor()->cmdCancel->click();
-    }, [this] { OpenSign(3); });
+    }, [] {
+        ov::SignEditorOpen = true;
+        ov::SignEditorInit();
+    });
 }
 
 TEST_F(SmallEditors, SignWithoutItsSkinPictureStillOpens)
@@ -90,13 +81,12 @@ TEST_F(SmallEditors, SignWithoutItsSkinPictureStillOpens)
     WhileOpen(SignWindow, [] {
         EXPECT_TRUE(ov::frmSignEditor()->Image1->Picture().isNull());
         ov::frmSignEditor()->cmdCancel->click();
-    }, [this] { OpenSign(1); });
+    }, [this] { SignRecord({"1", "Inn", "", "", ""}); });
     EXPECT_TRUE(game.app.Read("Errors.txt").empty()) << game.app.Read("Errors.txt");
 }
 
 TEST_F(SmallEditors, ASaveWhileDisconnectedIsRefusedAndTheEditorStaysOpen)
 {
-    ov::Sign[1].Header = "Inn";
     WhileOpen(SignWindow, [this] {
         ov::CloseConnection();
         ov::FrmSignEditor *f = ov::frmSignEditor();
@@ -107,18 +97,13 @@ TEST_F(SmallEditors, ASaveWhileDisconnectedIsRefusedAndTheEditorStaysOpen)
         EXPECT_NE(game.app.messages[0].prompt.find("not connected"), std::string::npos);
         EXPECT_EQ(game.app.messages[0].title, "Ostravale");
         f->cmdCancel->click();
-    }, [this] { OpenSign(1); });
+    }, [this] { SignRecord({"1", "Inn", "", "", ""}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Sign[1].Header.Trimmed(), "Inn") << "nothing stored either";
 }
 
 TEST_F(SmallEditors, DialogueChangesEveryTextAndSavesThemInRecordOrder)
 {
-    ov::ScriptRec &r = ov::Script[4];
-    r.Name = "Greeting";
-    r.Say = "Hello";
-    r.Question2 = "Where?";
-    r.Response2 = "Here.";
     WhileOpen(ScriptWindow, [] {
         ov::FrmScriptEditor *f = ov::frmScriptEditor();
         EXPECT_EQ(f->windowTitle(), "OV (Dialogue Editor)");
@@ -136,7 +121,7 @@ TEST_F(SmallEditors, DialogueChangesEveryTextAndSavesThemInRecordOrder)
         }
         f->txtResponse[4]->clear();
         f->cmdSave->click();
-    }, [this] { OpenScript(4); });
+    }, [this] { ScriptRecord({"4", "Greeting", "Hello", "", "Where?", "", "", "", "", "Here.", "", "", ""}); });
     EXPECT_EQ(game.sent, (Strings{Pk(69, {"4", "Farewell", "Bye", "Q1", "Q2", "Q3", "Q4", "Q5", "R1", "R2", "R3",
                                           "R4", ""})}));
     EXPECT_EQ(ov::Script[4].Name.Raw().substr(0, 9), "Farewell ");
@@ -144,11 +129,10 @@ TEST_F(SmallEditors, DialogueChangesEveryTextAndSavesThemInRecordOrder)
 
 TEST_F(SmallEditors, DialogueCancelKeepsTheDialogueAsItWas)
 {
-    ov::Script[1].Question1 = "Who?";
     WhileOpen(ScriptWindow, [] {
         ov::frmScriptEditor()->txtQuestion[0]->setText("Why?");
         ov::frmScriptEditor()->cmdCancel->click();
-    }, [this] { OpenScript(1); });
+    }, [this] { ScriptRecord({"1", "Guard", "Halt!", "Who?", "", "", "", "", "", "", "", "", ""}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Script[1].Question1.Trimmed(), "Who?");
     EXPECT_FALSE(ov::ScriptEditorOpen);

@@ -10,6 +10,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_options.h"
+#include "panels/frm_item_info.h"
 #include "panels/frm_pm.h"
 #include "platform/events.h"
 #include "platform/sound.h"
@@ -118,8 +119,9 @@ TEST_F(DataChat, EachChatLineReachesItsChannelAndTheMainBoxInItsColour)
         for (QTextEdit *box : Boxes()) {
             const bool gets = box == ov->txtChat || (c.channel && box == ov->*c.channel);
             EXPECT_EQ(Lines(box), gets ? Strings{" said "} : Strings{});
-            if (gets)
+            if (gets) {
                 EXPECT_EQ(LastColour(box), QColor(255, 0, 0));
+            }
         }
     }
 }
@@ -411,6 +413,22 @@ TEST_F(SystemMessage, EachTypeBuildsItsSentences)
         EXPECT_EQ(Said(c.fields), c.lines);
     }
     EXPECT_NE(Errors().find("Data_SendMessage"), std::string::npos);
+}
+
+TEST_F(SystemMessage, TheItemBoxNameFollowsTheSlotWhileShown)
+{
+    ov::SetPlayerInvItemNum(1, 4, 2);
+    ov::SetPlayerInvItemValue(1, 4, 7);
+    ov::FrmItemInfo *box = ov::frmItemInfo();
+    box->IName->setText("Axe");
+    EXPECT_EQ(Said({"23", "4"}), Strings{});
+    EXPECT_EQ(box->IName->text(), "Axe") << "a hidden box is left as it is";
+    ov::ShowItemInfo();
+    Said({"23", "0"});
+    EXPECT_EQ(box->IName->text(), "Axe");
+    Said({"23", "4"});
+    EXPECT_EQ(box->IName->text(), "(7) Axe");
+    ov::HideItemInfo();
 }
 
 TEST_F(SystemMessage, KillsClearTheTargetAndUseTheirColours)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -105,7 +106,8 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
                                  "\r\nGUIFolder=Default\r\nMusicExtension=.mid\r\nMusic=1\r\nSFX=1\r\nVolume=100\r\n");
 
     // Once in the game the screen is taken twice a second until it shows both;
-    // then the world lets the client go. 100 seconds are the limit.
+    // then the world lets the client go. 120 seconds in the game are the
+    // limit: on a loaded machine the way in alone can take a minute or more.
     const QString shotFile = QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../effects_screenshot.png";
     QImage shot;
     QPoint origin;
@@ -115,11 +117,19 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     // the rain starts may show fewer drops than a shower has.
     constexpr int kShower = 5;
     auto enough = [&] { return drops >= kShower && spell; };
+    QElapsedTimer inGameSince;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] { peer.DisconnectClient(); });
     QTimer camera;
     QObject::connect(&camera, &QTimer::timeout, [&] {
         const std::vector<ovpeer::WorldSession *> playing = road.Playing();
         if (enough() || playing.empty() || !green.mapSent)
             return;
+        if (!inGameSince.isValid()) {
+            inGameSince.start();
+            limit.start(120000);
+        }
         shot = display.Capture(shotFile);
         const std::optional<QPoint> o = MapOrigin(shot);
         if (!o)
@@ -132,19 +142,16 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
             peer.DisconnectClient();
     });
     camera.start(500);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, [&] { peer.DisconnectClient(); });
-    limit.start(100000);
 
     // The world ends the run (the script's wait is only a bound).
-    folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "sleep 150000\nquit\n");
+    // Seed 3 gives 83 particles: the number is random (as few as one) unless seeded.
+    folder.Write("drive.txt", ovtest::EnterGameScript(peer.Port()) + "weather 3\nsleep 250000\nquit\n");
     const ovtest::ClientReport run = folder.Run(
         {{"OV_TEST_DRIVE", folder.File("drive.txt")},
          {"QT_QPA_PLATFORM", "xcb"},
          {"DISPLAY", display.Name()},
          {"SDL_AUDIODRIVER", "dummy"}},
-        180000);
+        260000);
     camera.stop();
     ASSERT_TRUE(run.finished);
     ASSERT_TRUE(run.failures.empty()) << run.failures.front();

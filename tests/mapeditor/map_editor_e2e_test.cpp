@@ -97,7 +97,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
     });
     answered.start(50);
     const std::string edit =
-        ovtest::EnterGameScript(peer.Port()) + "until player me map=1 30000\n"
+        ovtest::EnterGameScript(peer.Port()) + "until player me map=1\n"
         "type frmOV txtMSG /map\nkey frmOV txtMSG Return\n"
         "wait frmOV picMapEditor\n"
         "clickat frmOV picBack " + Pixel(kPath) + " 12\n"
@@ -164,7 +164,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
             folder.Write("shot-done", "");
     });
     camera.start(1000);
-    const std::string look = ovtest::EnterGameScript(peer.Port()) + "until player me map=1 30000\nplayer me\n"
+    const std::string look = ovtest::EnterGameScript(peer.Port()) + "until player me map=1\nplayer me\n"
                              "until file " + folder.File("shot-done") + " 90000\nquit\n";
     const ovtest::ClientReport second =
         folder.Drive(look, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", display.Name()}});

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "support/client_run.h"
 #include "support/game_session.h"
+#include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
@@ -30,31 +31,6 @@ using Strings = std::vector<std::string>;
 std::string Tap(const std::string &key)
 {
     return "press frmOV " + key + "\nrelease frmOV " + key + "\n";
-}
-
-// Whether the picture's drawn pixels (all but the transparent black) show
-// somewhere in the shot.
-bool Shows(const QImage &shot, const QImage &icon)
-{
-    std::vector<QPoint> drawn;
-    for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            if ((icon.pixel(x, y) & 0xFFFFFF) != 0)
-                drawn.push_back({x, y});
-    if (drawn.empty())
-        return false;
-    const QPoint first = drawn.front();
-    const QRgb firstColour = icon.pixel(first) & 0xFFFFFF;
-    for (int y = 0; y + icon.height() <= shot.height(); ++y)
-        for (int x = 0; x + icon.width() <= shot.width(); ++x) {
-            if ((shot.pixel(x + first.x(), y + first.y()) & 0xFFFFFF) != firstColour)
-                continue;
-            if (std::all_of(drawn.begin(), drawn.end(), [&](const QPoint &p) {
-                    return (shot.pixel(x + p.x(), y + p.y()) & 0xFFFFFF) == (icon.pixel(p) & 0xFFFFFF);
-                }))
-                return true;
-        }
-    return false;
 }
 
 class PanelsE2E : public ::testing::Test {
@@ -158,7 +134,7 @@ TEST_F(PanelsE2E, PanelsByKeyAndButtonItemsAndAHotkeyCast)
     const QImage sheet = QImage(QStringLiteral(OV_APP_DIR "/GFX/Items.bmp")).convertToFormat(QImage::Format_RGB32);
     const auto cell = [&](int pic) { return sheet.copy((pic % 8) * 32, (pic / 8) * 32, 32, 32); };
     for (int pic : {1, 2, 20, 21, 0})
-        EXPECT_TRUE(Shows(shot, cell(pic))) << "item picture " << pic;
+        EXPECT_TRUE(ovtest::FindShown(shot, cell(pic))) << "item picture " << pic;
     shot.save(QStringLiteral(OV_APP_DIR "/../panels_screenshot.png"));
 
     const std::string errors = folder.Read("Errors.txt");

@@ -69,6 +69,8 @@ void Parse(const std::string &text, ClientReport &r)
             ++r.begins;
         else if (f[0] == "END")
             ++r.ends;
+        else if (f[0] == "RESTART")
+            ++r.restarts;
         else if (f[0] == "MSGBOX" && f.size() >= 3)
             r.messages.push_back(f[1] + "|" + f[2]);
         else if (f[0] == "VALUE" && f.size() >= 4)
@@ -215,7 +217,9 @@ ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, in
         // A restart marks data.ini before it starts the new process, which clears
         // the mark as it begins.
         const bool restartPending = ReadBytes(path_ + "/data.ini").find("RepairRestart=1") != std::string::npos;
-        if ((r.begins == r.ends && !restartPending) || clock.elapsed() > timeoutMs)
+        // Each announced restart starts one more process.
+        const bool copyPending = r.begins < 1 + r.restarts;
+        if ((r.begins == r.ends && !restartPending && !copyPending) || clock.elapsed() > timeoutMs)
             break;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(20);

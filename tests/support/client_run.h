@@ -24,6 +24,7 @@ struct ClientReport {
     std::map<std::string, std::string> values; // "window/control" -> text, from a driving script
     std::vector<std::string> failures;         // "line: reason" of a driving script
     int begins = 0, ends = 0; // processes started and ended (a restart makes two)
+    int restarts = 0;         // copies the client announced it starts
     bool finished = false;    // every process ended within the time limit
     int exitCode = -1;        // of the first process
 

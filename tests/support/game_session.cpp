@@ -77,6 +77,7 @@ GameSession::GameSession()
     ov::InstallPacketHandlers();
     ov::SetPacketDispatcher([this](std::string_view p) {
         ov::HandleData(p);
+        handled.emplace_back(p);
         ++handled_;
     });
     EXPECT_TRUE(ov::ConnectToServer());

@@ -28,6 +28,7 @@ public:
     AppFolder app;
     ovpeer::Peer peer;
     std::vector<std::string> sent; // every request, framed, in order
+    std::vector<std::string> handled; // every packet the client handled, unframed, in order
     int64_t now = 100000;          // the program's clock
 
     // The server sends these framed packets; returns once the client has

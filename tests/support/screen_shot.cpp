@@ -95,6 +95,15 @@ bool FrameShown(const QImage &shot, int x, int y, const QImage &frame)
     return seen > 0;
 }
 
+std::optional<QPoint> FindShown(const QImage &shot, const QImage &frame)
+{
+    for (int y = 0; y + frame.height() <= shot.height(); ++y)
+        for (int x = 0; x + frame.width() <= shot.width(); ++x)
+            if (FrameShown(shot, x, y, frame))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
 // Where the map's tile (0, 0) lies on the screen: found by the pond's water
 // tile (12, 7), in either animation phase, and checked by a path tile.
 std::optional<QPoint> MapOrigin(const QImage &shot)

@@ -47,6 +47,9 @@ bool BlockIs(const QImage &shot, int x, int y, const QImage &block);
 // some) all show at (x, y): a sprite frame, a sheet cell.
 bool FrameShown(const QImage &shot, int x, int y, const QImage &frame);
 
+// The first place (row by row) where FrameShown holds for the picture.
+std::optional<QPoint> FindShown(const QImage &shot, const QImage &frame);
+
 // Where Green Hollow's tile (0, 0) lies on the screen: found by the pond's
 // water tile (12, 7), in either animation phase, and checked by a path tile.
 std::optional<QPoint> MapOrigin(const QImage &shot);

@@ -20,6 +20,7 @@ struct Theme {
     QString folder, author;
     QColor deep, mid, light, frame, accent, text, field, button, buttonText;
     const char *mainFontColor, *fontColor, *listBackground, *listForeground, *gameNameColor, *charSelectionColor;
+    bool moon = false; // the title emblem: a crescent moon over stars instead of the shield
 };
 
 // skin.ini: sections in the order first written, keys in the order written.

@@ -1,5 +1,6 @@
-// Draws the skins "Default" (night blue and gold) and "Awake" (dawn teal and
-// cream): one layout, two palettes. Places in skin.ini are twips on the title,
+// Draws the skins "Default" (night blue and gold), "Awake" (dawn teal and
+// cream) and "Night" (ink black and moon silver, a crescent for its emblem):
+// one layout, three palettes. Places in skin.ini are twips on the title,
 // menu and connecting windows and inside the side panels, pixels on the main
 // window and inside the shop window.
 #include "skins.h"
@@ -29,6 +30,43 @@ const Theme kAwake = {"Awake", "The OV Client team (Dawn)",
                       QColor(255, 244, 222), "250,244,230", "250,244,230", "14,44,50", "250,244,230",
                       "246,176,96", "246,176,96"};
 
+const Theme kNight = {"Night", "The OV Client team (Moonlight)",
+                      QColor(6, 6, 12), QColor(22, 20, 38), QColor(70, 64, 104), QColor(176, 184, 204),
+                      QColor(150, 200, 255), QColor(214, 220, 236), QColor(2, 2, 8), QColor(40, 36, 70),
+                      QColor(226, 232, 250), "214,220,236", "214,220,236", "4,4,10", "214,220,236",
+                      "150,200,255", "150,200,255", true};
+
+// The title emblem: the shield with the game's initial, or a crescent moon
+// among stars.
+void Emblem(QPainter &p, const Theme &t)
+{
+    if (t.moon) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.accent);
+        for (const QPoint star : {QPoint(118, 52), QPoint(236, 70), QPoint(130, 138), QPoint(224, 140)})
+            p.drawEllipse(star, 3, 3);
+        QPainterPath moon;
+        moon.addEllipse(QPointF(175, 100), 50, 50);
+        QPainterPath bite;
+        bite.addEllipse(QPointF(198, 86), 44, 44);
+        p.setBrush(t.frame);
+        p.drawPath(moon.subtracted(bite));
+        return;
+    }
+    QPainterPath shield;
+    shield.moveTo(175, 40);
+    shield.lineTo(225, 58);
+    shield.quadTo(225, 130, 175, 160);
+    shield.quadTo(125, 130, 125, 58);
+    shield.closeSubpath();
+    p.setPen(QPen(t.frame, 3));
+    p.setBrush(t.deep);
+    p.drawPath(shield);
+    p.setFont(Serif(48));
+    p.setPen(t.accent);
+    p.drawText(QRect(125, 50, 100, 90), Qt::AlignCenter, "O");
+}
+
 // ---- the connecting, title and private-message windows ----------------------
 
 void DrawSmallWindows(SkinWriter &s)
@@ -51,18 +89,7 @@ void DrawSmallWindows(SkinWriter &s)
     {
         QPainter p(&menu);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shield;
-        shield.moveTo(175, 40);
-        shield.lineTo(225, 58);
-        shield.quadTo(225, 130, 175, 160);
-        shield.quadTo(125, 130, 125, 58);
-        shield.closeSubpath();
-        p.setPen(QPen(t.frame, 3));
-        p.setBrush(t.deep);
-        p.drawPath(shield);
-        p.setFont(Serif(48));
-        p.setPen(t.accent);
-        p.drawText(QRect(125, 50, 100, 90), Qt::AlignCenter, "O");
+        Emblem(p, t);
         Title(p, QRect(0, 162, 350, 40), "Ostravale", t, 30);
         int y = 214;
         for (const auto &[key, caption] : buttons) {
@@ -301,7 +328,8 @@ bool DrawSkins(const QString &programFolder)
 {
     const bool a = DrawSkin(programFolder, kDefault);
     const bool b = DrawSkin(programFolder, kAwake);
-    return a && b;
+    const bool c = DrawSkin(programFolder, kNight);
+    return a && b && c;
 }
 
 } // namespace mkmedia

@@ -114,6 +114,8 @@ public:
     int sprite = 0;
     int map = 0, x = 0, y = 0, dir = 1; // dir: 0 up, 1 down, 2 left, 3 right
     int access = 0;                     // staff level shown with the player (0: a player)
+    std::string guild, guildTag;        // shown with the player; empty: no guild
+    int guildRank = 0;                  // his rank in it
 
     // Sends one packet to this client.
     void Send(std::string_view code, const std::vector<std::string> &fields = {}) const;

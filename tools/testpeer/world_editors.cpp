@@ -188,7 +188,7 @@ void AttachKind(World &w, const WorldRecordKind &k)
     GrantStaffRight(w, k.right);
     w.On(CodeText(k.open), [&k](World &world, WorldSession &s, const Packet &) {
         if (HasStaffRight(world, s, k.right))
-            s.Send(CodeText(k.open));
+            s.Send(CodeText(k.list ? k.list : k.open));
     });
     if (k.request)
         w.On(CodeText(k.request), [&k](World &world, WorldSession &s, const Packet &p) {
@@ -220,7 +220,8 @@ void AttachKind(World &w, const WorldRecordKind &k)
 
 const std::vector<WorldRecordKind> &WorldRecordKinds()
 {
-    static const std::vector<WorldRecordKind> kinds = {
+    static const std::vector<WorldRecordKind> kinds = [] {
+        std::vector<WorldRecordKind> all = {
         {"sign", EditSign, SignData, SignData, SaveSign, UpdateSign, kRightEditSigns, 1, LastOf<&WorldSizes::signs>,
          4, "tttt", FirstSigns, nullptr, NameOnly, nullptr},
         {"book", EditBook, BookData, BookData, SaveBook, UpdateBook, kRightEditBooks, 1, LastOf<&WorldSizes::books>,
@@ -233,7 +234,11 @@ const std::vector<WorldRecordKind> &WorldRecordKinds()
          nullptr, nullptr, nullptr},
         {"class", EditClass, ClassData, ClassData, SaveClass, UpdateClass, kRightEditClasses, 0, LastClass, 10,
          "t000000000", FirstClasses, ClassRecordFields, ClassUpdateFields, ClassSaved},
-    };
+        };
+        for (const WorldRecordKind &k : ContentRecordKinds())
+            all.push_back(k);
+        return all;
+    }();
     return kinds;
 }
 

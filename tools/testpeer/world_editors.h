@@ -6,8 +6,8 @@
 // the update, and the records the world starts with. A record is kept as the
 // fields of its save after the number, so a save is stored as it came.
 //
-// Adding a kind (items, NPCs, shops, spells, quests): a row in
-// WorldRecordKinds() with a function for its first records; nothing else changes.
+// Adding a kind: a row in WorldRecordKinds() (or, for the larger editors' records,
+// in ContentRecordKinds()) with a function for its first records; nothing else changes.
 //
 // Wiring: AttachWorldEditors after AttachWorldStaff (it grants the rights it checks).
 #pragma once
@@ -28,6 +28,13 @@ inline constexpr int EditMoral = 50, EditSign = 61, SignData = 62, SaveSign = 63
                      UpdateScript = 196, EditClass = 214, UpdateClass = 215, ClassData = 216, SaveClass = 217,
                      UpdateMoral = 227, SaveMoral = 228;
 } // namespace editcode
+
+// Message codes of the larger records (world_content.cpp).
+namespace contentcode {
+inline constexpr int EditQuest = 70, QuestData = 71, SaveQuest = 72, RequestEditShop = 76, EditShop = 77,
+                     RequestShop = 77, SaveShop = 78, EditSpell = 79, SpellData = 80, SaveSpell = 81,
+                     ShopData = 86, UpdateQuest = 194, UpdateShop = 202, UpdateSpell = 203;
+} // namespace contentcode
 
 // A record as the world keeps it: the fields of its save after the number.
 using WorldRecord = std::vector<std::string>;
@@ -53,10 +60,13 @@ struct WorldRecordKind {
     std::vector<std::string> (*updateFields)(const World &w, int n, const WorldRecord &r);
     // Runs after a save was stored (null: nothing).
     void (*saved)(World &w, int n, const WorldRecord &r);
+    int list = 0; // the list message when its code is not the open request's (shops, NPCs)
 };
 
 // Every kind of record the world keeps.
 const std::vector<WorldRecordKind> &WorldRecordKinds();
+// The kinds of the larger editors (items, NPCs, shops, spells, quests), in world_content.cpp.
+std::vector<WorldRecordKind> ContentRecordKinds();
 const WorldRecordKind *FindWorldRecordKind(const char *name);
 
 // The records of every kind, by kind name and record number.

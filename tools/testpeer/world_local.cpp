@@ -5,6 +5,7 @@
 #include "testpeer/world_economy.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_effects.h"
+#include "testpeer/world_guild.h"
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
@@ -12,6 +13,7 @@
 #include "testpeer/world_script.h"
 #include "testpeer/world_staff.h"
 #include "testpeer/world_staff_desk.h"
+#include "testpeer/world_talk.h"
 
 namespace ovpeer {
 
@@ -31,6 +33,8 @@ void AttachLocalWorld(World &w)
     AttachWorldEditors(w);
     AttachWorldScript(w);
     AttachWorldStaffDesk(w);
+    AttachWorldTalk(w, map);
+    AttachWorldGuild(w, map);
 }
 
 } // namespace ovpeer

@@ -45,6 +45,7 @@ enum Tile : int {
 };
 constexpr int kBlocked = 1; // tile attribute
 constexpr int kRoof = 21;   // attribute: roofs hide while the own player stands under them
+constexpr int kSignAttr = 11; // attribute: a sign, read from the tile below it
 
 // The map, row by row. See TileOf for what each letter is.
 constexpr std::array<std::string_view, 12> kRows = {{
@@ -100,7 +101,7 @@ TileFields TileOf(int x, int y)
     case 'B': solid(kBush); break;
     case '*': t.mask = kBlossom; t.anim = kBlossom2; break;
     case '#': solid(kFence); break;
-    case 's': solid(kSign); break;
+    case 's': solid(kSign); t.type2 = kSignAttr; break;
     case 'O': solid(kWell); break;
     case 'i': solid(kTorch); t.anim = kTorch2; break;
     default: break;
@@ -149,9 +150,10 @@ uint32_t NextRandom(WorldState &w)
 }
 
 std::vector<std::string> PlayerFields(int slot, const std::string &name, int sprite, int map, int x, int y, int dir,
-                                      int access = 0)
+                                      int access = 0, const std::string &guild = "", int rank = 0,
+                                      const std::string &tag = "")
 {
-    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), S(access), "0", "", "0", "", "100", "100"};
+    return {S(slot), name, S(sprite), S(map), S(x), S(y), S(dir), S(access), "0", guild, S(rank), tag, "100", "100"};
 }
 
 std::vector<std::string> PlayerFields(const WorldActor &p)
@@ -159,10 +161,6 @@ std::vector<std::string> PlayerFields(const WorldActor &p)
     return PlayerFields(p.slot, p.name, p.sprite, kWorldMapNum, p.x, p.y, p.dir);
 }
 
-std::vector<std::string> PlayerFields(const WorldSession &s)
-{
-    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir, s.access);
-}
 
 // Everything that follows the map: its items and NPCs, map done, and the
 // players standing on it (the own one first). The others see him arrive.
@@ -181,13 +179,13 @@ void SendMapContents(World &w, WorldSession &s, WorldState &map)
     }
     s.Send(CodeText(kNpcHP), hp);
     s.Send(CodeText(kMapDone));
-    s.Send(CodeText(kPlayerData), PlayerFields(s));
+    s.Send(CodeText(kPlayerData), WorldPlayerFields(s));
     for (const WorldActor &p : map.players)
         s.Send(CodeText(kPlayerData), PlayerFields(p));
     for (WorldSession *other : w.PlayingOn(s.map))
         if (other != &s) {
-            s.Send(CodeText(kPlayerData), PlayerFields(*other));
-            other->Send(CodeText(kPlayerData), PlayerFields(s));
+            s.Send(CodeText(kPlayerData), WorldPlayerFields(*other));
+            other->Send(CodeText(kPlayerData), WorldPlayerFields(s));
         }
 }
 
@@ -295,6 +293,12 @@ bool WorldTileFree(World &w, const WorldState &map, int x, int y)
         if (s->x == x && s->y == y)
             return false;
     return true;
+}
+
+std::vector<std::string> WorldPlayerFields(const WorldSession &s)
+{
+    return PlayerFields(s.playerIndex, s.name, s.sprite, s.map, s.x, s.y, s.dir, s.access, s.guild, s.guildRank,
+                        s.guildTag);
 }
 
 WorldActor *WorldNpcAt(WorldState &map, int x, int y)

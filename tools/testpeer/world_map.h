@@ -22,7 +22,7 @@
 namespace ovpeer {
 
 inline constexpr int kWorldMapNum = 1;
-inline constexpr int kWorldMapRevision = 4;
+inline constexpr int kWorldMapRevision = 5;
 inline constexpr int kWorldMapMusic = 1; // Music/music1.mid or .mp3 of the default media
 inline constexpr int kWorldStartX = 7; // a free tile on the path
 inline constexpr int kWorldStartY = 6;
@@ -82,6 +82,10 @@ bool WorldTileBlocked(int x, int y);
 // Whether a tile can be stepped on: not blocked, and nobody (NPC, figure or
 // a player on the map) stands there.
 bool WorldTileFree(World &w, const WorldState &map, int x, int y);
+
+// A player in the game as the player data message carries him (14 fields),
+// with his guild.
+std::vector<std::string> WorldPlayerFields(const WorldSession &s);
 
 // The map NPC standing on a tile, if any.
 WorldActor *WorldNpcAt(WorldState &map, int x, int y);

@@ -1,0 +1,162 @@
+// The real client in the peer's local world, with the demo account's staff
+// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/spell", "/quest" and
+// "/shop" typed into the chat line each bring the record picker; a record is
+// chosen by the picker's search, edited and saved, and the world keeps it. A
+// screenshot taken while the sign editor is open shows it with the skin's sign
+// picture.
+#include "support/client_run.h"
+#include "support/screen_shot.h"
+#include "testpeer/world.h"
+#include "testpeer/world_editors.h"
+#include "testpeer/world_map.h"
+#include "testpeer/world_play.h"
+#include "testpeer/world_staff.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <string>
+
+namespace {
+
+using namespace ovtest;
+
+// A line typed into the chat line and sent with Enter.
+std::string Say(const std::string &line)
+{
+    return "type frmOV txtMSG " + line + "\nkey frmOV txtMSG Return\n";
+}
+
+// The command's picker, record 2 found by its number and asked for.
+std::string PickSecond(const std::string &command)
+{
+    return Say(command) + "wait frmIndex lstIndex\n"
+                          "type frmIndex txtSearch #2\n"
+                          "key frmIndex txtSearch Return\n"
+                          "click frmIndex cmdOk\n";
+}
+
+// A text box emptied and typed into.
+std::string Retype(const std::string &window, const std::string &box, const std::string &text)
+{
+    return "wait " + window + " " + box + "\nclear " + window + " " + box + "\ntype " + window + " " + box + " " +
+           text + "\n";
+}
+
+// Whether the picture's top-left block shows anywhere on the screen.
+bool BlockAnywhere(const QImage &shot, const QImage &picture)
+{
+    const QImage block = picture.copy(0, 0, 24, 24).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = shot.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + 24 <= screen.height(); ++y)
+        for (int x = 0; x + 24 <= screen.width(); ++x) {
+            bool same = true;
+            for (int r = 0; r < 24 && same; ++r)
+                for (int c = 0; c < 24 && same; ++c)
+                    same = (screen.pixel(x + c, y + r) & 0xFFFFFF) == (block.pixel(c, r) & 0xFFFFFF);
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+// Record 2 of each kind as the script saves it.
+const std::pair<const char *, const char *> kSaved[] = {
+    {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"},
+    {"class", "Wizard"},    {"spell", "Fire Ball"}, {"quest", "Lost Amulet"}, {"shop", "Forge"},
+};
+
+class EditorsE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Listen());
+        ovpeer::AttachWorldMap(road, green);
+        ovpeer::AttachWorldPlay(road, green);
+        ovpeer::AttachWorldStaff(road);
+        ovpeer::AttachWorldEditors(road);
+        road.Attach(peer);
+    }
+    // A field of a record the world keeps, without the blanks a full-width save pads it with.
+    std::string Kept(const char *kind, int n, size_t field) const
+    {
+        const ovpeer::WorldRecord *r = ovpeer::FindWorldRecord(const_cast<ovpeer::World &>(road), kind, n);
+        return r && field < r->size() ? QString::fromStdString((*r)[field]).trimmed().toStdString()
+                                      : std::string("(none)");
+    }
+
+    ovpeer::Peer peer;
+    ovpeer::World road;
+    ovpeer::WorldState green;
+    ovtest::ClientFolder folder;
+};
+
+TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
+{
+    VirtualDisplay display;
+    if (!display.Up())
+        GTEST_SKIP() << "no virtual X display (Xvfb) on this machine";
+    const std::string shotDone = folder.File("shot-taken");
+    const std::string script =
+        EnterGameScript(peer.Port()) + "until player me map=1\n" +
+        // The sign: the screenshot is taken while its editor shows.
+        PickSecond("/sign") + "wait frmSignEditor txtHeader\nvalue frmSignEditor txtHeader\n" +
+        "until file " + shotDone + "\n" + Retype("frmSignEditor", "txtHeader", "Town Board") +
+        "click frmSignEditor cmdSubmit\n" +
+        // The book, the arrow kind, the moral, the class, the spell, the quest and the shop.
+        PickSecond("/book") + Retype("frmBookEditor", "txtBookTitle", "Diary Two") + "click frmBookEditor cmdOk\n" +
+        PickSecond("/arrow") + Retype("frmEditArrows", "txtName", "Iron Bolt") + "click frmEditArrows cmdOk\n" +
+        PickSecond("/moral") + Retype("frmMoralEditor", "txtName", "Duel Ground") + "click frmMoralEditor cmdOk\n" +
+        PickSecond("/class") + Retype("frmClassEditor", "txtName", "Wizard") + "click frmClassEditor cmdEditClass\n" +
+        PickSecond("/spell") + Retype("frmSpellEditor", "txtName", "Fire Ball") + "click frmSpellEditor cmdOk\n" +
+        PickSecond("/quest") + Retype("frmQuestEditor", "txtName", "Lost Amulet") + "click frmQuestEditor cmdSubmit\n" +
+        PickSecond("/shop") + Retype("frmShopEditor", "txtName", "Forge") + "click frmShopEditor cmdOk\n" +
+        "until file " + folder.File("all-kept") + "\nquit\n";
+    folder.Write("drive.txt", script);
+
+    // The screenshot once the driving script reports the sign editor; the
+    // end once the world keeps every save.
+    const QString shotFile =
+        QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../editors_screenshot.png";
+    QImage shot;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (shot.isNull() && folder.Read("test-report.txt").find("VALUE\tfrmSignEditor\ttxtHeader") != std::string::npos) {
+            shot = display.Capture(shotFile);
+            folder.Write("shot-taken", "");
+        }
+        if (std::all_of(std::begin(kSaved), std::end(kSaved),
+                        [&](const auto &s) { return Kept(s.first, 2, 0) == s.second; }))
+            folder.Write("all-kept", "");
+    });
+    watch.start(200);
+    const ClientReport run = folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")},
+                                         {"QT_QPA_PLATFORM", "xcb"},
+                                         {"DISPLAY", display.Name()}},
+                                        180000);
+    watch.stop();
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.failures.empty()) << run.failures.front();
+    for (const auto &[kind, name] : kSaved)
+        EXPECT_EQ(Kept(kind, 2, 0), name) << kind;
+    EXPECT_EQ(Kept("sign", 2, 1), "Rats in the cellar!") << "the lines not typed over are kept";
+    EXPECT_EQ(Kept("class", 2, 1), "3") << "the class's strength as it was";
+    EXPECT_EQ(road.classes[2].name, "Wizard");
+    ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
+    EXPECT_TRUE(BlockAnywhere(shot, Picture("GUI/Default/Sign.png"))) << "no sign picture; see "
+                                                                        << shotFile.toStdString();
+    const std::string errors = folder.Read("Errors.txt");
+    for (const char *module : {"File: modHandleData", "File: frmIndex", "File: frmSignEditor", "File: frmBookEditor",
+                               "File: frmEditArrows", "File: frmMoralEditor", "File: frmClassEditor",
+                               "File: frmSpellEditor", "File: frmQuestEditor",
+                               "File: frmShopEditor"})
+        EXPECT_EQ(errors.find(module), std::string::npos) << errors;
+}
+
+} // namespace
