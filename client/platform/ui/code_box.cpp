@@ -18,15 +18,23 @@ constexpr const char *kBoxProperty = "ovCodeBox";
 
 using Maker = CodeBox *(*)(QWidget *parent);
 
-// The module's maker, loaded on the first call: from the program folder, else
-// wherever the dynamic loader finds it.
+std::string &ModulePath()
+{
+    static std::string path;
+    return path;
+}
+
+// The module's maker, loaded on the first call: from the file set, else from
+// the program folder, else wherever the dynamic loader finds it.
 Maker LoadMaker(std::string &error)
 {
     static Maker maker = nullptr;
     if (maker)
         return maker;
     std::string why = "not found";
-    for (const std::string &path : {AppPath() + "/" + kModule, std::string(kModule)}) {
+    for (const std::string &path : {ModulePath(), AppPath() + "/" + kModule, std::string(kModule)}) {
+        if (path.empty())
+            continue;
         void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             if (const char *e = dlerror())
@@ -60,6 +68,11 @@ CodeBox *CodeBoxOf(QWidget *widget)
         return nullptr;
     const QVariant box = widget->property(kBoxProperty);
     return box.isValid() ? static_cast<CodeBox *>(box.value<void *>()) : nullptr;
+}
+
+void SetCodeBoxModule(const std::string &path)
+{
+    ModulePath() = path;
 }
 
 } // namespace ov

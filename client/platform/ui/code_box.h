@@ -90,4 +90,8 @@ CodeBox *MakeCodeBox(QWidget *parent, std::string &error);
 // The box a widget is, or nullptr.
 CodeBox *CodeBoxOf(QWidget *widget);
 
+// The module's file when it does not lie beside the program (a test program of
+// the build); set before the first box is made.
+void SetCodeBoxModule(const std::string &path);
+
 } // namespace ov
