@@ -7,18 +7,27 @@
 
 namespace ov {
 
+void ReportCaughtFailure(std::string_view module, std::string_view procedure, int32_t otherNumber)
+{
+    try {
+        throw;
+    } catch (const NumberedFailure &f) {
+        ReportError(module, procedure, f.number, f.what());
+    } catch (const std::exception &e) {
+        ReportError(module, procedure, otherNumber, e.what());
+    } catch (...) {
+        ReportError(module, procedure, otherNumber, "Unknown failure");
+    }
+}
+
 bool Guard(std::string_view module, const std::function<std::string()> &procedure, const std::function<void()> &body,
            int32_t otherNumber)
 {
     try {
         body();
         return true;
-    } catch (const NumberedFailure &f) {
-        ReportError(module, procedure(), f.number, f.what());
-    } catch (const std::exception &e) {
-        ReportError(module, procedure(), otherNumber, e.what());
     } catch (...) {
-        ReportError(module, procedure(), otherNumber, "Unknown failure");
+        ReportCaughtFailure(module, procedure(), otherNumber);
     }
     return false;
 }
@@ -26,7 +35,13 @@ bool Guard(std::string_view module, const std::function<std::string()> &procedur
 bool Guard(std::string_view module, std::string_view procedure, const std::function<void()> &body,
            int32_t otherNumber)
 {
-    return Guard(module, [procedure] { return std::string(procedure); }, body, otherNumber);
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ReportCaughtFailure(module, procedure, otherNumber);
+    }
+    return false;
 }
 
 bool RepeatGuard::Run(std::string_view module, std::string_view procedure, const std::function<void()> &body)

@@ -25,6 +25,25 @@ bool Guard(std::string_view module, std::string_view procedure, const std::funct
 bool Guard(std::string_view module, const std::function<std::string()> &procedure, const std::function<void()> &body,
            int32_t otherNumber = errInternal);
 
+// Reports the failure being handled, as Guard does; call it only inside a
+// catch block (it looks at the current exception).
+void ReportCaughtFailure(std::string_view module, std::string_view procedure, int32_t otherNumber = errInternal);
+
+// Guard for work done once per packet: the body runs in place (no
+// std::function is made) and the procedure's name is measured only when
+// the body fails.
+template <typename Body>
+bool GuardInPlace(std::string_view module, const char *procedure, Body &&body)
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ReportCaughtFailure(module, procedure);
+    }
+    return false;
+}
+
 // The guard of work that repeats on a timer: a failure is reported the first
 // time; while the work keeps failing tick after tick it is not reported
 // again, until one tick runs to its end. A lasting fault is told once.

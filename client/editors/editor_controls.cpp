@@ -6,6 +6,8 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/win1252.h"
+#include "render/sprites.h"
+#include "render/surfaces.h"
 
 #include <QLabel>
 
@@ -75,6 +77,20 @@ void FillNumberedList(QComboBox *list, const char *none, int32_t first, int32_t 
     for (int32_t n = first; n <= last; ++n)
         list->addItem(FromAnsi(std::to_string(n) + ": " + name(n)));
     list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+}
+
+int LastSpriteOfBar()
+{
+    return NumSprites / 12 - 1 > 0 ? NumSprites / 12 - 1 : 0;
+}
+
+void DrawSpritePreview(PictureForm *box, int64_t sprite)
+{
+    const QImage *frame = FrontSpriteFrame(sprite);
+    if (!frame)
+        return;
+    box->DrawOnBox(*frame, QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
+    box->update();
 }
 
 std::optional<int64_t> BoxNumber(const QLineEdit *box, int64_t lo, int64_t hi)

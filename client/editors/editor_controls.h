@@ -47,6 +47,12 @@ int32_t ChosenClass(const QComboBox *list);
 void FillNumberedList(QComboBox *list, const char *none, int32_t first, int32_t last,
                       const std::function<std::string(int32_t)> &name);
 
+// The last sprite a sprite bar offers: each sprite has twelve frame files.
+int LastSpriteOfBar();
+// The sprite's first frame facing down into the preview box; a sprite without
+// such a frame leaves the box as it is.
+void DrawSpritePreview(PictureForm *box, int64_t sprite);
+
 // The whole text of a number box as a whole number from lo to hi (blanks
 // around it allowed, a fraction rounded half to even); nothing when the text
 // is not a number or lies outside.

@@ -8,8 +8,6 @@
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
-#include "render/sprites.h"
-#include "render/surfaces.h"
 
 namespace ov {
 namespace {
@@ -20,12 +18,6 @@ constexpr const char *kForm = "frmClassEditor";
 constexpr int kNameWidth = 20;
 constexpr int kMaxStat = 999;
 constexpr int kPreviewMs = 50;
-
-// The last sprite the bar offers: each sprite has twelve frame files.
-int LastSprite()
-{
-    return NumSprites / 12 - 1 > 0 ? NumSprites / 12 - 1 : 0;
-}
 
 } // namespace
 
@@ -99,7 +91,7 @@ FrmClassEditor::FrmClassEditor() : RecordEditor(EditorKind::Class, kForm, [] { g
 void FrmClassEditor::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Class Editor)"));
-    scrlSprite->setRange(0, LastSprite());
+    scrlSprite->setRange(0, LastSpriteOfBar());
 }
 
 void FrmClassEditor::ShowEstimates()
@@ -111,11 +103,7 @@ void FrmClassEditor::ShowEstimates()
 
 void FrmClassEditor::DrawPreview()
 {
-    const QImage *frame = FrontSpriteFrame(scrlSprite->value());
-    if (!frame)
-        return;
-    picSprite->DrawOnBox(*frame, QRect(0, 0, 32, 32), QRect(0, 0, 32, 32));
-    picSprite->update();
+    DrawSpritePreview(picSprite, scrlSprite->value());
 }
 
 void FrmClassEditor::Fill()

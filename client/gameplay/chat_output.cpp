@@ -8,20 +8,25 @@
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_options.h"
+#include "net/connection.h"
 #include "net/requests_player.h"
 #include "panels/frm_pm.h"
+#include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
+#include <QPointer>
+#include <QAbstractTextDocumentLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace ov {
 namespace {
@@ -51,13 +56,31 @@ QColor ColourOfValue(uint32_t v)
     return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }
 
-// Inserts the line at the end of the box, in the colour when one is given.
-void Insert(QTextEdit *box, std::string_view line, const std::optional<QColor> &colour)
+// ---- Lines that wait for the end of a receive pass: a box takes all the
+// lines of one pass in one edit, instead of laying itself out and scrolling
+// once per line. Emptied when the pass ends and before events run, so no
+// window paints a box without them ----
+struct WaitingLine {
+    QPointer<QTextEdit> box;
+    std::string line;
+    std::optional<QColor> colour;
+};
+std::vector<WaitingLine> g_Waiting;
+bool g_Batching = false;      // lines wait (the handlers of a receive pass are running)
+std::vector<bool> g_Enclosing; // g_Batching outside each pass or events run now going on
+
+// Keeps the box within its line bound; set before an edit, which trims at its end.
+void BoundLines(QTextEdit *box)
 {
     QTextDocument *doc = box->document();
     if (doc->maximumBlockCount() != kChatBoxLines)
         doc->setMaximumBlockCount(kChatBoxLines);
-    QTextCursor cursor(doc);
+}
+
+// Adds the line at the end of the box, in the colour when one is given.
+void AddLine(QTextEdit *box, std::string_view line, const std::optional<QColor> &colour)
+{
+    QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
     if (colour) {
         QTextCharFormat format = cursor.charFormat();
@@ -66,10 +89,88 @@ void Insert(QTextEdit *box, std::string_view line, const std::optional<QColor> &
     } else {
         cursor.insertText(FromAnsi(line));
     }
-    // Show the newest line.
+}
+
+// Shows the newest line.
+void ScrollToEnd(QTextEdit *box)
+{
+    QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
     box->setTextCursor(cursor);
     box->ensureCursorVisible();
+}
+
+// Puts the waiting lines into their boxes: each box's lines in order, in one edit.
+void InsertWaitingLines()
+{
+    if (g_Waiting.empty())
+        return;
+    std::vector<WaitingLine> lines;
+    lines.swap(g_Waiting);
+    Guard("modText", "AddText", [&] {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            QTextEdit *box = lines[i].box;
+            if (!box)
+                continue; // gone, or its lines are in
+            // The lines go in as one edit without the bound; the edit is laid
+            // out before the bound drops the oldest lines (a layout left for
+            // later would not follow that drop, and the box would not scroll
+            // to its end).
+            QTextDocument *doc = box->document();
+            doc->setMaximumBlockCount(0);
+            QTextCursor edit(doc);
+            edit.beginEditBlock();
+            for (size_t j = i; j < lines.size(); ++j)
+                if (lines[j].box == box) {
+                    AddLine(box, lines[j].line, lines[j].colour);
+                    lines[j].box = nullptr;
+                }
+            edit.endEditBlock();
+            (void)doc->documentLayout()->documentSize();
+            BoundLines(box);
+            ScrollToEnd(box);
+        }
+    });
+}
+
+void ReceivePass(bool begins)
+{
+    if (begins) {
+        g_Enclosing.push_back(g_Batching);
+        g_Batching = true;
+        return;
+    }
+    InsertWaitingLines();
+    g_Batching = !g_Enclosing.empty() && g_Enclosing.back();
+    if (!g_Enclosing.empty())
+        g_Enclosing.pop_back();
+}
+
+void BeforeEvents()
+{
+    InsertWaitingLines();
+    g_Enclosing.push_back(g_Batching);
+    g_Batching = false;
+}
+
+void AfterEvents()
+{
+    g_Batching = !g_Enclosing.empty() && g_Enclosing.back();
+    if (!g_Enclosing.empty())
+        g_Enclosing.pop_back();
+}
+
+// Inserts the line at the end of the box (when a receive pass ends, during
+// one), keeps the box within its bound and scrolls to the newest line.
+void Insert(QTextEdit *box, std::string_view line, const std::optional<QColor> &colour)
+{
+    if (g_Batching) {
+        g_Waiting.push_back({box, std::string(line), colour});
+        return;
+    }
+    BoundLines(box);
+    AddLine(box, line, colour);
+    ScrollToEnd(box);
 }
 
 // Marks a channel's tab unread. A picture that cannot be loaded costs the
@@ -194,6 +295,8 @@ void WriteChatLog(std::string_view text, std::string_view file)
 void InstallChatOutput()
 {
     SetChatRefusalOutput([](const std::string &text, int colour) { AddText(text, colour); });
+    SetReceivePassHook(ReceivePass);
+    SetEventsHooks(BeforeEvents, AfterEvents);
 }
 
 } // namespace ov

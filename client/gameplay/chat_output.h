@@ -58,7 +58,9 @@ void AddPrivateText(std::string_view text, int32_t code);
 // cannot be written fails the caller.
 void WriteChatLog(std::string_view text, std::string_view file);
 
-// Routes the connection's "do not repeat yourself" refusals to the main box.
+// Routes the connection's "do not repeat yourself" refusals to the main box;
+// lines written by the handlers of a receive pass go into the boxes when the
+// pass ends (or events run), each box's in one edit.
 void InstallChatOutput();
 
 } // namespace ov

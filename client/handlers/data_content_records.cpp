@@ -7,6 +7,7 @@
 #include "core/tables.h"
 #include "editors/editor_flow.h"
 #include "editors/frm_book_editor.h"
+#include "editors/frm_item_editor.h"
 #include "editors/frm_quest_editor.h"
 #include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
@@ -47,11 +48,10 @@ void Data_EditScript(const Fields &)
 }
 
 // ---- Records: stored; the record asked for opens its editor ----
-// Items are stored for the windows that show them; their editor opens here
-// once it is written.
 void Data_EditItemData(const Fields &Parse)
 {
-    ReadRecordMessage(Parse, Item, ItemFields());
+    if (TakeAskedRecord(EditorKind::Item, ReadRecordMessage(Parse, Item, ItemFields())))
+        ItemEditorInit();
 }
 
 void Data_EditSpellData(const Fields &Parse)

@@ -1,11 +1,12 @@
 // The NPC editor's messages: the list opens the record picker, the record
-// fills the NPC's entry, the update (what every client needs to draw the NPC)
+// fills the NPC's entry (and opens the editor when it was asked for), the update (what every client needs to draw the NPC)
 // keeps its name, sprite, name colour and speech, and clears what only the
 // full record tells.
 #include "handlers/handlers.h"
 
 #include "core/tables.h"
 #include "editors/editor_flow.h"
+#include "editors/frm_npc_editor.h"
 #include "net/record_fields.h"
 
 namespace ov {
@@ -15,10 +16,10 @@ void Data_EditNpc(const Fields &)
     ShowEditorList(EditorKind::Npc);
 }
 
-// The NPC editor is not written yet: the record is stored for the windows that show NPCs.
 void Data_EditNpcData(const Fields &Parse)
 {
-    ReadRecordMessage(Parse, Npc, NpcFields());
+    if (TakeAskedRecord(EditorKind::Npc, ReadRecordMessage(Parse, Npc, NpcFields())))
+        NpcEditorInit();
 }
 
 void Data_UpdateNpc(const Fields &Parse)

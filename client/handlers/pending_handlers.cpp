@@ -12,10 +12,4 @@ void CountPending(const Fields &Parse)
     ++PendingCalls[code.size() == 1 ? static_cast<unsigned char>(code[0]) : 0];
 }
 
-// ---- The map search ----
-void Data_SearchMap(const Fields &Parse)
-{
-    CountPending(Parse);
-}
-
 } // namespace ov

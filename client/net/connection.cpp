@@ -28,6 +28,7 @@ std::unique_ptr<Socket> g_Socket;
 PacketDispatcher g_Dispatch;
 std::function<void(std::string_view)> g_SendTap;
 std::function<void(int64_t)> g_DataArrival;
+std::function<void(bool)> g_ReceivePass;
 
 // The receive buffer: bytes before g_Head are taken; no END lies in
 // [g_Head, g_NoEndBefore), so a partial packet is not searched again on every arrival.
@@ -70,10 +71,9 @@ void Compact()
 
 // Takes the next complete packet out of the buffer; false when none is complete.
 // The view points into the buffer: it holds until the buffer next changes,
-// that is until the next take or arrival.
+// that is until the next arrival (the taken bytes are dropped only then).
 bool TakePacket(std::string_view &packet)
 {
-    Compact();
     const size_t from = std::max(g_Head, g_NoEndBefore);
     const void *hit = from < g_Buffer.size() ? std::memchr(g_Buffer.data() + from, END, g_Buffer.size() - from)
                                              : nullptr;
@@ -184,6 +184,8 @@ void IncomingData(int64_t bytesTotal)
 
 void ReceiveBytes(std::string_view bytes)
 {
+    if (g_ReceivePass)
+        g_ReceivePass(true);
     int code = -1; // the code of the packet being handled, for the error log
     Guard(kModule, [&code] { return IncomingProcedure(code); }, [&] {
         Compact();
@@ -200,6 +202,8 @@ void ReceiveBytes(std::string_view bytes)
         if (g_Buffer.size() - g_Head >= kMaxPendingBytes)
             DropOverflowingConnection();
     });
+    if (g_ReceivePass)
+        g_ReceivePass(false);
 }
 
 bool IsPlaying(int32_t index)
@@ -214,6 +218,11 @@ bool IsPlaying(int32_t index)
 size_t PendingBytes()
 {
     return g_Buffer.size() - g_Head;
+}
+
+void SetReceivePassHook(std::function<void(bool begins)> hook)
+{
+    g_ReceivePass = std::move(hook);
 }
 
 void SetPacketDispatcher(PacketDispatcher dispatcher)

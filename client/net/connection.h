@@ -53,6 +53,11 @@ void SetDataArrivalHandler(std::function<void(int64_t bytesTotal)> handler);
 // handles later packets once each and in order.
 void ReceiveBytes(std::string_view bytes);
 
+// Told when a pass over an arrival's packets begins (true) and when it ends
+// (false, also after a failure): work that the handlers leave for the end of
+// the pass (the chat boxes' new lines) is done then.
+void SetReceivePassHook(std::function<void(bool begins)> hook);
+
 // Bytes in the receive buffer that do not yet end a packet.
 size_t PendingBytes();
 

@@ -33,13 +33,14 @@ enum : int32_t {
 
 class Fields {
 public:
-    // Splits the packet (terminator excluded) at every SEP.
+    // Takes its own copy of the packet (terminator excluded) and counts its
+    // separators; the fields are cut out when a handler first reads them.
     explicit Fields(std::string_view packet = {});
     Fields(const Fields &) = delete; // the element spans point into this object
     Fields &operator=(const Fields &) = delete;
 
     // Element 0: the code (or the word of a word-coded message).
-    std::string_view Code() const { return Element(0); }
+    std::string_view Code() const { return {data_, codeLength_}; }
     // The number of fields after the code.
     size_t Count() const { return count_ - 1; }
     // The whole packet as received.
@@ -72,32 +73,42 @@ public:
     bool Flag(size_t n) const;
 
 private:
-    struct Span { // offset and length of an element; left unset until used
+    struct Span { // offset and length of an element
         uint32_t first;
         uint32_t second;
     };
+    // Element i (below count_); cut on first use.
     std::string_view Element(size_t i) const
     {
+        if (i >= cut_)
+            CutThrough(i);
         const Span &s = spans_[i];
         return std::string_view(data_ + s.first, s.second);
     }
+    void CutThrough(size_t i) const;
     ReadNumber StrictRead(size_t n) const;
     [[noreturn]] void Overflow(size_t n) const;
     template <typename T>
     T Fit(const ReadNumber &v, size_t n) const;
 
-    // Most packets are short with few fields: those stay inline, so cutting
+    // Most packets are short with few fields: those stay inline, so taking
     // one allocates nothing.
     static constexpr size_t kInlineText = 192;
+    static constexpr size_t kInlineSpans = kInlineText + 1;
     char small_[kInlineText];
     std::string large_;
     const char *data_ = small_;
-    size_t size_ = 0;
-    // An inline packet has at most one element more than it has bytes.
-    Span inline_[kInlineText + 1]; // the first count_ are set
-    std::vector<Span> more_;       // the elements of a long packet, counted first
-    Span *spans_ = inline_;
-    size_t count_ = 1;
+    uint32_t size_ = 0;
+    uint32_t count_ = 1; // elements: separators + 1
+    uint32_t codeLength_ = 0;
+    // The cut so far: elements [0, cut_) have their spans; element cut_
+    // starts at cutFrom_, and the bytes before scanFrom_ have been searched.
+    mutable uint32_t cut_ = 0;
+    mutable uint32_t cutFrom_ = 0;
+    mutable uint32_t scanFrom_ = 0;
+    mutable Span inline_[kInlineSpans];
+    mutable std::vector<Span> more_; // the spans of a packet with more elements
+    mutable Span *spans_ = inline_;
 };
 
 // ---- Dispatch: a table from code to handler, the fewest fields the handler

@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
+#include "platform/events.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -184,7 +185,7 @@ void UnloadDropDialog()
 void OpenDropDialog(int32_t slot)
 {
     FrmDrop *dialog = LoadDropDialog(slot);
-    dialog->exec();
+    RunModal([dialog] { dialog->exec(); });
     // Another showing may have replaced it meanwhile; that one unloads itself.
     if (g_Form.Loaded() && frmDrop() == dialog)
         UnloadDropDialog();

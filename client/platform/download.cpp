@@ -1,5 +1,6 @@
 // The download layer over QNetworkAccessManager, waiting in a local event loop.
 #include "platform/download.h"
+#include "platform/events.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -46,7 +47,7 @@ std::optional<std::string> DownloadText(const std::string &address, int timeoutM
         loop.quit();
     });
     timer.start(timeoutMs);
-    loop.exec();
+    RunModal([&loop] { loop.exec(); });
     if (timedOut) {
         reply->abort();
         delete reply;

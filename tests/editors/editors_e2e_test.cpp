@@ -1,6 +1,6 @@
 // The real client in the peer's local world, with the demo account's staff
-// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/spell", "/quest" and
-// "/shop" typed into the chat line each bring the record picker; a record is
+// rights: "/sign", "/book", "/arrow", "/moral", "/class", "/item", "/npc",
+// "/spell", "/quest" and "/shop" typed into the chat line each bring the record picker; a record is
 // chosen by the picker's search, edited and saved, and the world keeps it. A
 // screenshot taken while the sign editor is open shows it with the skin's sign
 // picture.
@@ -10,6 +10,7 @@
 #include "testpeer/world_editors.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_play.h"
+#include "testpeer/world_search.h"
 #include "testpeer/world_staff.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ bool BlockAnywhere(const QImage &shot, const QImage &picture)
 const std::pair<const char *, const char *> kSaved[] = {
     {"sign", "Town Board"}, {"book", "Diary Two"}, {"arrow", "Iron Bolt"}, {"moral", "Duel Ground"},
     {"class", "Wizard"},    {"spell", "Fire Ball"}, {"quest", "Lost Amulet"}, {"shop", "Forge"},
+    {"item", "Long Sword"}, {"npc", "Blue Slime"},
 };
 
 class EditorsE2E : public ::testing::Test {
@@ -109,11 +111,13 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
         PickSecond("/sign") + "wait frmSignEditor txtHeader\nvalue frmSignEditor txtHeader\n" +
         "until file " + shotDone + "\n" + Retype("frmSignEditor", "txtHeader", "Town Board") +
         "click frmSignEditor cmdSubmit\n" +
-        // The book, the arrow kind, the moral, the class, the spell, the quest and the shop.
+        // The book, the arrow kind, the moral, the class, the item, the NPC, the spell, the quest, the shop.
         PickSecond("/book") + Retype("frmBookEditor", "txtBookTitle", "Diary Two") + "click frmBookEditor cmdOk\n" +
         PickSecond("/arrow") + Retype("frmEditArrows", "txtName", "Iron Bolt") + "click frmEditArrows cmdOk\n" +
         PickSecond("/moral") + Retype("frmMoralEditor", "txtName", "Duel Ground") + "click frmMoralEditor cmdOk\n" +
         PickSecond("/class") + Retype("frmClassEditor", "txtName", "Wizard") + "click frmClassEditor cmdEditClass\n" +
+        PickSecond("/item") + Retype("frmItemEditor", "txtName", "Long Sword") + "click frmItemEditor cmdOk\n" +
+        PickSecond("/npc") + Retype("frmNpcEditor", "txtName", "Blue Slime") + "click frmNpcEditor cmdOk\n" +
         PickSecond("/spell") + Retype("frmSpellEditor", "txtName", "Fire Ball") + "click frmSpellEditor cmdOk\n" +
         PickSecond("/quest") + Retype("frmQuestEditor", "txtName", "Lost Amulet") + "click frmQuestEditor cmdSubmit\n" +
         PickSecond("/shop") + Retype("frmShopEditor", "txtName", "Forge") + "click frmShopEditor cmdOk\n" +
@@ -148,15 +152,57 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
     EXPECT_EQ(Kept("sign", 2, 1), "Rats in the cellar!") << "the lines not typed over are kept";
     EXPECT_EQ(Kept("class", 2, 1), "3") << "the class's strength as it was";
     EXPECT_EQ(road.classes[2].name, "Wizard");
+    // The slime's first drop (chance, item) and critical hit rate as they were.
+    EXPECT_EQ(Kept("npc", 2, 20), "2");
+    EXPECT_EQ(Kept("npc", 2, 21), "2");
+    EXPECT_EQ(Kept("npc", 2, 17), "5");
     ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
     EXPECT_TRUE(BlockAnywhere(shot, Picture("GUI/Default/Sign.png"))) << "no sign picture; see "
                                                                         << shotFile.toStdString();
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: frmIndex", "File: frmSignEditor", "File: frmBookEditor",
                                "File: frmEditArrows", "File: frmMoralEditor", "File: frmClassEditor",
-                               "File: frmSpellEditor", "File: frmQuestEditor",
+                               "File: frmSpellEditor", "File: frmQuestEditor", "File: frmItemEditor", "File: frmNpcEditor",
                                "File: frmShopEditor"})
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
+}
+
+TEST_F(EditorsE2E, SearchFindsAnItemsShopAndJumpsToItsMap)
+{
+    ovpeer::AttachWorldSearch(road, green);
+    std::vector<std::string> warps;
+    road.On(std::string(1, '\x18'), [&warps](ovpeer::World &, ovpeer::WorldSession &, const ovpeer::Packet &p) {
+        warps.push_back(p.fields.empty() ? std::string() : p.fields[0]);
+    });
+    // The red potion (item 2): the shops that sell it, the General Store's
+    // line followed into the search of its map, the map line warped to.
+    const std::string script = EnterGameScript(peer.Port()) + "until player me map=1\n" + Say("/search") +
+                               "wait frmSearch cmbItem\n"
+                               "check frmSearch optInShop 1\n"
+                               "select frmSearch cmbItem 2\n"
+                               "click frmSearch cmdOk\n"
+                               "until line frmSearch lstMaps General Store (#1) sells for 10 Gold.\n"
+                               "select frmSearch lstMaps 0\n"
+                               "click frmSearch cmdWarp\n"
+                               "until value frmSearch cmbShop 1: General Store\n"
+                               "until line frmSearch lstMaps Map: 1\n"
+                               "select frmSearch lstMaps 0\n"
+                               "click frmSearch cmdWarp\n"
+                               "until file " +
+                               folder.File("warped") + "\nquit\n";
+    folder.Write("drive.txt", script);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!warps.empty())
+            folder.Write("warped", "");
+    });
+    watch.start(200);
+    const ClientReport run = folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 180000);
+    watch.stop();
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.failures.empty()) << run.failures.front();
+    EXPECT_EQ(warps, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(folder.Read("Errors.txt").find("File: frmSearch"), std::string::npos);
 }
 
 } // namespace

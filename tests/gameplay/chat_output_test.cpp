@@ -3,20 +3,25 @@
 #include "core/chat_log.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
+#include "handlers/handle_data.h"
 #include "menus/frm_options.h"
+#include "net/connection.h"
 #include "net/requests_player.h"
 #include "panels/frm_pm.h"
+#include "platform/events.h"
 #include "skin/skin_values.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +97,58 @@ TEST_F(Chat, ABoxKeepsItsNewestLinesOnly)
         ov::AddText("line " + std::to_string(i), 7);
     EXPECT_LE(box->document()->blockCount(), ov::kChatBoxLines);
     EXPECT_EQ(LastLine(box), QString("line %1").arg(ov::kChatBoxLines + 499));
+}
+
+// The lines of a receive pass go into a box in one edit when the pass ends:
+// the same text, colours, line bound and scroll as added one by one, into an
+// empty box, past its bound and into a full one.
+TEST_F(Chat, PassesOfLinesLookLikeLineByLine)
+{
+    QTextEdit *box = ov::frmOV()->txtChat;
+    ov::frmOV()->show(); // a box that is laid out and scrolls
+    const int colours[] = {12, 17, 20, 16, 3, 40};
+    std::vector<std::string> passes(1);
+    for (int i = 0; i < ov::kChatBoxLines + 300; ++i) {
+        const std::string text = "line " + std::to_string(i);
+        const int colour = colours[i % 6];
+        ov::AddText(text, colour);
+        if (i == ov::kChatBoxLines + 100 || i == ov::kChatBoxLines + 250)
+            passes.emplace_back();
+        passes.back() += ovpeer::Frame("\x06", {text, std::to_string(colour)});
+    }
+    const QString html = box->toHtml();
+    const int blocks = box->document()->blockCount();
+    const int scroll = box->verticalScrollBar()->value();
+    ASSERT_GT(scroll, 0);
+    box->clear();
+    for (const std::string &pass : passes)
+        ov::ReceiveBytes(pass);
+    EXPECT_EQ(box->document()->blockCount(), blocks);
+    EXPECT_EQ(box->toHtml(), html);
+    EXPECT_EQ(box->verticalScrollBar()->value(), scroll);
+    EXPECT_EQ(box->document()->maximumBlockCount(), ov::kChatBoxLines);
+    ov::frmOV()->hide();
+}
+
+// A handler that lets events run finds the earlier lines of its pass in the
+// boxes first; the lines after it wait for the end of the pass again.
+TEST_F(Chat, ThePassesLinesAreInTheBoxesBeforeEventsRun)
+{
+    QTextEdit *box = ov::frmOV()->txtChat;
+    std::vector<QString> seen;
+    ov::SetPacketDispatcher([&](std::string_view packet) {
+        ov::HandleData(packet);
+        if (packet.find("wait") != std::string_view::npos) {
+            seen.push_back(box->toPlainText());
+            ov::DoEvents();
+            seen.push_back(box->toPlainText());
+        }
+    });
+    ov::ReceiveBytes(ovpeer::Frame("\x06", {"first", "7"}) + ovpeer::Frame("\x06", {"wait", "7"}) +
+                     ovpeer::Frame("\x06", {"last", "7"}));
+    EXPECT_EQ(seen, (std::vector<QString>{"", "\nfirst\nwait"}));
+    EXPECT_EQ(box->toPlainText(), "\nfirst\nwait\nlast");
+    ov::SetPacketDispatcher({});
 }
 
 TEST_F(Chat, ChannelLinesMarkTheirTabWhenNeitherBoxShows)

@@ -41,8 +41,8 @@ TEST(Fields, SplitsAtEverySeparator)
     EXPECT_EQ(big.Text(3294), "3294");
 }
 
-// The fast cut (blocks and words) against the obvious one, at every length
-// around its block sizes and the inline limit.
+// The fast count and cut (blocks and words) against the obvious split, at
+// every length around their block sizes and the inline limit, in order and not.
 TEST(Fields, CutsLikeTheObviousSplitAtEveryLength)
 {
     std::mt19937 rng(11);
@@ -66,6 +66,16 @@ TEST(Fields, CutsLikeTheObviousSplitAtEveryLength)
             EXPECT_EQ(f.Packet(), packet);
             for (size_t i = 1; i < expected.size(); ++i)
                 ASSERT_EQ(f.Text(i), expected[i]) << length << " field " << i;
+            // Fields are cut when first read: one in the middle first, then
+            // every few from the start, then the last.
+            const ov::Fields g(packet);
+            const size_t last = g.Count();
+            for (size_t i : {last / 2 + 1, size_t{1}})
+                for (; i <= last; i += 1 + static_cast<size_t>(round))
+                    ASSERT_EQ(g.Text(i), expected[i]) << length << " field " << i;
+            if (last > 0)
+                ASSERT_EQ(g.Text(last), expected[last]) << length;
+            EXPECT_EQ(g.Code(), expected[0]);
         }
 }
 

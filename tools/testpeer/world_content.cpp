@@ -16,6 +16,82 @@ std::string S(long long v)
     return std::to_string(v);
 }
 
+int LastItem(const World &w)
+{
+    return w.sizes.items;
+}
+
+// An item as its save carries it after the number: name, picture, type,
+// limit one, the three data, the arrow kind, class, guild, level, shop value,
+// access, book, description, the four requirements, the seven bonuses,
+// experience bonus, attack speed, not repairable, element, rarity, bound, the
+// two regenerations, the two sounds, maximum damage, stack limit and lot.
+constexpr size_t kItemFields = 39;
+
+std::map<int, WorldRecord> FirstItems(const World &)
+{
+    // The items world_items hands out, so that the records agree with what a player holds.
+    std::map<int, WorldRecord> items;
+    for (int n = 1; n <= 8; ++n) {
+        const WorldItemKind *k = WorldItemKindOf(n);
+        if (!k)
+            continue;
+        WorldRecord r = {k->name, S(k->pic), S(k->type), "0", S(k->data1), S(k->data2), "0", "0", "0", "",
+                         "0",     S(k->value), "0",      "0", ""};
+        r.resize(kItemFields, "0");
+        r[27] = "1000"; // attack speed
+        items[n] = r;
+    }
+    return items;
+}
+
+// The item update: name, picture, type, the three data, shop value, attack speed, rarity, class.
+std::vector<std::string> ItemUpdateFields(const World &, int, const WorldRecord &r)
+{
+    if (r.size() < kItemFields)
+        return {};
+    return {r[0], r[1], r[2], r[4], r[5], r[6], r[11], r[27], r[30], r[8]};
+}
+
+int LastNpc(const World &w)
+{
+    return w.sizes.npcs;
+}
+
+// An NPC as its save carries it after the number: name, speech, sprite,
+// starting hit points, experience, spawn seconds, behaviour, range, STR, DEF,
+// level, the server's first reserved field, dialogue, element, spawn time,
+// quest, the second reserved field, critical hit rate, name colour, bubble,
+// then each of the ten drops as chance, item, amount.
+constexpr size_t kNpcFields = 20 + 10 * 3;
+
+WorldRecord NpcFields(const char *name, const char *say, int sprite, int behavior, int hp, int exp,
+                      std::vector<int> drop)
+{
+    WorldRecord r = {name, say, S(sprite), S(hp), S(exp), "30", S(behavior), "2", "5", "3", "2", "0", "0", "0",
+                     "0", "0", "0", "5", "0", "False"};
+    for (int d = 0; d < 10; ++d)
+        for (int f = 0; f < 3; ++f)
+            r.push_back(d == 0 && drop.size() == 3 ? S(drop[size_t(f)]) : "0");
+    return r;
+}
+
+// The NPCs world_map places, with the same names and sprites.
+std::map<int, WorldRecord> FirstNpcs(const World &)
+{
+    return {{1, NpcFields("Villager", "Lovely weather.", 3, 2, 30, 0, {})},
+            {2, NpcFields("Slime", "Blub!", 5, 0, 30, 12, {2, 2, 1})},
+            {3, NpcFields("Guard", "Move along.", 4, 4, 30, 20, {})}};
+}
+
+// The NPC update: name, sprite, name colour, bubble, speech.
+std::vector<std::string> NpcUpdateFields(const World &, int, const WorldRecord &r)
+{
+    if (r.size() < kNpcFields)
+        return {};
+    return {r[0], r[2], r[18], r[19], r[1]};
+}
+
 int LastSpell(const World &w)
 {
     return w.sizes.spells;
@@ -124,6 +200,10 @@ std::vector<std::string> NameOnly(const World &, int, const WorldRecord &r)
 std::vector<WorldRecordKind> ContentRecordKinds()
 {
     return {
+        {"item", EditItem, ItemData, ItemData, SaveItem, UpdateItem, kRightEditItems, 1, LastItem, kItemFields,
+         "t00000000t0000t000000000000000000000000", FirstItems, nullptr, ItemUpdateFields, nullptr},
+        {"npc", RequestEditNpc, RequestNpc, NpcData, SaveNpc, UpdateNpc, kRightEditNpcs, 1, LastNpc, kNpcFields,
+         "tt000000000000000000000000000000000000000000000000", FirstNpcs, nullptr, NpcUpdateFields, nullptr, EditNpc},
         {"spell", EditSpell, SpellData, SpellData, SaveSpell, UpdateSpell, kRightEditSpells, 1, LastSpell, 29,
          "t000000t000000000000000000000", FirstSpells, nullptr, SpellUpdateFields, nullptr},
         {"shop", RequestEditShop, RequestShop, ShopData, SaveShop, UpdateShop, kRightEditShops, 1, LastShop,

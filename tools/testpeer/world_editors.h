@@ -31,7 +31,8 @@ inline constexpr int EditMoral = 50, EditSign = 61, SignData = 62, SaveSign = 63
 
 // Message codes of the larger records (world_content.cpp).
 namespace contentcode {
-inline constexpr int EditQuest = 70, QuestData = 71, SaveQuest = 72, RequestEditShop = 76, EditShop = 77,
+inline constexpr int EditItem = 58, ItemData = 59, SaveItem = 60, UpdateItem = 192, EditQuest = 70, RequestEditNpc = 73, EditNpc = 74, RequestNpc = 74, SaveNpc = 75, NpcData = 85,
+                     UpdateNpc = 199, QuestData = 71, SaveQuest = 72, RequestEditShop = 76, EditShop = 77,
                      RequestShop = 77, SaveShop = 78, EditSpell = 79, SpellData = 80, SaveSpell = 81,
                      ShopData = 86, UpdateQuest = 194, UpdateShop = 202, UpdateSpell = 203;
 } // namespace contentcode

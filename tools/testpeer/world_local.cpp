@@ -11,6 +11,7 @@
 #include "testpeer/world_mapedit.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_script.h"
+#include "testpeer/world_search.h"
 #include "testpeer/world_staff.h"
 #include "testpeer/world_staff_desk.h"
 #include "testpeer/world_talk.h"
@@ -31,6 +32,7 @@ void AttachLocalWorld(World &w)
     AttachWorldStaff(w);
     AttachWorldMapEdit(w, map);
     AttachWorldEditors(w);
+    AttachWorldSearch(w, map);
     AttachWorldScript(w);
     AttachWorldStaffDesk(w);
     AttachWorldTalk(w, map);

@@ -226,7 +226,9 @@ void InstallMessageBoxes()
         case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         default: box.setStandardButtons(QMessageBox::Ok); break;
         }
-        switch (box.exec()) {
+        int answer = 0;
+        RunModal([&] { answer = box.exec(); });
+        switch (answer) {
         case QMessageBox::Cancel: return static_cast<int>(vbCancel);
         case QMessageBox::Yes: return static_cast<int>(vbYes);
         case QMessageBox::No: return static_cast<int>(vbNo);
