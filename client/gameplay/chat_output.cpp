@@ -118,14 +118,37 @@ void InsertWaitingLines()
             // to its end).
             QTextDocument *doc = box->document();
             doc->setMaximumBlockCount(0);
-            QTextCursor edit(doc);
-            edit.beginEditBlock();
-            for (size_t j = i; j < lines.size(); ++j)
-                if (lines[j].box == box) {
-                    AddLine(box, lines[j].line, lines[j].colour);
-                    lines[j].box = nullptr;
+            QTextCursor end(doc);
+            end.movePosition(QTextCursor::End);
+            end.beginEditBlock();
+            // Each line takes the format at the box's end (its last line's)
+            // with its own colour set; lines whose formats come out the same
+            // go in as one text.
+            QString run;
+            QTextCharFormat runFormat;
+            for (size_t j = i; j < lines.size(); ++j) {
+                if (lines[j].box != box)
+                    continue;
+                lines[j].box = nullptr;
+                QTextCharFormat format = run.isEmpty() ? end.charFormat() : runFormat;
+                if (lines[j].colour)
+                    format.setForeground(*lines[j].colour);
+                else
+                    format.clearProperty(QTextFormat::ObjectType);
+                const QString text = FromAnsi(lines[j].line);
+                // "\r" then "\n" would join into one line break
+                if (!run.isEmpty() && format == runFormat && !(run.endsWith('\r') && text.startsWith('\n'))) {
+                    run += text;
+                    continue;
                 }
-            edit.endEditBlock();
+                if (!run.isEmpty())
+                    end.insertText(run, runFormat);
+                run = text;
+                runFormat = format;
+            }
+            if (!run.isEmpty())
+                end.insertText(run, runFormat);
+            end.endEditBlock();
             (void)doc->documentLayout()->documentSize();
             BoundLines(box);
             ScrollToEnd(box);

@@ -94,7 +94,10 @@ void Data_PlayerStats(const Fields &Parse)
 void Data_StatsEditor(const Fields &Parse)
 {
     // The password only travels on to the window's save request.
-    ReadRecordFields(Parse, 1, PlayerStatsEdit, PlayerStatsFields());
+    // A message with a field that fails leaves the window's record as it was.
+    auto read = PlayerStatsEdit;
+    ReadRecordFields(Parse, 1, read, PlayerStatsFields());
+    PlayerStatsEdit = std::move(read);
     RefreshPlayerStatsWindow();
 }
 

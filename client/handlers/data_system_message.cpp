@@ -43,6 +43,9 @@ struct MessageType {
     bool clearsTarget = false;
 };
 
+// A row names only the sentences it has; the rest stay empty.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 // clang-format off
 const MessageType kTypes[] = {
     /* 0 */ {},
@@ -70,6 +73,7 @@ const MessageType kTypes[] = {
     /* 22 */ {{"{player} casted {spell} on you for {3} hit points.", 12}},
 };
 // clang-format on
+#pragma GCC diagnostic pop
 
 const char *CastFailure(int32_t subCode)
 {

@@ -147,14 +147,18 @@ void CopyRecordFields(const Rec &from, Rec &to, const FieldList<Rec> &list)
 }
 
 // An edit-data message: field 1 the record's number, then its fields. A
-// number outside the table fails and nothing is stored. Answers the number.
+// number outside the table or a field that fails stores nothing: the fields
+// are read into a copy that replaces the entry only when all of them were
+// read. Answers the number.
 template <typename Table, typename Rec>
 int32_t ReadRecordMessage(const Fields &Parse, Table &table, const FieldList<Rec> &list)
 {
     const int32_t n = Parse.Number<int32_t>(1);
     if (!table.Has(n))
         throw PacketFailure(errSubscriptOutOfRange, "Subscript out of range: record " + std::to_string(n));
-    ReadRecordFields(Parse, 2, table[n], list);
+    Rec read = table[n];
+    ReadRecordFields(Parse, 2, read, list);
+    table[n] = std::move(read);
     return n;
 }
 

@@ -65,11 +65,13 @@ TEST_F(RecordMessages, BadRecordsAreReportedAndNeverOpenAnEditor)
     EXPECT_NE(Errors().find("record 99"), std::string::npos) << Errors();
     EXPECT_NE(Errors().find("2 fields, 5 needed"), std::string::npos) << Errors();
 
-    // A class whose hidden switch is empty: the fields before it are stored.
+    // A class whose hidden switch is empty: not even the fields before it are stored.
+    ov::Class[1].Sprite = 3;
     ov::ClassEditorOpen = true;
     ov::AskForRecord(ov::EditorKind::Class, 1);
     ASSERT_TRUE(Feed(216, {"1", "Ranger", "6", "5", "9", "4", "12", "", "0", "0", "0"}));
-    EXPECT_EQ(ov::Class[1].Sprite, 12);
+    EXPECT_EQ(ov::Class[1].Sprite, 3);
+    EXPECT_EQ(ov::Class[1].Name.Trimmed(), "");
     EXPECT_EQ(ov::Class[1].Hidden, 0);
     EXPECT_FALSE(ov::frmClassEditorLoaded());
 

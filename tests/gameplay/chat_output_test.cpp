@@ -106,11 +106,12 @@ TEST_F(Chat, PassesOfLinesLookLikeLineByLine)
 {
     QTextEdit *box = ov::frmOV()->txtChat;
     ov::frmOV()->show(); // a box that is laid out and scrolls
-    const int colours[] = {12, 17, 20, 16, 3, 40};
+    const int colours[] = {12, 12, 17, 20, 20, 16, 3, 40, 3};
+    const char *texts[] = {"line ", "", "ends in a return\r", "\nstarts with a new line ", "two\r\nlines "};
     std::vector<std::string> passes(1);
     for (int i = 0; i < ov::kChatBoxLines + 300; ++i) {
-        const std::string text = "line " + std::to_string(i);
-        const int colour = colours[i % 6];
+        const std::string text = std::to_string(i) + texts[i % 5];
+        const int colour = colours[i % 9];
         ov::AddText(text, colour);
         if (i == ov::kChatBoxLines + 100 || i == ov::kChatBoxLines + 250)
             passes.emplace_back();

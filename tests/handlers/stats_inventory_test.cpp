@@ -1,6 +1,7 @@
 // Statistics, target, damage numbers, the staff statistics window, spells,
 // inventory, bank and worn equipment, fed through the connection.
 #include "admin/frm_player_stats.h"
+#include "core/panel_state.h"
 #include "core/damage_numbers.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
@@ -142,11 +143,18 @@ TEST_F(Panels, StaffStatisticsNeverShowThePassword)
     EXPECT_NE(f->txtPass->displayText(), "hunter2");
     EXPECT_FALSE(f->txtPass->isEnabled());
 
+    // A message that fails keeps the record the window's save sends back whole.
     Strings far = fields;
     far[14] = "5";
     far[15] = "XX";
     ASSERT_TRUE(game.Feed(Code(19), far));
     EXPECT_EQ(f->txtGuildAcronym->text(), "KN");
+    // A class row no number can hold: the message fails and keeps the record
+    // the window's save sends back whole.
+    far[0] = "Eve";
+    far[14] = "99999999999";
+    ASSERT_TRUE(game.Feed(Code(19), far));
+    EXPECT_EQ(ov::PlayerStatsEdit.Name, "Bob");
     const std::string errors = game.app.Read("Errors.txt");
     EXPECT_NE(errors.find("Data_StatsEditor"), std::string::npos);
     EXPECT_EQ(errors.find("hunter2"), std::string::npos);

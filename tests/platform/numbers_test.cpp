@@ -115,6 +115,23 @@ TEST(NumberReaders, LenientReadStillFailsWhenTheTargetIsTooNarrow)
     EXPECT_EQ(ov::LenientOr<int16_t>("70000", -5), -5);
 }
 
+// Plain digits (the usual packet field) are read exactly at every length,
+// the longest that fit 64 bits and the first that do not included.
+TEST(NumberReaders, PlainDigitsAtEveryLength)
+{
+    std::string nines, ones;
+    for (int n = 1; n <= 18; ++n) {
+        nines += '9';
+        ones += n == 1 ? '1' : '0';
+        EXPECT_EQ(ov::LenientTo<int64_t>(nines), std::stoll(nines)) << nines;
+        EXPECT_EQ(ov::LenientTo<int64_t>("0" + ones), std::stoll(ones)) << ones;
+    }
+    EXPECT_EQ(ov::LenientTo<int64_t>("9223372036854775807"), INT64_MAX);
+    EXPECT_EQ(ov::LenientTo<int64_t>("9223372036854775808"), std::nullopt);
+    EXPECT_DOUBLE_EQ(ov::Val("99999999999999999999"), 1e20);
+    EXPECT_EQ(ov::LenientTo<int32_t>("12 3"), 123); // blanks inside: the long way
+}
+
 TEST(NumberReaders, RoundsHalfToEvenAndRefusesWhatDoesNotFit)
 {
     EXPECT_EQ(ov::RoundToFit<int32_t>(0.5), 0);
