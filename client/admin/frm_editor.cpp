@@ -12,11 +12,13 @@
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
+// Only QScintilla's numbers: its library is the code box module's.
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -118,23 +121,23 @@ std::optional<QColor> SlotColor(int index)
     return std::nullopt;
 }
 
-void SetColorIndex(QsciScintilla *rt, int index, const QColor &c)
+void SetColorIndex(CodeBox *rt, int index, const QColor &c)
 {
     const ColorIndex &ci = ColorIndices()[index];
     switch (ci.paint) {
     case Paint::StyleFore:
     case Paint::StyleBack:
         for (int style : ci.styles)
-            rt->SendScintilla(ci.paint == Paint::StyleFore ? QsciScintillaBase::SCI_STYLESETFORE
+            rt->Send(ci.paint == Paint::StyleFore ? QsciScintillaBase::SCI_STYLESETFORE
                                                            : QsciScintillaBase::SCI_STYLESETBACK,
-                              static_cast<unsigned long>(style), c);
+                     static_cast<uintptr_t>(style), c);
         break;
-    case Paint::SymbolMargin: rt->setMarginBackgroundColor(1, c); break;
-    case Paint::SelectionFore: rt->setSelectionForegroundColor(c); break;
-    case Paint::SelectionBack: rt->setSelectionBackgroundColor(c); break;
-    case Paint::FoldMargin: rt->SendScintilla(QsciScintillaBase::SCI_SETFOLDMARGINCOLOUR, 1ul, c); break;
-    case Paint::FoldMarginHi: rt->SendScintilla(QsciScintillaBase::SCI_SETFOLDMARGINHICOLOUR, 1ul, c); break;
-    case Paint::CaretLine: rt->setCaretLineBackgroundColor(c); break;
+    case Paint::SymbolMargin: rt->SetMarginBackgroundColor(1, c); break;
+    case Paint::SelectionFore: rt->SetSelectionForegroundColor(c); break;
+    case Paint::SelectionBack: rt->SetSelectionBackgroundColor(c); break;
+    case Paint::FoldMargin: rt->Send(QsciScintillaBase::SCI_SETFOLDMARGINCOLOUR, 1, c); break;
+    case Paint::FoldMarginHi: rt->Send(QsciScintillaBase::SCI_SETFOLDMARGINHICOLOUR, 1, c); break;
+    case Paint::CaretLine: rt->SetCaretLineBackgroundColor(c); break;
     }
 }
 
@@ -148,10 +151,10 @@ QAction *MenuItem(QMenu *menu, const char *name, const char *caption, const QKey
 }
 
 // ---- The Edit menu's commands ----
-void FindText(QsciScintilla *rt, bool next)
+void FindText(CodeBox *rt, bool next)
 {
     static std::string lastFind;
-    if (next && !lastFind.empty() && rt->findNext())
+    if (next && !lastFind.empty() && rt->FindNext())
         return;
     if (!next || lastFind.empty()) {
         const std::optional<std::string> what = InputBox("Find what:", "Find", lastFind);
@@ -159,11 +162,11 @@ void FindText(QsciScintilla *rt, bool next)
             return;
         lastFind = *what;
     }
-    if (!rt->findFirst(FromAnsi(lastFind), false, false, false, true))
+    if (!rt->FindFirst(FromAnsi(lastFind), false, false, false, true))
         MsgBox("The text was not found.", vbInformation, "Find");
 }
 
-void ReplaceText(QsciScintilla *rt)
+void ReplaceText(CodeBox *rt)
 {
     const std::optional<std::string> what = InputBox("Find what:", "Replace", "");
     if (!what || what->empty())
@@ -172,37 +175,37 @@ void ReplaceText(QsciScintilla *rt)
     if (!with)
         return;
     int replaced = 0;
-    rt->beginUndoAction();
-    bool found = rt->findFirst(FromAnsi(*what), false, false, false, false, true, 0, 0);
+    rt->BeginUndoAction();
+    bool found = rt->FindFirst(FromAnsi(*what), false, false, false, false, true, 0, 0);
     while (found) {
-        rt->replace(FromAnsi(*with));
+        rt->Replace(FromAnsi(*with));
         ++replaced;
-        found = rt->findNext();
+        found = rt->FindNext();
     }
-    rt->endUndoAction();
+    rt->EndUndoAction();
     MsgBox(std::to_string(replaced) + " replaced.", vbInformation, "Replace");
 }
 
-void GoToLine(QsciScintilla *rt)
+void GoToLine(CodeBox *rt)
 {
     const std::optional<std::string> line = InputBox("Line number:", "Go To Line", "");
     if (!line)
         return;
     const std::optional<int32_t> n = StrictTo<int32_t>(*line);
-    if (!n || *n < 1 || *n > rt->lines())
+    if (!n || *n < 1 || *n > rt->Lines())
         return;
-    rt->setCursorPosition(*n - 1, 0);
-    rt->ensureLineVisible(*n - 1);
+    rt->SetCursorPosition(*n - 1, 0);
+    rt->EnsureLineVisible(*n - 1);
 }
 
-void SelectCurrentLine(QsciScintilla *rt)
+void SelectCurrentLine(CodeBox *rt)
 {
     int line = 0, index = 0;
-    rt->getCursorPosition(&line, &index);
-    if (line + 1 < rt->lines())
-        rt->setSelection(line, 0, line + 1, 0);
+    rt->GetCursorPosition(&line, &index);
+    if (line + 1 < rt->Lines())
+        rt->SetSelection(line, 0, line + 1, 0);
     else
-        rt->setSelection(line, 0, line, rt->text(line).size());
+        rt->SetSelection(line, 0, line, rt->Text(line).size());
 }
 
 void OpenScriptHelp()
@@ -222,9 +225,14 @@ FrmEditor::FrmEditor()
 {
     setObjectName(kForm);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    RT = new QsciScintilla(this);
-    RT->setObjectName("RT");
-    setCentralWidget(RT);
+    std::string error;
+    code_ = MakeCodeBox(this, error);
+    if (!code_)
+        throw std::runtime_error(error);
+    RT = code_->Scintilla();
+    QWidget *box = code_->Widget();
+    box->setObjectName("RT");
+    setCentralWidget(box);
 
     mnuFile = menuBar()->addMenu("File");
     mnuFile->setObjectName("mnuFile");
@@ -261,40 +269,39 @@ FrmEditor::FrmEditor()
     };
     wire(mnuSave, "mnuSave", [] { SaveScriptEditor(); });
     wire(mnuExit, "mnuExit", [] { UnloadEditor(); });
-    wire(mnuUndo, "mnuUndo", [this] { RT->undo(); });
-    wire(mnuRedo, "mnuRedo", [this] { RT->redo(); });
+    wire(mnuUndo, "mnuUndo", [this] { code_->Undo(); });
+    wire(mnuRedo, "mnuRedo", [this] { code_->Redo(); });
     wire(mnuCopy, "mnuCopy", [this] {
         QApplication::clipboard()->clear();
-        RT->copy();
+        code_->Copy();
     });
     wire(mnuCut, "mnuCut", [this] {
         QApplication::clipboard()->clear();
-        RT->copy();
-        RT->removeSelectedText();
+        code_->Copy();
+        code_->RemoveSelectedText();
     });
-    wire(mnuPaste, "mnuPaste", [this] { RT->paste(); });
-    wire(mnuDelete, "mnuDelete", [this] { RT->removeSelectedText(); });
-    wire(mnuFind, "mnuFind", [this] { FindText(RT, false); });
-    wire(mnuFindNext, "mnuFindNext", [this] { FindText(RT, true); });
-    wire(mnuReplace, "mnuReplace", [this] { ReplaceText(RT); });
-    wire(mnuGoLine, "mnuGoLine", [this] { GoToLine(RT); });
-    wire(mnuSelAll, "mnuSelAll", [this] { RT->selectAll(); });
-    wire(mnuSelLine, "mnuSelLine", [this] { SelectCurrentLine(RT); });
+    wire(mnuPaste, "mnuPaste", [this] { code_->Paste(); });
+    wire(mnuDelete, "mnuDelete", [this] { code_->RemoveSelectedText(); });
+    wire(mnuFind, "mnuFind", [this] { FindText(code_, false); });
+    wire(mnuFindNext, "mnuFindNext", [this] { FindText(code_, true); });
+    wire(mnuReplace, "mnuReplace", [this] { ReplaceText(code_); });
+    wire(mnuGoLine, "mnuGoLine", [this] { GoToLine(code_); });
+    wire(mnuSelAll, "mnuSelAll", [this] { code_->SelectAll(); });
+    wire(mnuSelLine, "mnuSelLine", [this] { SelectCurrentLine(code_); });
     wire(mnuSC, "mnuSC", [] { OpenScriptHelp(); });
 
     // A right click in the editor opens the Edit menu where the mouse is.
-    RT->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RT, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { mnuEdit->popup(RT->mapToGlobal(at)); });
-    connect(RT, &QsciScintilla::cursorPositionChanged, this,
-            [this] { Guard(kForm, "RT_SelChange", [this] { DoHighLight(); }); });
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(box, &QWidget::customContextMenuRequested, this,
+            [this, box](const QPoint &at) { mnuEdit->popup(box->mapToGlobal(at)); });
+    code_->OnCursorMoved([this] { Guard(kForm, "RT_SelChange", [this] { DoHighLight(); }); });
     // The member list: "." typed opens it; Tab, Enter or a double click on an
     // entry chooses it, which replaces what was typed since the ".".
-    connect(RT, &QsciScintillaBase::SCN_CHARADDED, this, [this](int ch) {
+    code_->OnCharAdded([this](int ch) {
         if (ch == '.')
             Guard(kForm, "RT_KeyDown", [this] { ShowMemberList(); });
     });
-    connect(RT, &QsciScintilla::userListActivated, this, [this](int id, const QString &entry) {
+    code_->OnUserListActivated([this](int id, const QString &entry) {
         if (id != kMemberList)
             return;
         Guard(kForm, "RT_CodeList", [this, &entry] {
@@ -325,83 +332,83 @@ void FrmEditor::Form_Unload()
 
 void FrmEditor::EditorSetVals()
 {
-    RT->setUtf8(true);
-    RT->setEolMode(QsciScintilla::EolWindows);
-    RT->SendScintilla(QsciScintillaBase::SCI_SETLEXER, kLexerBasic);
-    RT->SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, 0ul, kBasicKeywords);
+    code_->SetUtf8(true);
+    code_->SetEolMode(QsciScintilla::EolWindows);
+    code_->Send(QsciScintillaBase::SCI_SETLEXER, kLexerBasic);
+    code_->Send(QsciScintillaBase::SCI_SETKEYWORDS, 0, kBasicKeywords);
     for (int index : kColorOrder)
         if (const std::optional<QColor> c = SlotColor(index))
-            SetColorIndex(RT, index, *c);
+            SetColorIndex(code_, index, *c);
     if (EditorOption("Highlight") == 0)
-        RT->setCaretLineVisible(false);
-    RT->setMarginLineNumbers(0, EditorOption("linenumber") != 0);
-    RT->setMarginWidth(0, EditorOption("linenumber") != 0 ? QStringLiteral("00000") : QString());
-    RT->setMarginType(1, QsciScintilla::SymbolMarginColor);
-    RT->setMarginWidth(1, EditorOption("leftmargin") != 0 ? 12 : 0);
-    RT->setWhitespaceVisibility(EditorOption("whitespace") != 0 ? QsciScintilla::WsVisible
-                                                                : QsciScintilla::WsInvisible);
+        code_->SetCaretLineVisible(false);
+    code_->SetMarginLineNumbers(0, EditorOption("linenumber") != 0);
+    code_->SetMarginWidth(0, EditorOption("linenumber") != 0 ? QStringLiteral("00000") : QString());
+    code_->SetMarginType(1, QsciScintilla::SymbolMarginColor);
+    code_->SetMarginWidth(1, EditorOption("leftmargin") != 0 ? 12 : 0);
+    code_->SetWhitespaceVisibility(EditorOption("whitespace") != 0 ? QsciScintilla::WsVisible
+                                                                   : QsciScintilla::WsInvisible);
     // The editor scrolls by lines; "smoothscroll" has nothing to drive.
-    RT->setTabWidth(4);
-    RT->setAutoIndent(true);
-    RT->setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    code_->SetTabWidth(4);
+    code_->SetAutoIndent(true);
+    code_->SetBraceMatching(QsciScintilla::SloppyBraceMatch);
     DoHighLight();
 }
 
 void FrmEditor::DoHighLight()
 {
-    RT->setCaretLineVisible(EditorOption("Highlight") == 1);
+    code_->SetCaretLineVisible(EditorOption("Highlight") == 1);
 }
 
 std::string FrmEditor::EditorText() const
 {
     // Read the buffer by its length: a NUL inside the text must not end it.
-    const auto length = static_cast<qsizetype>(RT->SendScintilla(QsciScintillaBase::SCI_GETTEXTLENGTH));
-    const auto *bytes = reinterpret_cast<const char *>(RT->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const auto length = static_cast<qsizetype>(code_->Send(QsciScintillaBase::SCI_GETTEXTLENGTH));
+    const auto *bytes = reinterpret_cast<const char *>(code_->Send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return ToAnsi(QString::fromUtf8(bytes, length));
 }
 
 void FrmEditor::SetEditorText(const std::string &bytes)
 {
     const QByteArray utf8 = FromAnsi(bytes).toUtf8();
-    RT->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-    RT->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
-    RT->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    RT->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0ul);
-    RT->setModified(false);
+    code_->Send(QsciScintillaBase::SCI_CLEARALL);
+    code_->Send(QsciScintillaBase::SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.constData());
+    code_->Send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    code_->Send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    code_->SetModified(false);
 }
 
 bool FrmEditor::Unsaved() const
 {
-    return RT->isModified();
+    return code_->IsModified();
 }
 
 void FrmEditor::ShowMemberList()
 {
-    const long caret = RT->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
-    const long line = RT->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const long caret = code_->Send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long line = code_->Send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<uintptr_t>(caret));
     CompletionColumn =
-        static_cast<int>(caret - RT->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+        static_cast<int>(caret - code_->Send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<uintptr_t>(line)));
     QStringList entries;
     for (const std::string &word : MemberListEntries(EditorText()))
         entries << FromAnsi(word);
     if (entries.isEmpty())
         return;
     // The entries are sorted without regard to case, and typing finds them so.
-    RT->SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1ul);
-    RT->showUserList(kMemberList, entries);
+    code_->Send(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1);
+    code_->ShowUserList(kMemberList, entries);
 }
 
 void FrmEditor::InsertCompletion()
 {
     if (CompletionText.empty())
         return;
-    const long end = RT->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
-    const long line = RT->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
-    const long lineStart = RT->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = code_->Send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long line = code_->Send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<uintptr_t>(end));
+    const long lineStart = code_->Send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<uintptr_t>(line));
     // A caret moved before the remembered column replaces nothing.
     const long start = std::clamp(lineStart + CompletionColumn, lineStart, end);
-    RT->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(start), end);
-    RT->replaceSelectedText(FromAnsi(CompletionText));
+    code_->Send(QsciScintillaBase::SCI_SETSEL, static_cast<uintptr_t>(start), end);
+    code_->ReplaceSelectedText(FromAnsi(CompletionText));
     CompletionText.clear();
 }
 

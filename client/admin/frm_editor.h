@@ -17,6 +17,8 @@ class QsciScintilla;
 
 namespace ov {
 
+class CodeBox;
+
 class FrmEditor : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ public:
     // forgets the entry; nothing happens when none is chosen.
     void InsertCompletion();
 
+    // The code box (its QScintilla widget for those that link QScintilla).
     QsciScintilla *RT;
     QMenu *mnuFile, *mnuEdit, *mnuHelp;
     QAction *mnuSave, *mnuExit;
@@ -59,6 +62,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    CodeBox *code_ = nullptr;
     ScriptKind script_ = ScriptKind::Main;
 };
 

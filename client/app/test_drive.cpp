@@ -8,10 +8,9 @@
 #include "app/game_loop.h"
 #include "app/test_hook.h"
 #include "core/globals.h"
+#include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
 #include "render/weather.h"
-
-#include <Qsci/qsciscintilla.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -240,8 +239,8 @@ std::string RawValueOf(QWidget *c)
         return box->toPlainText().toStdString();
     if (auto *line = qobject_cast<QLineEdit *>(c))
         return line->text().toStdString();
-    if (auto *code = qobject_cast<QsciScintilla *>(c))
-        return code->text().toStdString();
+    if (CodeBox *code = CodeBoxOf(c))
+        return code->Text().toStdString();
     if (auto *plain = qobject_cast<QPlainTextEdit *>(c))
         return plain->toPlainText().toStdString();
     if (auto *image = qobject_cast<ImageBox *>(c))

@@ -9,6 +9,7 @@
 #include "panels/side_panels.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/window_utils.h"
 
 #include <QImage>
 #include <QPainter>
@@ -65,7 +66,7 @@ QTextEdit *ChatBox(QWidget *parent, const char *name)
 }
 
 // The program's icon: a small shield drawn once, so no file is needed.
-QIcon ProgramIcon()
+QImage ProgramIcon()
 {
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -77,7 +78,7 @@ QIcon ProgramIcon()
     p.setPen(QColor(240, 230, 200));
     p.setFont(QFont("DejaVu Sans", 13, QFont::Bold));
     p.drawText(QRect(4, 3, 24, 26), Qt::AlignCenter, "O");
-    return QIcon(QPixmap::fromImage(img));
+    return img;
 }
 
 } // namespace
@@ -89,7 +90,7 @@ FrmOV::FrmOV()
                    Qt::WindowMaximizeButtonHint);
     SetWidth(this, 12000, Scale::Twips);
     SetHeight(this, 9390, Scale::Twips);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(DrawnIcon(ProgramIcon));
     picScreen = Box(this, "picScreen", 165, 240, 7665, 5760); // (11, 16) pixels, 511 x 384
     BuildPanels();
     BuildShop();

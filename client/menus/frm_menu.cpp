@@ -221,10 +221,13 @@ void FrmMenu::BuildNewCharacter()
 
 void FrmMenu::Form_Load()
 {
-    // The rich text boxes lie transparently over the panels' pictures.
+    // The rich text boxes lie transparently over the panels' pictures. (A
+    // palette, not a style sheet: a sheet per box costs a style of its own.)
     for (QTextEdit *box : findChildren<QTextEdit *>()) {
         box->viewport()->setAutoFillBackground(false);
-        box->setStyleSheet("QTextEdit { background: transparent; }");
+        QPalette palette = box->palette();
+        palette.setBrush(QPalette::Base, Qt::transparent);
+        box->setPalette(palette);
     }
     setWindowIcon(frmOV()->windowIcon());
     ConnectEvents();

@@ -40,6 +40,22 @@ TEST(PictureFile, MeasuredAtOnceDecodedWhenAsked)
         EXPECT_TRUE(broken.Pixmap().isNull());
 }
 
+// A name that tells another format than the contents: the contents decide.
+TEST(PictureFile, ContentsDecideOverTheName)
+{
+    QTemporaryDir dir;
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(0xFF118844);
+    for (const auto &[name, format] : {std::pair{"bmp-inside.png", "BMP"}, std::pair{"png-inside.bmp", "PNG"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(image.save(dir.filePath(name), format));
+        const ov::PictureFile picture = ov::PictureFile::Open(dir.filePath(name).toStdString());
+        ASSERT_FALSE(picture.IsNull());
+        EXPECT_EQ(picture.Size(), QSize(7, 5));
+        EXPECT_EQ(picture.Pixmap().toImage().pixel(2, 2), 0xFF118844u);
+    }
+}
+
 TEST(PictureFile, BoxesShowTheirPictureOnceShown)
 {
     QTemporaryDir dir;

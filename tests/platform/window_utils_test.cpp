@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPainter>
 #include <QWidget>
 
 #include <deque>
@@ -86,6 +87,36 @@ TEST(HasApiFunction, LooksTheFunctionUp)
     EXPECT_TRUE(ov::HasApiFunction("printf", "libc.so.6"));
     EXPECT_FALSE(ov::HasApiFunction("NoSuchFunctionHere", "libc.so.6"));
     EXPECT_FALSE(ov::HasApiFunction("FlashWindowEx", "user32"));
+}
+
+// The drawn icon is drawn once, on the first request, and answers every size and
+// mode as an icon of the finished picture does.
+TEST(DrawnIcon, DrawsOnFirstUseAndAnswersAsThePicture)
+{
+    static int draws = 0;
+    const auto draw = []() -> QImage {
+        ++draws;
+        QImage img(32, 32, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.fillRect(4, 3, 24, 26, QColor(46, 94, 140));
+        p.fillRect(10, 8, 6, 6, QColor(240, 230, 200));
+        return img;
+    };
+    draws = 0;
+    const QIcon lazy = ov::DrawnIcon(draw);
+    QWidget window;
+    window.setWindowIcon(lazy);
+    EXPECT_EQ(draws, 0) << "not drawn before it is asked for";
+    const QIcon plain(QPixmap::fromImage(draw()));
+    for (const QSize size : {QSize(32, 32), QSize(16, 16), QSize(48, 48)}) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            EXPECT_EQ(window.windowIcon().actualSize(size, mode), plain.actualSize(size, mode));
+            EXPECT_EQ(window.windowIcon().pixmap(size, mode).toImage(), plain.pixmap(size, mode).toImage())
+                << size.width() << " " << mode;
+        }
+    }
+    EXPECT_EQ(draws, 2) << "once for the plain icon, once for the drawn one";
 }
 
 } // namespace

@@ -135,9 +135,12 @@ ClientFolder::ClientFolder(bool withSkins) : dir_(TempTemplate())
     if (qEnvironmentVariableIsSet("OV_KEEP_E2E_FOLDERS"))
         dir_.setAutoRemove(false);
     path_ = dir_.path().toStdString();
-    const std::string exe = path_ + "/ovclient";
-    if (::link(OV_CLIENT_EXE, exe.c_str()) != 0)
-        QFile::copy(QStringLiteral(OV_CLIENT_EXE), QString::fromStdString(exe));
+    // The program and the module it loads beside it when the script editor opens.
+    for (const char *file : {OV_CLIENT_EXE, OV_CODEBOX_MODULE}) {
+        const std::string copy = path_ + "/" + QFileInfo(QString::fromLocal8Bit(file)).fileName().toStdString();
+        if (::link(file, copy.c_str()) != 0)
+            QFile::copy(QString::fromLocal8Bit(file), QString::fromStdString(copy));
+    }
     WriteRequiredGraphics(path_);
     if (withSkins)
         mkmedia::DrawSkins(dir_.path());

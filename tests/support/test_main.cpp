@@ -2,6 +2,10 @@
 // asked for) and quiet message boxes, then every test.
 #include <gtest/gtest.h>
 
+#ifdef OV_CODEBOX_MODULE
+#include "platform/ui/code_box.h"
+#endif
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -20,5 +24,9 @@ int main(int argc, char **argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+#ifdef OV_CODEBOX_MODULE
+    // The script editor's module lies in the build's program folder, not beside the tests.
+    ov::SetCodeBoxModule(OV_CODEBOX_MODULE);
+#endif
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QIconEngine>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
@@ -23,6 +24,50 @@
 #include <QWindow>
 
 namespace ov {
+namespace {
+
+// Hands every request to the icon of the drawn picture, made on the first one.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(QImage (*draw)()) : draw_(draw) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    const QIcon &Icon()
+    {
+        if (icon_.isNull())
+            icon_ = QIcon(QPixmap::fromImage(draw_()));
+        return icon_;
+    }
+
+    QImage (*draw_)();
+    QIcon icon_;
+};
+
+} // namespace
+
+QIcon DrawnIcon(QImage (*draw)())
+{
+    return QIcon(new DrawnIconEngine(draw));
+}
+
 
 bool ShellEx(const std::string &file, int showMode, const std::string &parameters, const std::string &folder,
              const std::string &operation, long long hwnd)

@@ -1,6 +1,7 @@
 // Shell execution, window capture, control dragging and taskbar flashing.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 
@@ -51,5 +52,9 @@ bool HasApiFunction(const std::string &function, const std::string &library);
 
 // Installs the real message box dialog in place of the quiet twin.
 void InstallMessageBoxes();
+
+// An icon whose picture is drawn when it is first asked for: windows that are
+// never shown on a screen (or a window system that shows no icons) never draw it.
+QIcon DrawnIcon(QImage (*draw)());
 
 } // namespace ov
