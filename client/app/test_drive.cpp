@@ -8,6 +8,7 @@
 #include "app/game_loop.h"
 #include "app/test_hook.h"
 #include "core/globals.h"
+#include "handlers/data_map.h"
 #include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
 #include "render/weather.h"
@@ -320,7 +321,9 @@ bool Run(const Command &c)
         const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
         const int slot = PlayerSlot(c.words.value(2));
         const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms,
-                                  "slot " + std::to_string(slot) + " " + PlayerLine(slot) + " in game=" + std::to_string(InGame));
+                                  "slot " + std::to_string(slot) + " " + PlayerLine(slot) + " in game=" + std::to_string(InGame) +
+                                      " getting map=" + std::to_string(GettingMap) +
+                                      " map arrival=" + std::to_string(static_cast<int>(MapBufferArrival)));
         if (done && c.words.size() > 5)
             ReportPlayer(c.words.value(2), c.words.value(5));
         return done;

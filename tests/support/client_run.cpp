@@ -179,6 +179,17 @@ ClientReport ClientFolder::Drive(const std::string &script, const std::map<std::
     return Run(all, timeoutMs);
 }
 
+// A failed script says what the program logged as well: the cause of a wait
+// that timed out is often an error the program wrote down and went on.
+void ClientFolder::WithErrorLog(ClientReport &r) const
+{
+    if (r.failures.empty())
+        return;
+    const std::string log = ReadBytes(File("Errors.txt"));
+    if (!log.empty())
+        r.failures.front() += "; Errors.txt ends: " + log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+}
+
 ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, int timeoutMs) const
 {
     const std::string reportFile = path_ + "/test-report.txt";
@@ -209,6 +220,7 @@ ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, in
         p.kill();
         p.waitForFinished(5000);
         Parse(ReadBytes(reportFile), r);
+        WithErrorLog(r);
         return r;
     }
     r.exitCode = p.exitCode();
@@ -228,6 +240,7 @@ ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, in
         QThread::msleep(20);
     }
     r.finished = r.begins == r.ends;
+    WithErrorLog(r);
     return r;
 }
 

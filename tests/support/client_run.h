@@ -52,6 +52,8 @@ public:
                        int timeoutMs = 180000) const;
 
 private:
+    void WithErrorLog(ClientReport &r) const;
+
     QTemporaryDir dir_;
     std::string path_;
 };
