@@ -199,6 +199,7 @@ void GameLoop()
             restart = false;
             StartGameLoop(GetTickCount());
             while (InGame) {
+                HandleWaitingPackets();
                 const PassEnd end = GameLoopPass(GetTickCount());
                 if (end == PassEnd::Restart) {
                     restart = true;

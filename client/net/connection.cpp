@@ -206,6 +206,12 @@ void ReceiveBytes(std::string_view bytes)
         g_ReceivePass(false);
 }
 
+void HandleWaitingPackets()
+{
+    if (PendingBytes() > 0)
+        ReceiveBytes({});
+}
+
 bool IsPlaying(int32_t index)
 {
     // Asked for every slot on every frame: the name's bytes are compared in

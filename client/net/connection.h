@@ -53,6 +53,14 @@ void SetDataArrivalHandler(std::function<void(int64_t bytesTotal)> handler);
 // handles later packets once each and in order.
 void ReceiveBytes(std::string_view bytes);
 
+// Hands on the whole packets that wait in the buffer behind a handler that
+// has not returned. The in-game message runs the frame loop inside its
+// handler: packets that came in the same read after it would otherwise wait
+// for a later arrival, which never comes while the server waits for the
+// client's answer to one of them (the map it asked for). The frame loop calls
+// this on every pass.
+void HandleWaitingPackets();
+
 // Told when a pass over an arrival's packets begins (true) and when it ends
 // (false, also after a failure): work that the handlers leave for the end of
 // the pass (the chat boxes' new lines) is done then.

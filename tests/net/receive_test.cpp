@@ -106,6 +106,27 @@ TEST_F(Receive, NestedArrivalHandlesLaterPacketsOnceInOrder)
     EXPECT_EQ(ov::PendingBytes(), 0u);
 }
 
+// The in-game message runs the frame loop inside its handler: the packets that
+// came in the same read behind it are handed on by the loop, not left for an
+// arrival that may never come.
+TEST_F(Receive, PacketsBehindAHandlerThatRunsOnAreHandedOnByTheLoop)
+{
+    Strings seenByTheLoop;
+    onPacket = [&](const std::string &p) {
+        if (p != "A")
+            return;
+        ov::HandleWaitingPackets();
+        seenByTheLoop = handled;
+        ov::HandleWaitingPackets(); // nothing more is waiting
+    };
+    ov::ReceiveBytes("A\xED" "B\xED" "C\xED" "D");
+    EXPECT_EQ(seenByTheLoop, (Strings{"A", "B", "C"}));
+    EXPECT_EQ(handled, (Strings{"A", "B", "C"}));
+    ov::ReceiveBytes("\xED");
+    EXPECT_EQ(handled, (Strings{"A", "B", "C", "D"}));
+    EXPECT_EQ(ov::PendingBytes(), 0u);
+}
+
 TEST_F(Receive, AMissingTerminatorSpoilsOnlyThePacketItJoins)
 {
     // The unterminated piece and the next packet arrive as one (unknown) packet;
