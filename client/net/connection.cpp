@@ -208,7 +208,9 @@ void ReceiveBytes(std::string_view bytes)
 
 void HandleWaitingPackets()
 {
-    if (PendingBytes() > 0)
+    // Only bytes not yet searched for a terminator can hold a whole packet: a
+    // partial packet alone costs the frame nothing after its first look.
+    if (std::max(g_Head, g_NoEndBefore) < g_Buffer.size())
         ReceiveBytes({});
 }
 
