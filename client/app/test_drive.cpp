@@ -34,6 +34,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -222,7 +223,9 @@ bool PlayerHas(int slot, const QString &keyValue)
 }
 
 // Starts or goes on with a wait; true once `done` holds, a failure after ms.
-bool WaitFor(const Command &c, bool done, int ms, const std::string &state = {})
+// `state`, when given, says what the program is doing; it is asked only when
+// the wait has timed out.
+bool WaitFor(const Command &c, bool done, int ms, const std::function<std::string()> &state = {})
 {
     Drive &d = TheDrive();
     if (!d.waiting) {
@@ -230,7 +233,7 @@ bool WaitFor(const Command &c, bool done, int ms, const std::string &state = {})
         d.waited.start();
     }
     if (!done && d.waited.elapsed() > ms)
-        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString() + (state.empty() ? "" : "; now: " + state));
+        Fail(c, "timed out waiting for " + c.words.join(' ').toStdString() + (state ? "; now: " + state() : ""));
     return done;
 }
 
@@ -320,10 +323,11 @@ bool Run(const Command &c)
         // until player <slot|me> <key>=<value> [ms] [tag]
         const int ms = c.words.size() > 4 ? c.words.value(4).toInt() : kDefaultWaitMs;
         const int slot = PlayerSlot(c.words.value(2));
-        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms,
-                                  "slot " + std::to_string(slot) + " " + PlayerLine(slot) + " in game=" + std::to_string(InGame) +
-                                      " getting map=" + std::to_string(GettingMap) +
-                                      " map arrival=" + std::to_string(static_cast<int>(MapBufferArrival)));
+        const bool done = WaitFor(c, PlayerHas(slot, c.words.value(3)), ms, [slot] {
+            return "slot " + std::to_string(slot) + " " + PlayerLine(slot) + " in game=" + std::to_string(InGame) +
+                   " getting map=" + std::to_string(GettingMap) +
+                   " map arrival=" + std::to_string(static_cast<int>(MapBufferArrival));
+        });
         if (done && c.words.size() > 5)
             ReportPlayer(c.words.value(2), c.words.value(5));
         return done;
