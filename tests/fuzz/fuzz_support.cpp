@@ -112,7 +112,7 @@ void GameWorld::Reset()
     // What the input said in chat: the boxes would otherwise fill up to their
     // line limit over the first thousands of inputs.
     ov::FrmOV *ov = ov::frmOV();
-    for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
+    for (ov::LineBox *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
                            ov->txtPMChat})
         box->clear();
     // The windows the input unloaded: the program's event loop deletes them
