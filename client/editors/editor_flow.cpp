@@ -5,6 +5,7 @@
 #include "core/editor_flags.h"
 #include "editors/frm_index.h"
 #include "editors/frm_moral_editor.h"
+#include "net/connection.h"
 #include "platform/text.h"
 
 namespace ov {
@@ -42,7 +43,13 @@ void ShowEditorList(EditorKind kind)
     ClearEditorFlags();
     ForgetAskedRecord();
     *KindInfo(kind).flag = true;
-    ShowPicker(EditorListLines(kind));
+    // The picker is filled once a pass, with the list of the last list
+    // message, and only while that list is still the one asked for.
+    static const char kPicker = 0;
+    AtReceivePassEnd(&kPicker, [kind] {
+        if (*KindInfo(kind).flag)
+            ShowPicker(EditorListLines(kind));
+    });
 }
 
 void PickRecord(int position)

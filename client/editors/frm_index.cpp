@@ -44,6 +44,9 @@ FrmIndex::FrmIndex()
     SetHeight(this, 5160, Scale::Twips);
     setFixedSize(size());
     lstIndex = MakeControl<QListWidget>(this, "lstIndex", 120, 120, 3975, 3600);
+    // One line of text per record: without this the view measures every
+    // line's text to lay out a list that can hold 32,767 records.
+    lstIndex->setUniformItemSizes(true);
     Label2 = MakeControl<QLabel>(this, "Label2", 120, 3840, 735, 255, QStringLiteral("Search"));
     txtSearch = MakeControl<QLineEdit>(this, "txtSearch", 840, 3795, 2040, 315);
     cmdSearch = Button(this, "cmdSearch", 2880, 3780, "Search");
@@ -76,9 +79,12 @@ bool frmIndexLoaded() { return g_Form.Loaded(); }
 void ShowPicker(const std::vector<std::string> &lines)
 {
     FrmIndex *f = frmIndex();
-    f->lstIndex->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string &line : lines)
-        f->lstIndex->addItem(FromAnsi(line));
+        texts.push_back(FromAnsi(line));
+    f->lstIndex->clear();
+    f->lstIndex->addItems(texts);
     f->lstIndex->setCurrentRow(lines.empty() ? -1 : 0);
     f->cmdOk->setEnabled(!lines.empty());
     f->show();

@@ -17,7 +17,7 @@ namespace {
 // The key handling of one box, installed as its event filter.
 class BoxFilter : public QObject {
 public:
-    explicit BoxFilter(QTextEdit *box) : QObject(box), box_(box)
+    explicit BoxFilter(QTextEdit *box) : QObject(box), box_(box), viewport_(box->viewport())
     {
         box->installEventFilter(this);
         box->viewport()->installEventFilter(this);
@@ -44,7 +44,9 @@ protected:
         if (event->type() == QEvent::KeyPress && watched == box_)
             return Key(static_cast<QKeyEvent *>(event));
         // No middle-button paste and no drops into a password box.
-        if (kept && watched == box_->viewport()) {
+        // The viewport as kept from the start: while the box is being destroyed
+        // its events still come here, and it is no text box any more.
+        if (kept && watched == viewport_) {
             if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
                 static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
                 return true;
@@ -78,6 +80,7 @@ private:
     }
 
     QTextEdit *box_;
+    const QObject *viewport_;
 };
 
 std::map<const QTextEdit *, BoxFilter *> &Filters()

@@ -29,6 +29,9 @@ PacketDispatcher g_Dispatch;
 std::function<void(std::string_view)> g_SendTap;
 std::function<void(int64_t)> g_DataArrival;
 std::function<void(bool)> g_ReceivePass;
+// The work left for the end of each receive pass under way, innermost last (a
+// handler can run the frame loop, which starts passes of its own).
+std::vector<std::vector<std::pair<const void *, std::function<void()>>>> g_PassWork;
 
 // The receive buffer: bytes before g_Head are taken; no END lies in
 // [g_Head, g_NoEndBefore), so a partial packet is not searched again on every arrival.
@@ -186,6 +189,7 @@ void ReceiveBytes(std::string_view bytes)
 {
     if (g_ReceivePass)
         g_ReceivePass(true);
+    g_PassWork.emplace_back();
     int code = -1; // the code of the packet being handled, for the error log
     Guard(kModule, [&code] { return IncomingProcedure(code); }, [&] {
         Compact();
@@ -202,8 +206,27 @@ void ReceiveBytes(std::string_view bytes)
         if (g_Buffer.size() - g_Head >= kMaxPendingBytes)
             DropOverflowingConnection();
     });
+    auto work = std::move(g_PassWork.back());
+    g_PassWork.pop_back();
+    for (auto &[key, run] : work)
+        Guard(kModule, "ReceivePassEnd", run);
     if (g_ReceivePass)
         g_ReceivePass(false);
+}
+
+void AtReceivePassEnd(const void *key, std::function<void()> work)
+{
+    if (g_PassWork.empty()) {
+        work();
+        return;
+    }
+    auto &waiting = g_PassWork.back();
+    for (auto &[k, run] : waiting)
+        if (k == key) {
+            run = std::move(work);
+            return;
+        }
+    waiting.emplace_back(key, std::move(work));
 }
 
 void HandleWaitingPackets()

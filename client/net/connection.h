@@ -66,6 +66,12 @@ void HandleWaitingPackets();
 // the pass (the chat boxes' new lines) is done then.
 void SetReceivePassHook(std::function<void(bool begins)> hook);
 
+// Runs work at the end of the receive pass it is asked in (at once outside a
+// pass). Work asked again under the same key in the same pass replaces the
+// earlier: a burst of messages that each redo one costly thing (a list of
+// 32,767 records) does it once, for the last of them.
+void AtReceivePassEnd(const void *key, std::function<void()> work);
+
 // Bytes in the receive buffer that do not yet end a packet.
 size_t PendingBytes();
 

@@ -33,10 +33,12 @@ int UnicodeToAnsi(char16_t ch)
 
 QString FromAnsi(std::string_view bytes)
 {
-    QString out;
-    out.resize(static_cast<qsizetype>(bytes.size()));
-    for (size_t i = 0; i < bytes.size(); ++i)
-        out[static_cast<qsizetype>(i)] = QChar(AnsiToUnicode(static_cast<unsigned char>(bytes[i])));
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    // Written through the buffer: QString's operator[] checks for sharing on
+    // every character.
+    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    for (const char b : bytes)
+        *to++ = AnsiToUnicode(static_cast<unsigned char>(b));
     return out;
 }
 

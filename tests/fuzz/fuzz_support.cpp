@@ -84,6 +84,8 @@ GameWorld::GameWorld()
     Reset();
     Frame();
     Reset();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        startWindows_.insert(w);
 }
 
 void GameWorld::Reset()
@@ -115,8 +117,19 @@ void GameWorld::Reset()
     for (ov::LineBox *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
                            ov->txtPMChat})
         box->clear();
-    // The windows the input unloaded: the program's event loop deletes them
-    // once their events have run; here no loop runs between inputs.
+    // The program's windows the input opened go (their slots make them anew
+    // on the next use), so the next input starts without them and what they
+    // hold (a picker of 32,767 records) is freed by the input that made it.
+    // The menu and the connecting window stay once made: the program keeps
+    // them, many inputs reach them, and making them costs more than an input.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const QString name = w->objectName();
+        if (!startWindows_.isEmpty() && !startWindows_.contains(w) && name.startsWith(QLatin1String("frm")) &&
+            name != QLatin1String("frmMenu") && name != QLatin1String("frmSendGetData"))
+            w->deleteLater();
+    }
+    // Those and the windows the input unloaded: the program's event loop
+    // deletes them once their events have run; here no loop runs between inputs.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

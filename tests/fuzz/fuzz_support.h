@@ -5,6 +5,9 @@
 
 #include "support/game_session.h"
 
+#include <QSet>
+#include <QWidget>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -49,6 +52,8 @@ public:
 
 private:
     int64_t start_ = 0;
+    // The program's windows (by name) that were there before the first input.
+    QSet<QWidget *> startWindows_;
 };
 
 // The world made once per process, on first use.

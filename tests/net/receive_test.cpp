@@ -127,6 +127,31 @@ TEST_F(Receive, PacketsBehindAHandlerThatRunsOnAreHandedOnByTheLoop)
     EXPECT_EQ(ov::PendingBytes(), 0u);
 }
 
+// Work a handler leaves for the end of the pass runs after the pass's last
+// packet, once a key (the last asked wins); a pass inside a handler runs its
+// own at its end; outside a pass it runs at once.
+TEST_F(Receive, WorkLeftForThePassEndRunsOnceAKeyAfterThePacket)
+{
+    Strings log;
+    static const char kList = 0, kOther = 0;
+    onPacket = [&](const std::string &p) {
+        log.push_back(p);
+        ov::AtReceivePassEnd(p == "X" ? &kOther : &kList, [&log, p] { log.push_back("end " + p); });
+        if (p == "N")
+            ov::ReceiveBytes("M\xED");
+    };
+    ov::ReceiveBytes("A\xED" "X\xED" "B\xED");
+    EXPECT_EQ(log, (Strings{"A", "X", "B", "end B", "end X"}));
+
+    log.clear();
+    ov::ReceiveBytes("N\xED");
+    EXPECT_EQ(log, (Strings{"N", "M", "end M", "end N"}));
+
+    log.clear();
+    ov::AtReceivePassEnd(&kList, [&log] { log.push_back("now"); });
+    EXPECT_EQ(log, Strings{"now"});
+}
+
 TEST_F(Receive, AMissingTerminatorSpoilsOnlyThePacketItJoins)
 {
     // The unterminated piece and the next packet arrive as one (unknown) packet;
