@@ -174,6 +174,10 @@ void Surface::Fill(const QRect &rect, QRgb color)
     if (r.isEmpty())
         return;
     const QRgb c = 0xFF000000u | (color & 0xFFFFFF);
+    if (r == image_.rect()) {
+        image_.fill(c);
+        return;
+    }
     for (int row = r.top(); row <= r.bottom(); ++row) {
         QRgb *out = reinterpret_cast<QRgb *>(image_.scanLine(row)) + r.x();
         std::fill(out, out + r.width(), c);

@@ -92,6 +92,8 @@ void GameWorld::Reset()
 {
     session.now = start_;
     session.ClearSent();
+    // The session's record of the packets handled grows with every input.
+    session.handled.clear();
     ovtest::ResetGameState();
     ov::InGame = true;
     ov::PlayerBubble = {};
