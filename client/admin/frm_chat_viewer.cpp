@@ -10,7 +10,6 @@
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
-#include <QTextDocument>
 
 namespace ov {
 namespace {
@@ -33,9 +32,8 @@ FrmChatViewer::FrmChatViewer()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     SetWidth(this, 5385, Scale::Twips);
     SetHeight(this, 5400, Scale::Twips);
-    txtChat = MakeControl<QTextEdit>(this, "txtChat", 120, 120, 5175, 4695);
-    txtChat->setReadOnly(true);
-    txtChat->document()->setMaximumBlockCount(kViewerLines);
+    txtChat = MakeControl<LineBox>(this, "txtChat", 120, 120, 5175, 4695);
+    txtChat->SetMaximumLines(kViewerLines);
     lstChat = MakeControl<QListWidget>(this, "lstChat", 0, 0, 600, 600);
     lstChat->hide();
     chkPause = MakeControl<QCheckBox>(this, "chkPause", 120, 4920, 5175, 375, QStringLiteral("Pause"));

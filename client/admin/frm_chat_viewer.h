@@ -6,10 +6,10 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "platform/ui/line_box.h"
 
 #include <QCheckBox>
 #include <QListWidget>
-#include <QTextEdit>
 
 namespace ov {
 
@@ -22,7 +22,7 @@ public:
     FrmChatViewer();
     void Form_Load();
 
-    QTextEdit *txtChat;
+    LineBox *txtChat;
     QListWidget *lstChat; // the pause queue; never shown
     QCheckBox *chkPause;  // drawn as a toggle button
 };

@@ -11,6 +11,7 @@
 #include "handlers/data_map.h"
 #include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/line_box.h"
 #include "render/weather.h"
 
 #include <QAbstractButton>
@@ -240,6 +241,8 @@ bool WaitFor(const Command &c, bool done, int ms, const std::function<std::strin
 std::string RawValueOf(QWidget *c)
 {
     if (auto *box = qobject_cast<QTextEdit *>(c))
+        return box->toPlainText().toStdString();
+    if (auto *box = qobject_cast<LineBox *>(c))
         return box->toPlainText().toStdString();
     if (auto *line = qobject_cast<QLineEdit *>(c))
         return line->text().toStdString();
@@ -503,6 +506,8 @@ bool Run(const Command &c)
     } else if (verb == "clear") {
         if (auto *box = qobject_cast<QTextEdit *>(control))
             box->clear();
+        else if (auto *lines = qobject_cast<LineBox *>(control))
+            lines->clear();
         else if (auto *line = qobject_cast<QLineEdit *>(control))
             line->clear();
     } else if (verb == "check") {

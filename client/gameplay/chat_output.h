@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-class QTextEdit;
-
 namespace ov {
+
+class LineBox;
 
 // Lines a chat box keeps; older lines drop off the top, so a long session
 // does not grow without end.
@@ -30,8 +30,8 @@ std::string ChatLine(std::string_view text);
 // Appends a line (built by the caller, line break included) at the end of
 // the box in the code's colour, keeps the box within its line bound and
 // scrolls to the new line. A code below 0 adds nothing.
-void AppendChatLine(QTextEdit *box, std::string_view line, int32_t code);
-void AppendChatLine(QTextEdit *box, std::string_view line, const QColor &colour);
+void AppendChatLine(LineBox *box, std::string_view line, int32_t code);
+void AppendChatLine(LineBox *box, std::string_view line, const QColor &colour);
 
 // The main chat box. Failures are reported (modText, AddText) and the line lost.
 void AddText(std::string_view text, int32_t code);
@@ -58,9 +58,7 @@ void AddPrivateText(std::string_view text, int32_t code);
 // cannot be written fails the caller.
 void WriteChatLog(std::string_view text, std::string_view file);
 
-// Routes the connection's "do not repeat yourself" refusals to the main box;
-// lines written by the handlers of a receive pass go into the boxes when the
-// pass ends (or events run), each box's in one edit.
+// Routes the connection's "do not repeat yourself" refusals to the main box.
 void InstallChatOutput();
 
 } // namespace ov

@@ -19,7 +19,7 @@ struct TabInfo {
     ChatTab tab;
     const char *stem; // the pictures are \Chat\<stem>_d, _down and _u
     ImageBox *FrmOV::*control;
-    QTextEdit *FrmOV::*box;
+    LineBox *FrmOV::*box;
 };
 
 constexpr std::array<TabInfo, 5> kTabs = {{
@@ -43,7 +43,7 @@ void SetTabPicture(const TabInfo &t, const char *suffix)
 void HideChatBoxes()
 {
     FrmOV *ov = frmOV();
-    for (QTextEdit *box : {ov->txtChat, ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat,
+    for (LineBox *box : {ov->txtChat, ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat,
                            ov->txtPMChat})
         box->hide();
 }
@@ -62,7 +62,7 @@ void ChooseChatTab(ChatTab tab)
 void ClearChatBoxes()
 {
     const FrmOV *ov = frmOV();
-    for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
+    for (LineBox *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
                            ov->txtPMChat})
         box->clear();
 }

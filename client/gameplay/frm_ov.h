@@ -6,6 +6,7 @@
 #include "mapeditor/map_editor_panel.h"
 #include "platform/ui/color_button.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/line_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <array>
@@ -121,7 +121,7 @@ public:
     ClickLabel *lblGameName, *lblTarget, *lblTarget2;
 
     // ---- Chat ----
-    QTextEdit *txtChat, *txtAdminChat, *txtGlobalChat, *txtGuildChat, *txtMapChat, *txtPMChat;
+    LineBox *txtChat, *txtAdminChat, *txtGlobalChat, *txtGuildChat, *txtMapChat, *txtPMChat;
     QLineEdit *txtMSG;
     ImageBox *tabDefaultChat, *tabMapChat, *tabGlobalChat, *tabGuildChat, *tabAdminChat;
 

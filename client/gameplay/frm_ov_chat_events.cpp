@@ -65,7 +65,7 @@ void FrmOV::FilterChatEvent(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-        for (QTextEdit *box : {txtChat, txtMapChat, txtGlobalChat, txtGuildChat, txtAdminChat})
+        for (LineBox *box : {txtChat, txtMapChat, txtGlobalChat, txtGuildChat, txtAdminChat})
             if (watched == box)
                 ChatBox_GotFocus();
         return;

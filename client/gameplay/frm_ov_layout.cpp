@@ -55,10 +55,10 @@ ImageBox *Image(QWidget *parent, const char *name, double l, double t, double w,
     return img;
 }
 
-QTextEdit *ChatBox(QWidget *parent, const char *name)
+LineBox *ChatBox(QWidget *parent, const char *name)
 {
-    auto *box = MakeControl<QTextEdit>(parent, name, 120, 6240, 7680, 2040);
-    box->setReadOnly(true);
+    auto *box = MakeControl<LineBox>(parent, name, 120, 6240, 7680, 2040);
+    box->SetMaximumLines(kChatBoxLines);
     // The chat's console colours are made for a dark box.
     SetBackColor(box, Qt::black);
     SetForeColor(box, Qt::white);
@@ -374,13 +374,11 @@ void FrmOV::BuildChat()
     txtGuildChat = ChatBox(this, "txtGuildChat");
     txtMapChat = ChatBox(this, "txtMapChat");
     txtPMChat = ChatBox(this, "txtPMChat");
-    for (QTextEdit *box : {txtAdminChat, txtGlobalChat, txtGuildChat, txtMapChat, txtPMChat})
+    for (LineBox *box : {txtAdminChat, txtGlobalChat, txtGuildChat, txtMapChat, txtPMChat})
         box->hide();
     txtMSG = MakeControl<QLineEdit>(this, "txtMSG", 120, 8400, 7680, 300);
     // Enabled by the options (WASD off) or by Enter (WASD on).
     txtMSG->setEnabled(false);
-    for (QTextEdit *box : {txtChat, txtAdminChat, txtGlobalChat, txtGuildChat, txtMapChat, txtPMChat})
-        box->document()->setMaximumBlockCount(kChatBoxLines);
 }
 
 FrmOV *frmOV() { return g_Form.Get(); }

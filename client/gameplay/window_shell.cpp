@@ -92,7 +92,7 @@ void ApplyChatBoxHeight()
         return;
     SetHeight(ov->txtChat, *height, Scale::Pixels);
     const double given = GetHeight(ov->txtChat, Scale::Pixels);
-    for (QTextEdit *box : {ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat})
+    for (LineBox *box : {ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat})
         SetHeight(box, given, Scale::Pixels);
 }
 

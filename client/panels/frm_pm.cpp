@@ -3,6 +3,7 @@
 
 #include "core/globals.h"
 #include "core/guard.h"
+#include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "panels/pm_window.h"
 #include "platform/ui/form_slot.h"
@@ -26,8 +27,8 @@ FrmPM::FrmPM()
     SetWidth(this, 5400, Scale::Twips);
     SetHeight(this, 4800, Scale::Twips);
     cmbPlayerTo = MakeControl<QComboBox>(this, "cmbPlayerTo", 240, 240, 3000, 315);
-    txtMSG = MakeControl<QTextEdit>(this, "txtMSG", 240, 720, 4920, 3000);
-    txtMSG->setReadOnly(true);
+    txtMSG = MakeControl<LineBox>(this, "txtMSG", 240, 720, 4920, 3000);
+    txtMSG->SetMaximumLines(kChatBoxLines);
     txtSay = MakeControl<QLineEdit>(this, "txtSay", 240, 3960, 4920, 315);
     picOK = MakeControl<ImageBox>(this, "picOK", 3120, 4380, 960, 300);
     picCancel = MakeControl<ImageBox>(this, "picCancel", 4200, 4380, 960, 300);

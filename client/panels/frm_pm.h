@@ -2,10 +2,10 @@
 #pragma once
 
 #include "platform/ui/controls.h"
+#include "platform/ui/line_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTextEdit>
 
 namespace ov {
 
@@ -16,7 +16,7 @@ public:
     void Form_Load();
 
     QComboBox *cmbPlayerTo; // the recipient, from the players online
-    QTextEdit *txtMSG;
+    LineBox *txtMSG;
     QLineEdit *txtSay;
     ImageBox *picOK, *picCancel; // send; close (hides)
     QLabel *lblPlayerName;       // hidden: the chosen recipient's name

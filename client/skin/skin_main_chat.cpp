@@ -11,7 +11,6 @@
 #include "platform/ui/color_button.h"
 #include "skin/skin_values.h"
 
-#include <QTextEdit>
 
 namespace ov {
 namespace {
@@ -108,11 +107,11 @@ void LabelColours(FrmOV *ov, FrmMenu *m)
 // reports, so all five lie exactly on one another.
 void ChatBoxes(FrmOV *ov)
 {
-    QTextEdit *const copies[] = {ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat};
+    LineBox *const copies[] = {ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat};
     int step = 1186;
     Step(step++);
     SetLeft(ov->txtChat, SkinPlace("MAIN", "ChatboxLeft"), Scale::Pixels);
-    for (QTextEdit *box : copies) {
+    for (LineBox *box : copies) {
         Step(step++);
         SetLeft(box, GetLeft(ov->txtChat, Scale::Pixels), Scale::Pixels);
     }
@@ -122,7 +121,7 @@ void ChatBoxes(FrmOV *ov)
     step = 1193;
     Step(step++);
     SetWidth(ov->txtChat, SkinPlace("MAIN", "ChatboxWidth"), Scale::Pixels);
-    for (QTextEdit *box : copies) {
+    for (LineBox *box : copies) {
         Step(step++);
         SetWidth(box, GetWidth(ov->txtChat, Scale::Pixels), Scale::Pixels);
     }
@@ -132,7 +131,7 @@ void ChatBoxes(FrmOV *ov)
     step = 1200;
     Step(step++);
     SetTop(ov->txtChat, SkinPlace("MAIN", "ChatboxTop"), Scale::Pixels);
-    for (QTextEdit *box : copies) {
+    for (LineBox *box : copies) {
         Step(step++);
         SetTop(box, GetTop(ov->txtChat, Scale::Pixels), Scale::Pixels);
     }
@@ -144,9 +143,9 @@ void ChatBoxes(FrmOV *ov)
     const float inside = static_cast<float>(GetHeight(ov, Scale::Pixels));
     const double height = SkinNumber("MAIN", "ChatboxHeight") + (inside - kDesignInsideHeight);
     SetHeight(ov->txtChat, static_cast<float>(height), Scale::Pixels);
-    QTextEdit *const heightOrder[] = {ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat};
+    LineBox *const heightOrder[] = {ov->txtGlobalChat, ov->txtAdminChat, ov->txtGuildChat, ov->txtMapChat};
     step = 1208;
-    for (QTextEdit *box : heightOrder) {
+    for (LineBox *box : heightOrder) {
         Step(step++);
         SetHeight(box, GetHeight(ov->txtChat, Scale::Pixels), Scale::Pixels);
     }

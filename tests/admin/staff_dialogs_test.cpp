@@ -14,9 +14,6 @@
 #include "net/connection.h"
 #include "platform/msgbox.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
 
@@ -211,11 +208,9 @@ TEST_F(StaffDialogs, StatisticsSaveChecksEachBoxAndSendsOnlyTheRepliesPassword)
     EXPECT_EQ(game.sent, (Strings{Pk(19, {"Bob"}), Pk(19, {"bobacct"})}));
 }
 
-QColor LineColour(QTextEdit *box, int line)
+QColor LineColour(const ov::LineBox *box, int line)
 {
-    QTextCursor c(box->document()->findBlockByNumber(line));
-    c.movePosition(QTextCursor::NextCharacter);
-    return c.charFormat().foreground().color();
+    return box->LineColour(line);
 }
 
 TEST_F(StaffDialogs, ThePausedViewerQueuesLinesInOrderBoundedAndApartFromTheirColours)
@@ -245,8 +240,8 @@ TEST_F(StaffDialogs, ThePausedViewerQueuesLinesInOrderBoundedAndApartFromTheirCo
     viewer->chkPause->setChecked(false);
     for (int i = 0; i < 50; ++i)
         ov::AddViewerText("live", 7);
-    EXPECT_LE(viewer->txtChat->document()->blockCount(), ov::kViewerLines);
-    EXPECT_EQ(viewer->txtChat->document()->lastBlock().text(), "live");
+    EXPECT_LE(viewer->txtChat->LineCount(), ov::kViewerLines);
+    EXPECT_EQ(viewer->txtChat->LineText(viewer->txtChat->LineCount() - 1), "live");
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void GameWorld::Reset()
     // What the input said in chat: the boxes would otherwise fill up to their
     // line limit over the first thousands of inputs.
     ov::FrmOV *ov = ov::frmOV();
-    for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
+    for (ov::LineBox *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
                            ov->txtPMChat})
         box->clear();
     // The program's windows the input opened go (their slots make them anew

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTextBlock>
-#include <QTextDocument>
 
 #include <cstdio>
 
@@ -207,9 +205,10 @@ protected:
     static Strings Shown()
     {
         Strings out;
-        for (QTextBlock b = ov::frmOV()->txtChat->document()->begin(); b.isValid(); b = b.next())
-            if (!b.text().isEmpty())
-                out.push_back(ov::ToAnsi(b.text()));
+        const ov::LineBox *box = ov::frmOV()->txtChat;
+        for (int i = 0; i < box->LineCount(); ++i)
+            if (!box->LineText(i).isEmpty())
+                out.push_back(ov::ToAnsi(box->LineText(i)));
         return out;
     }
     ovtest::GameSession game;

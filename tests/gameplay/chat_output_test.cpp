@@ -15,9 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <string>
@@ -25,16 +22,14 @@
 
 namespace {
 
-QString LastLine(QTextEdit *box)
+QString LastLine(const ov::LineBox *box)
 {
-    return box->document()->lastBlock().text();
+    return box->LineText(box->LineCount() - 1);
 }
 
-QColor LastLineColour(QTextEdit *box)
+QColor LastLineColour(const ov::LineBox *box)
 {
-    QTextCursor c(box->document()->lastBlock());
-    c.movePosition(QTextCursor::NextCharacter);
-    return c.charFormat().foreground().color();
+    return box->LineColour(box->LineCount() - 1);
 }
 
 class Chat : public ::testing::Test {
@@ -42,10 +37,10 @@ protected:
     void SetUp() override
     {
         ov::FrmOV *ov = ov::frmOV();
-        for (QTextEdit *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat})
+        for (ov::LineBox *box : {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat})
             box->clear();
         ov->txtChat->show();
-        for (QTextEdit *box : {ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat})
+        for (ov::LineBox *box : {ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat})
             box->hide();
     }
     // A skin whose tabs have their unread pictures.
@@ -66,7 +61,7 @@ protected:
 
 TEST_F(Chat, ALineInItsColourOrTheBoxsOrNone)
 {
-    QTextEdit *box = ov::frmOV()->txtChat;
+    ov::LineBox *box = ov::frmOV()->txtChat;
     ov::AddText("Hello", 12);
     EXPECT_EQ(box->toPlainText(), "\nHello"); // the line break comes first
     EXPECT_EQ(LastLineColour(box), QColor(255, 0, 0));
@@ -92,63 +87,24 @@ TEST_F(Chat, TimeStampsWhenTheOptionIsOn)
 
 TEST_F(Chat, ABoxKeepsItsNewestLinesOnly)
 {
-    QTextEdit *box = ov::frmOV()->txtChat;
+    ov::LineBox *box = ov::frmOV()->txtChat;
     for (int i = 0; i < ov::kChatBoxLines + 500; ++i)
         ov::AddText("line " + std::to_string(i), 7);
-    EXPECT_LE(box->document()->blockCount(), ov::kChatBoxLines);
+    EXPECT_EQ(box->LineCount(), ov::kChatBoxLines);
     EXPECT_EQ(LastLine(box), QString("line %1").arg(ov::kChatBoxLines + 499));
 }
 
-// The lines of a receive pass go into a box in one edit when the pass ends:
-// the same text, colours, line bound and scroll as added one by one, into an
-// empty box, past its bound and into a full one.
-TEST_F(Chat, PassesOfLinesLookLikeLineByLine)
+// A handler's line is in its box at once, before the pass ends.
+TEST_F(Chat, AHandlersLineIsInTheBoxAtOnce)
 {
-    QTextEdit *box = ov::frmOV()->txtChat;
-    ov::frmOV()->show(); // a box that is laid out and scrolls
-    const int colours[] = {12, 12, 17, 20, 20, 16, 3, 40, 3};
-    const char *texts[] = {"line ", "", "ends in a return\r", "\nstarts with a new line ", "two\r\nlines "};
-    std::vector<std::string> passes(1);
-    for (int i = 0; i < ov::kChatBoxLines + 300; ++i) {
-        const std::string text = std::to_string(i) + texts[i % 5];
-        const int colour = colours[i % 9];
-        ov::AddText(text, colour);
-        if (i == ov::kChatBoxLines + 100 || i == ov::kChatBoxLines + 250)
-            passes.emplace_back();
-        passes.back() += ovpeer::Frame("\x06", {text, std::to_string(colour)});
-    }
-    const QString html = box->toHtml();
-    const int blocks = box->document()->blockCount();
-    const int scroll = box->verticalScrollBar()->value();
-    ASSERT_GT(scroll, 0);
-    box->clear();
-    for (const std::string &pass : passes)
-        ov::ReceiveBytes(pass);
-    EXPECT_EQ(box->document()->blockCount(), blocks);
-    EXPECT_EQ(box->toHtml(), html);
-    EXPECT_EQ(box->verticalScrollBar()->value(), scroll);
-    EXPECT_EQ(box->document()->maximumBlockCount(), ov::kChatBoxLines);
-    ov::frmOV()->hide();
-}
-
-// A handler that lets events run finds the earlier lines of its pass in the
-// boxes first; the lines after it wait for the end of the pass again.
-TEST_F(Chat, ThePassesLinesAreInTheBoxesBeforeEventsRun)
-{
-    QTextEdit *box = ov::frmOV()->txtChat;
+    ov::LineBox *box = ov::frmOV()->txtChat;
     std::vector<QString> seen;
     ov::SetPacketDispatcher([&](std::string_view packet) {
         ov::HandleData(packet);
-        if (packet.find("wait") != std::string_view::npos) {
-            seen.push_back(box->toPlainText());
-            ov::DoEvents();
-            seen.push_back(box->toPlainText());
-        }
+        seen.push_back(box->toPlainText());
     });
-    ov::ReceiveBytes(ovpeer::Frame("\x06", {"first", "7"}) + ovpeer::Frame("\x06", {"wait", "7"}) +
-                     ovpeer::Frame("\x06", {"last", "7"}));
-    EXPECT_EQ(seen, (std::vector<QString>{"", "\nfirst\nwait"}));
-    EXPECT_EQ(box->toPlainText(), "\nfirst\nwait\nlast");
+    ov::ReceiveBytes(ovpeer::Frame("\x06", {"first", "7"}) + ovpeer::Frame("\x06", {"last", "7"}));
+    EXPECT_EQ(seen, (std::vector<QString>{"\nfirst", "\nfirst\nlast"}));
     ov::SetPacketDispatcher({});
 }
 

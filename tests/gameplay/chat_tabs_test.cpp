@@ -60,7 +60,7 @@ TEST_F(ChatTabs, AClickShowsItsBoxAloneAndSelectsItsTab)
     ov::FrmOV *ov = ov::frmOV();
     Click(ov->tabGuildChat);
     EXPECT_FALSE(ov->txtGuildChat->isHidden());
-    for (QTextEdit *box : {ov->txtChat, ov->txtMapChat, ov->txtGlobalChat, ov->txtAdminChat, ov->txtPMChat})
+    for (ov::LineBox *box : {ov->txtChat, ov->txtMapChat, ov->txtGlobalChat, ov->txtAdminChat, ov->txtPMChat})
         EXPECT_TRUE(box->isHidden());
     EXPECT_EQ(Shows(ov->tabGuildChat), kSelected);
     for (ov::ImageBox *tab : {ov->tabDefaultChat, ov->tabMapChat, ov->tabGlobalChat, ov->tabAdminChat})
@@ -106,10 +106,10 @@ TEST_F(ChatTabs, AMissingPictureIsReportedAndTheSwitchStands)
 TEST_F(ChatTabs, RightPressWithTheTilePickersShiftEmptiesEveryBox)
 {
     ov::FrmOV *ov = ov::frmOV();
-    QTextEdit *boxes[] = {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
+    ov::LineBox *boxes[] = {ov->txtChat, ov->txtAdminChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtMapChat,
                           ov->txtPMChat};
-    for (QTextEdit *box : boxes)
-        box->setPlainText("text");
+    for (ov::LineBox *box : boxes)
+        box->AddText(u"text");
     auto rightPress = [&] {
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
                       Qt::ShiftModifier);
@@ -120,7 +120,7 @@ TEST_F(ChatTabs, RightPressWithTheTilePickersShiftEmptiesEveryBox)
     ov::PickerKeyDown(16); // Shift pressed while the tile picker has the keyboard
     rightPress();
     ov::PickerKeyUp();
-    for (QTextEdit *box : boxes)
+    for (ov::LineBox *box : boxes)
         EXPECT_TRUE(box->toPlainText().isEmpty());
 }
 

@@ -24,9 +24,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include <cstdlib>
 #include <string>
@@ -41,20 +38,18 @@ std::string Code(int c)
     return std::string(1, static_cast<char>(c));
 }
 
-Strings Lines(QTextEdit *box)
+Strings Lines(const ov::LineBox *box)
 {
     Strings out;
-    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
-        if (!b.text().isEmpty())
-            out.push_back(ov::ToAnsi(b.text()));
+    for (int i = 0; i < box->LineCount(); ++i)
+        if (!box->LineText(i).isEmpty())
+            out.push_back(ov::ToAnsi(box->LineText(i)));
     return out;
 }
 
-QColor LastColour(QTextEdit *box)
+QColor LastColour(const ov::LineBox *box)
 {
-    QTextCursor c(box->document()->lastBlock());
-    c.movePosition(QTextCursor::NextCharacter);
-    return c.charFormat().foreground().color();
+    return box->LineColour(box->LineCount() - 1);
 }
 
 Strings Items(const QListWidget *list)
@@ -78,14 +73,14 @@ protected:
     void SetUp() override
     {
         ov::FrmOV *ov = ov::frmOV();
-        for (QTextEdit *box : Boxes())
+        for (ov::LineBox *box : Boxes())
             box->clear();
         ov->txtChat->show();
         ov::frmPM()->hide();
         ov::frmPM()->txtMSG->clear();
     }
     void TearDown() override { ov::frmPM()->hide(); }
-    static std::vector<QTextEdit *> Boxes()
+    static std::vector<ov::LineBox *> Boxes()
     {
         ov::FrmOV *ov = ov::frmOV();
         return {ov->txtChat, ov->txtMapChat, ov->txtGlobalChat, ov->txtGuildChat, ov->txtAdminChat};
@@ -96,7 +91,7 @@ protected:
 
 struct ChannelCase {
     int code;
-    QTextEdit *ov::FrmOV::*channel; // besides the main box; nullptr none
+    ov::LineBox *ov::FrmOV::*channel; // besides the main box; nullptr none
 };
 
 TEST_F(DataChat, EachChatLineReachesItsChannelAndTheMainBoxInItsColour)
@@ -116,7 +111,7 @@ TEST_F(DataChat, EachChatLineReachesItsChannelAndTheMainBoxInItsColour)
         SCOPED_TRACE(c.code);
         SetUp();
         ASSERT_TRUE(game.Feed(Code(c.code), {" said ", "12"}));
-        for (QTextEdit *box : Boxes()) {
+        for (ov::LineBox *box : Boxes()) {
             const bool gets = box == ov->txtChat || (c.channel && box == ov->*c.channel);
             EXPECT_EQ(Lines(box), gets ? Strings{" said "} : Strings{});
             if (gets) {
@@ -132,7 +127,7 @@ TEST_F(DataChat, BadColoursAndMissingFieldsAddNothingAndAreLogged)
     ASSERT_TRUE(game.Feed(Code(9), {"no colour"}));
     ASSERT_TRUE(game.Feed(Code(6), {"no colour"}));
     ASSERT_TRUE(game.Feed(Code(6), {"negative", "-3"}));
-    for (QTextEdit *box : Boxes())
+    for (ov::LineBox *box : Boxes())
         EXPECT_EQ(Lines(box), Strings{});
     EXPECT_NE(Errors().find("Data_GlobalMessage"), std::string::npos);
 }
@@ -442,9 +437,7 @@ TEST_F(SystemMessage, KillsClearTheTargetAndUseTheirColours)
     Said({"1", "1", "12", "30"});
     EXPECT_TRUE(ov->lblTarget->text().isEmpty());
     EXPECT_TRUE(ov->lblTarget2->text().isEmpty());
-    QTextCursor kill(ov->txtChat->document()->findBlockByNumber(1));
-    kill.movePosition(QTextCursor::NextCharacter);
-    EXPECT_EQ(kill.charFormat().foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(ov->txtChat->LineColour(1), QColor(255, 0, 0));
     EXPECT_EQ(LastColour(ov->txtChat), QColor(0, 0, 255));
 }
 

@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <string>
 #include <vector>
@@ -107,14 +105,13 @@ protected:
     // The last line of the main chat box and its colour code.
     static std::string LastChat()
     {
-        const QTextBlock last = ov::frmOV()->txtChat->document()->lastBlock();
-        return last.text().toStdString();
+        const ov::LineBox *box = ov::frmOV()->txtChat;
+        return box->LineText(box->LineCount() - 1).toStdString();
     }
     static QColor LastChatColour()
     {
-        QTextCursor c(ov::frmOV()->txtChat->document()->lastBlock());
-        c.movePosition(QTextCursor::EndOfBlock);
-        return c.charFormat().foreground().color();
+        const ov::LineBox *box = ov::frmOV()->txtChat;
+        return box->LineColour(box->LineCount() - 1);
     }
     // The input boxes answer these texts in turn (nothing: Cancel).
     void Answer(std::vector<std::optional<std::string>> answers)

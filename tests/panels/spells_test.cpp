@@ -70,14 +70,14 @@ TEST_F(Spells, BoundHotkeyCastsTheSlotsSpellWithTheCooldown)
     EXPECT_EQ(me().CastedSpell, 1);
     EXPECT_EQ(me().AttackTimer, static_cast<int32_t>(game.now));
     // Within the cool-down: nothing sent, nothing said, even while walking.
-    const size_t lines = ov::frmOV()->txtChat->document()->blockCount();
+    const int lines = ov::frmOV()->txtChat->LineCount();
     game.now += 600;
     ov::UseSpellHotkeyAt(9, 0);
     game.now += 400; // exactly 1000 ms
     me().Moving = 1;
     ov::UseSpellHotkeyAt(9, 0);
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(ov::frmOV()->txtChat->document()->blockCount(), lines);
+    EXPECT_EQ(ov::frmOV()->txtChat->LineCount(), lines);
     // After it, walking is refused; standing casts.
     game.now += 1;
     ov::UseSpellHotkeyAt(9, 0);
