@@ -152,18 +152,18 @@ void BM_TrafficPlainScanForTerminator(benchmark::State &state)
 }
 BENCHMARK(BM_TrafficPlainScanForTerminator);
 
-// Feeds the stream to the receive loop with the dispatcher given, and reports
+// Feeds the stream to the receive loop with the routes given, and reports
 // the time against the scan's.
-void ReceiveTraffic(benchmark::State &state, ov::PacketDispatcher dispatcher)
+void ReceiveTraffic(benchmark::State &state, const ov::RouteTable &routes)
 {
     const std::vector<std::string> reads = RecordedReads();
-    ov::SetPacketDispatcher(std::move(dispatcher));
+    ov::SetPacketRoutes(&routes);
     const Clock::time_point start = Clock::now();
     for (auto _ : state)
         for (const std::string &r : reads)
             ov::ReceiveBytes(r);
     ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
-    ov::SetPacketDispatcher({});
+    ov::SetPacketRoutes(nullptr);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
 }
 
@@ -177,7 +177,7 @@ void BM_TrafficCutAndDispatch(benchmark::State &state)
             r = {[](const ov::Fields &) {}, 0, "Bench"};
         return t;
     }();
-    ReceiveTraffic(state, [](std::string_view packet) { ov::Dispatch(routes, packet); });
+    ReceiveTraffic(state, routes);
 }
 BENCHMARK(BM_TrafficCutAndDispatch);
 
@@ -186,7 +186,7 @@ void BM_TrafficIncomingAndHandleData(benchmark::State &state)
     QTemporaryDir dir; // a failure would be logged into the program folder
     ov::SetAppPath(dir.path().toStdString());
     ov::TcpInit();
-    ReceiveTraffic(state, ov::HandleData);
+    ReceiveTraffic(state, ov::PacketRoutes());
 }
 BENCHMARK(BM_TrafficIncomingAndHandleData);
 

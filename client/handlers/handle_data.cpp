@@ -221,7 +221,7 @@ void HandleData(std::string_view packet)
 
 void InstallPacketHandlers()
 {
-    SetPacketDispatcher(HandleData);
+    SetPacketRoutes(&PacketRoutes());
 }
 
 // ---- Messages that need nothing but the connection ------------------------------

@@ -15,7 +15,8 @@ void HandleData(std::string_view packet);
 // The routing table (built on first use).
 const RouteTable &PacketRoutes();
 
-// Makes HandleData the receive loop's dispatcher; called once at start-up.
+// Makes the routing table the receive loop's (packets handled as HandleData
+// does); called once at start-up.
 void InstallPacketHandlers();
 
 } // namespace ov

@@ -9,6 +9,7 @@
 #include "core/tables.h"
 #include "net/fields.h"
 #include "net/packet_codes.h"
+#include "net/packet_scan.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -26,6 +27,7 @@ constexpr const char *kModule = "modClientTCP";
 // ---- Connection state: the socket lives for the program; TcpInit empties the buffer ----
 std::unique_ptr<Socket> g_Socket;
 PacketDispatcher g_Dispatch;
+const RouteTable *g_Routes = nullptr; // instead of g_Dispatch: packets cut as they are found
 std::function<void(std::string_view)> g_SendTap;
 std::function<void(int64_t)> g_DataArrival;
 std::function<void(bool)> g_ReceivePass;
@@ -34,10 +36,12 @@ std::function<void(bool)> g_ReceivePass;
 std::vector<std::vector<std::pair<const void *, std::function<void()>>>> g_PassWork;
 
 // The receive buffer: bytes before g_Head are taken; no END lies in
-// [g_Head, g_NoEndBefore), so a partial packet is not searched again on every arrival.
+// [g_Head, g_NoEndBefore), so a partial packet is not searched again on every
+// arrival; those bytes hold g_SeparatorsBefore separators.
 std::string g_Buffer;
 size_t g_Head = 0;
 size_t g_NoEndBefore = 0;
+uint32_t g_SeparatorsBefore = 0;
 
 Socket &TheSocket()
 {
@@ -58,6 +62,7 @@ void EmptyBuffer()
     g_Buffer.clear();
     g_Head = 0;
     g_NoEndBefore = 0;
+    g_SeparatorsBefore = 0;
 }
 
 // Drops the taken bytes once they are a good share of the buffer.
@@ -72,19 +77,24 @@ void Compact()
     }
 }
 
-// Takes the next complete packet out of the buffer; false when none is complete.
-// The view points into the buffer: it holds until the buffer next changes,
-// that is until the next arrival (the taken bytes are dropped only then).
-bool TakePacket(std::string_view &packet)
+// Takes the next complete packet out of the buffer, with the number of its
+// separators; false when none is complete. The view points into the buffer:
+// it holds until the buffer next changes, that is until the next arrival (the
+// taken bytes are dropped only then).
+bool TakePacket(std::string_view &packet, uint32_t &separators)
 {
-    const size_t from = std::max(g_Head, g_NoEndBefore);
-    const void *hit = from < g_Buffer.size() ? std::memchr(g_Buffer.data() + from, END, g_Buffer.size() - from)
-                                             : nullptr;
-    if (!hit) {
-        g_NoEndBefore = g_Buffer.size();
+    size_t from = g_Head;
+    separators = 0;
+    if (g_NoEndBefore > g_Head) {
+        from = g_NoEndBefore;
+        separators = g_SeparatorsBefore;
+    }
+    const size_t end = FindPacketEnd(g_Buffer.data(), g_Buffer.size(), from, separators);
+    if (end == g_Buffer.size()) {
+        g_NoEndBefore = end;
+        g_SeparatorsBefore = separators;
         return false;
     }
-    const size_t end = static_cast<size_t>(static_cast<const char *>(hit) - g_Buffer.data());
     packet = std::string_view(g_Buffer).substr(g_Head, end - g_Head);
     g_Head = end + 1;
     return true;
@@ -195,11 +205,14 @@ void ReceiveBytes(std::string_view bytes)
         Compact();
         g_Buffer.append(bytes);
         std::string_view packet;
-        while (TakePacket(packet)) {
+        uint32_t separators = 0;
+        while (TakePacket(packet, separators)) {
             if (packet.empty())
                 continue;
             code = static_cast<unsigned char>(packet[0]);
-            if (g_Dispatch)
+            if (g_Routes)
+                Dispatch(*g_Routes, Fields(packet, separators));
+            else if (g_Dispatch)
                 g_Dispatch(packet);
             code = -1;
         }
@@ -262,6 +275,13 @@ void SetReceivePassHook(std::function<void(bool begins)> hook)
 void SetPacketDispatcher(PacketDispatcher dispatcher)
 {
     g_Dispatch = std::move(dispatcher);
+    g_Routes = nullptr;
+}
+
+void SetPacketRoutes(const RouteTable *routes)
+{
+    g_Dispatch = {};
+    g_Routes = routes;
 }
 
 } // namespace ov

@@ -9,6 +9,8 @@
 
 namespace ov {
 
+struct RouteTable;
+
 // Longest wait for a connection.
 inline constexpr int kConnectTimeoutMs = 3000;
 // Most bytes the receive buffer holds without a terminator before the
@@ -81,6 +83,10 @@ size_t PendingBytes();
 // The packet handlers install theirs at start-up.
 using PacketDispatcher = std::function<void(std::string_view packet)>;
 void SetPacketDispatcher(PacketDispatcher dispatcher);
+// Or a table of handlers: each packet is then cut into its Fields in the pass
+// that finds its end and dispatched through the table (what Dispatch does).
+// Setting one clears the other; null clears both.
+void SetPacketRoutes(const RouteTable *routes);
 
 // Whether a player slot is in use: its name holds more than blanks.
 bool IsPlaying(int32_t index);

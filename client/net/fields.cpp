@@ -2,8 +2,8 @@
 #include "net/fields.h"
 
 #include "core/error_report.h"
-#include "core/guard.h"
 #include "net/packet_codes.h"
+#include "net/packet_scan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,104 +16,69 @@ namespace ov {
 namespace {
 
 #ifdef __SSE2__
-// 0xFF in the first sixteen bytes, then zeros: loaded at 16 - r, it keeps the
-// first r lanes of a block.
-alignas(16) constexpr unsigned char kLaneMask[32] = {
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-
-__m128i FirstLanes(uint32_t r)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(kLaneMask + 16 - r));
-}
-
 __m128i Load(const char *p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
 }
-
-// One high bit in each byte lane of the word that holds SEP (little-endian).
-uint64_t SeparatorLanes(uint64_t word)
-{
-    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-    const uint64_t v = ~word; // SEP lanes become zero
-    return ~(((v & kLow7) + kLow7) | v | kLow7);
-}
-
-// The number of lanes with their high bit set.
-uint32_t LaneCount(uint64_t lanes)
-{
-    return static_cast<uint32_t>(((lanes >> 7) * 0x0101010101010101ULL) >> 56);
-}
-
-// The number of set lanes (0xFF each) in a block.
-uint32_t SetLanes(__m128i lanes)
-{
-    const __m128i sums = _mm_sad_epu8(_mm_and_si128(lanes, _mm_set1_epi8(1)), _mm_setzero_si128());
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-}
 #endif
+
+// Copies n bytes (at most a few hundred) in place: for the short texts of
+// most packets a call of the library's copy costs more than the copy.
+void CopyShort(char *to, const char *from, uint32_t n)
+{
+    if (n >= 16) {
+#ifdef __SSE2__
+        for (uint32_t i = 0; i + 16 < n; i += 16)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), Load(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + n - 16), Load(from + n - 16));
+#else
+        std::memcpy(to, from, n);
+#endif
+    } else if (n >= 8) { // two words that overlap in the middle
+        uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
 
 } // namespace
 
-Fields::Fields(std::string_view packet)
+uint32_t CountSeparators(std::string_view bytes)
 {
-    const char *src = packet.data();
+    uint32_t separators = 0;
+    for (size_t at = 0; (at = FindPacketEnd(bytes.data(), bytes.size(), at, separators)) < bytes.size(); ++at) {
+    }
+    return separators;
+}
+
+Fields::Fields(std::string_view packet) : Fields(packet, CountSeparators(packet)) {}
+
+Fields::Fields(std::string_view packet, uint32_t separators)
+{
     const uint32_t n = static_cast<uint32_t>(packet.size());
     size_ = n;
-    // Only copied and counted here: the count is all that dispatch needs, and
-    // many handlers read a few fields of a long packet or none at all. The
-    // count reads the received bytes, not the copy just written.
-    char *copy = small_;
-    if (n > kInlineText) {
-        large_.assign(packet);
-        data_ = large_.data();
-        copy = nullptr;
-    }
-    uint32_t separators = 0;
-    uint32_t i = 0;
-#ifdef __SSE2__
-    if (n >= 16) {
-        const __m128i sep = _mm_set1_epi8(SEP);
-        while (i + 16 <= n) {
-            // Up to 255 blocks counted in byte lanes before they are summed.
-            const uint32_t blocks = std::min<uint32_t>((n - i) / 16, 255);
-            __m128i counts = _mm_setzero_si128();
-            for (uint32_t b = 0; b < blocks; ++b, i += 16) {
-                const __m128i block = Load(src + i);
-                if (copy)
-                    _mm_storeu_si128(reinterpret_cast<__m128i *>(copy + i), block);
-                counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(block, sep));
-            }
-            const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
-            separators += static_cast<uint32_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-        }
-        if (i < n) { // the last sixteen bytes, without the lanes already counted
-            const __m128i block = Load(src + n - 16);
-            if (copy)
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(copy + n - 16), block);
-            separators += SetLanes(_mm_andnot_si128(FirstLanes(16 - (n - i)), _mm_cmpeq_epi8(block, sep)));
-            i = n;
-        }
-    } else if (n >= 8) {
-        // Short packets (most of them): two overlapping words, each copied and
-        // counted as eight lanes of a 64-bit number.
-        uint64_t head, tail;
-        std::memcpy(&head, src, 8);
-        std::memcpy(&tail, src + n - 8, 8);
-        std::memcpy(copy, &head, 8); // n < 16: always the inline copy
-        std::memcpy(copy + n - 8, &tail, 8);
-        separators = LaneCount(SeparatorLanes(head));
-        if (n > 8)
-            separators += LaneCount(SeparatorLanes(tail) >> ((16 - n) * 8));
-        i = n;
-    }
-#endif
-    for (; i < n; ++i) {
-        if (copy)
-            copy[i] = src[i];
-        separators += src[i] == SEP;
-    }
     count_ = separators + 1;
+    // Only copied here: the count is all that dispatch needs, and many
+    // handlers read a few fields of a long packet or none at all.
+    if (n > kInlineText) {
+        large_.reset(new char[n]);
+        std::memcpy(large_.get(), packet.data(), n);
+        data_ = large_.get();
+    } else {
+        CopyShort(small_, packet.data(), n);
+    }
     if (count_ > kInlineSpans)
         spans_ = nullptr; // made when the first field is read
     // The code: one byte before the first separator in nearly every packet.
@@ -132,8 +97,8 @@ Fields::Fields(std::string_view packet)
 void Fields::CutThrough(size_t i) const
 {
     if (!spans_) {
-        more_.resize(count_);
-        spans_ = more_.data();
+        more_.reset(new Span[count_]);
+        spans_ = more_.get();
     }
     Span *out = spans_ + cut_;
     Span *const want = spans_ + i;
@@ -224,18 +189,14 @@ const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code)
 
 void Dispatch(const RouteTable &table, std::string_view packet)
 {
-    const Fields parse(packet);
-    const PacketRoute *route = FindRoute(table, parse.Code());
-    if (!route)
-        return;
-    const char *procedure = route->procedure ? route->procedure : "HandleData";
-    if (parse.Count() < route->minFields) {
-        ReportError(kHandlerModule, procedure, errSubscriptOutOfRange,
-                    "Subscript out of range (" + std::to_string(parse.Count()) + " fields, " +
-                        std::to_string(route->minFields) + " needed)");
-        return;
-    }
-    GuardInPlace(kHandlerModule, procedure, [&] { route->handler(parse); });
+    Dispatch(table, Fields(packet));
+}
+
+void ReportShortPacket(const char *procedure, size_t count, uint16_t needed)
+{
+    ReportError(kHandlerModule, procedure, errSubscriptOutOfRange,
+                "Subscript out of range (" + std::to_string(count) + " fields, " + std::to_string(needed) +
+                    " needed)");
 }
 
 } // namespace ov

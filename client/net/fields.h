@@ -4,12 +4,14 @@
 // a handler waits never changes the fields that handler reads.
 #pragma once
 
+#include "core/guard.h"
 #include "platform/failure.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,11 +33,16 @@ enum : int32_t {
     errPacketTypeMismatch = 13,
 };
 
+// The number of SEP bytes in the text.
+uint32_t CountSeparators(std::string_view bytes);
+
 class Fields {
 public:
     // Takes its own copy of the packet (terminator excluded) and counts its
     // separators; the fields are cut out when a handler first reads them.
     explicit Fields(std::string_view packet = {});
+    // The same for a packet whose separators have been counted already.
+    Fields(std::string_view packet, uint32_t separators);
     Fields(const Fields &) = delete; // the element spans point into this object
     Fields &operator=(const Fields &) = delete;
 
@@ -96,7 +103,7 @@ private:
     static constexpr size_t kInlineText = 192;
     static constexpr size_t kInlineSpans = kInlineText + 1;
     char small_[kInlineText];
-    std::string large_;
+    std::unique_ptr<char[]> large_; // the text of a longer packet
     const char *data_ = small_;
     uint32_t size_ = 0;
     uint32_t count_ = 1; // elements: separators + 1
@@ -107,7 +114,7 @@ private:
     mutable uint32_t cutFrom_ = 0;
     mutable uint32_t scanFrom_ = 0;
     mutable Span inline_[kInlineSpans];
-    mutable std::vector<Span> more_; // the spans of a packet with more elements
+    mutable std::unique_ptr<Span[]> more_; // the spans of a packet with more elements
     mutable Span *spans_ = inline_;
 };
 
@@ -134,6 +141,9 @@ inline constexpr const char *kHandlerModule = "modHandleData";
 // unknown code is dropped silently. A short packet, a bad field or any other
 // failure of the handler is reported to the error log and ends that packet only.
 void Dispatch(const RouteTable &table, std::string_view packet);
+// The same for a packet already cut into its Fields (inline: the receive loop
+// runs it for every packet).
+inline void Dispatch(const RouteTable &table, const Fields &parse);
 
 // The route of a code text (one byte or a word); nothing when unknown.
 const PacketRoute *FindWordRoute(const RouteTable &table, std::string_view code);
@@ -144,6 +154,22 @@ inline const PacketRoute *FindRoute(const RouteTable &table, std::string_view co
         return r.handler ? &r : nullptr;
     }
     return FindWordRoute(table, code);
+}
+
+// Reports a packet with fewer fields than its handler reads.
+void ReportShortPacket(const char *procedure, size_t count, uint16_t needed);
+
+inline void Dispatch(const RouteTable &table, const Fields &parse)
+{
+    const PacketRoute *route = FindRoute(table, parse.Code());
+    if (!route)
+        return;
+    const char *procedure = route->procedure ? route->procedure : "HandleData";
+    if (parse.Count() < route->minFields) {
+        ReportShortPacket(procedure, parse.Count(), route->minFields);
+        return;
+    }
+    GuardInPlace(kHandlerModule, procedure, [&] { route->handler(parse); });
 }
 
 } // namespace ov

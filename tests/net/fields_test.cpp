@@ -41,8 +41,9 @@ TEST(Fields, SplitsAtEverySeparator)
     EXPECT_EQ(big.Text(3294), "3294");
 }
 
-// The fast count and cut (blocks and words) against the obvious split, at
-// every length around their block sizes and the inline limit, in order and not.
+// The fast count and cut (sixteen bytes at a time) against the obvious split, at
+// every length around their block sizes and the inline limit, in order and not;
+// an END byte inside a text (not from the receive loop) is counted past.
 TEST(Fields, CutsLikeTheObviousSplitAtEveryLength)
 {
     std::mt19937 rng(11);
@@ -51,7 +52,11 @@ TEST(Fields, CutsLikeTheObviousSplitAtEveryLength)
             std::string packet(length, 'a');
             for (char &c : packet) {
                 const unsigned r = rng() % 8;
-                c = r == 0 ? '\xFF' : r == 1 ? '\xFE' : r == 2 ? '\x7F' : static_cast<char>('a' + r);
+                c = r == 0   ? '\xFF'
+                    : r == 1 ? '\xFE'
+                    : r == 2 ? '\x7F'
+                    : r == 3 ? '\xED'
+                             : static_cast<char>('a' + r);
             }
             std::vector<std::string> expected(1);
             for (char c : packet) {

@@ -1,14 +1,18 @@
 // The receive loop: cutting the stream into packets, nesting, and bad input.
 #include "core/database.h"
 #include "net/connection.h"
+#include "net/fields.h"
 #include "net/packet_codes.h"
 #include "support/app_folder.h"
 #include "packet_bytes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +93,45 @@ TEST_F(Receive, EveryCutOfAStreamGivesTheSamePackets)
     for (char c : stream) // one byte at a time
         ov::ReceiveBytes(std::string(1, c));
     EXPECT_EQ(handled, expected);
+}
+
+// The handlers' table: each packet is cut into its fields in the pass that
+// finds its end. Packets of every length around the search's blocks, one past
+// its 255-block count, separators anywhere: each arrives whole with the count
+// of fields it has, however the stream is split.
+std::vector<std::pair<std::string, size_t>> *g_Cut = nullptr;
+
+TEST_F(Receive, TheHandlersTableGetsEachPacketWithItsFieldCountWhereverTheStreamIsSplit)
+{
+    std::mt19937 rng(5);
+    std::string stream;
+    std::vector<std::pair<std::string, size_t>> expected, cut;
+    for (size_t length : {1, 2, 7, 8, 9, 15, 16, 17, 31, 32, 33, 47, 48, 64, 193, 300, 255 * 16 + 40}) {
+        std::string body(length, 'a');
+        for (char &c : body) {
+            const unsigned r = rng() % 6;
+            c = r == 0 ? '\xFF' : r == 1 ? '\xFE' : r == 2 ? '\xEC' : static_cast<char>('a' + r);
+        }
+        const std::string p = "c\xFF" + body; // a one-byte code, then the fields
+        stream += p + '\xED';
+        expected.emplace_back(p, static_cast<size_t>(std::count(p.begin(), p.end(), '\xFF')));
+    }
+    ov::RouteTable routes;
+    for (ov::PacketRoute &r : routes.byCode)
+        r = {[](const ov::Fields &f) { g_Cut->emplace_back(f.Packet(), f.Count()); }, 0, "Test"};
+    g_Cut = &cut;
+    ov::SetPacketRoutes(&routes);
+    for (size_t split = 0; split <= stream.size(); split += 1 + rng() % 37) {
+        cut.clear();
+        ov::ReceiveBytes(stream.substr(0, split));
+        ov::ReceiveBytes(stream.substr(split));
+        ASSERT_EQ(cut, expected) << "split at " << split;
+    }
+    cut.clear();
+    for (char c : stream) // one byte at a time
+        ov::ReceiveBytes(std::string(1, c));
+    EXPECT_EQ(cut, expected);
+    g_Cut = nullptr;
 }
 
 // A handler that lets events run can receive later data: the nested call
