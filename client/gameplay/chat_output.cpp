@@ -53,7 +53,21 @@ QColor ColourOfValue(uint32_t v)
 // box keeps within its line bound and shows its end.
 void Insert(LineBox *box, std::string_view line, const std::optional<QColor> &colour)
 {
-    box->AddText(FromAnsi(line), colour);
+    static QString text; // one buffer for every line: no allocation per line
+    FromAnsiInto(text, line);
+    box->AddText(text, colour);
+}
+
+// The line as a box shows it (see ChatLine), built in one buffer kept
+// between lines; valid until the next call.
+const std::string &BuildChatLine(std::string_view text)
+{
+    static std::string line;
+    line.assign("\r\n");
+    if (IsTicked(frmOptions()->chkTimestamps))
+        line += "[" + LongTimeText(QTime::currentTime()) + "] ";
+    line += text;
+    return line;
 }
 
 // Marks a channel's tab unread. A picture that cannot be loaded costs the
@@ -77,7 +91,7 @@ void AddChannelText(const Channel &c, std::string_view text, int32_t code, bool 
         MarkUnread(c);
     if (code < 0)
         return;
-    AppendChatLine(ov->*c.box, ChatLine(text), code);
+    AppendChatLine(ov->*c.box, BuildChatLine(text), code);
     if (log)
         WriteChatLog(text, c.log);
 }
@@ -103,11 +117,7 @@ std::optional<QColor> ChatColour(int32_t code)
 
 std::string ChatLine(std::string_view text)
 {
-    std::string line = "\r\n";
-    if (IsTicked(frmOptions()->chkTimestamps))
-        line += "[" + LongTimeText(QTime::currentTime()) + "] ";
-    line += text;
-    return line;
+    return BuildChatLine(text);
 }
 
 void AppendChatLine(LineBox *box, std::string_view line, int32_t code)
@@ -124,7 +134,7 @@ void AppendChatLine(LineBox *box, std::string_view line, const QColor &colour)
 
 void AddText(std::string_view text, int32_t code)
 {
-    Guard("modText", "AddText", [&] { AppendChatLine(frmOV()->txtChat, ChatLine(text), code); });
+    Guard("modText", "AddText", [&] { AppendChatLine(frmOV()->txtChat, BuildChatLine(text), code); });
 }
 
 void AddAdminText(std::string_view text, int32_t code)

@@ -228,10 +228,21 @@ bool WriteFileAtomic(const std::string &path, std::string_view bytes)
 
 bool AppendToFile(const std::string &path, std::string_view bytes)
 {
-    QFile f(Q(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Three calls to the system (logs are appended to often, e.g. a report
+    // per bad packet).
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    return f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && done == bytes.size();
 }
 
 bool CopyFileOver(const std::string &from, const std::string &to)

@@ -174,17 +174,8 @@ std::optional<ReadNumber> HexNumber(std::string_view digits)
 
 } // namespace
 
-ReadNumber LenientNumber(std::string_view text)
+ReadNumber LenientNumberScanned(std::string_view text)
 {
-    // Nearly every number a packet carries is a few plain digits.
-    if (!text.empty() && text.size() <= 18) {
-        int64_t v = 0;
-        size_t i = 0;
-        for (; i < text.size() && IsDigit(text[i]); ++i)
-            v = v * 10 + (text[i] - '0');
-        if (i == text.size())
-            return ReadNumber{static_cast<double>(v), v, true};
-    }
     const Extent e = ScanNumber(text, true);
     return e.found ? Convert(text, e) : ReadNumber{};
 }

@@ -28,8 +28,24 @@ struct ReadNumber {
     bool isWhole = true; // written without fraction or exponent and fits 64 bits
 };
 
+// LenientNumber's long way: blanks, signs, decimals, exponents, long numbers.
+ReadNumber LenientNumberScanned(std::string_view text);
+
 // The leading number of the text (0 when none).
-ReadNumber LenientNumber(std::string_view text);
+inline ReadNumber LenientNumber(std::string_view text)
+{
+    // Nearly every number a packet carries is a few plain digits: read here,
+    // where the caller's fitting to its type folds into the loop.
+    if (!text.empty() && text.size() <= 18) {
+        int64_t v = 0;
+        size_t i = 0;
+        for (; i < text.size() && static_cast<unsigned char>(text[i] - '0') <= 9; ++i)
+            v = v * 10 + (text[i] - '0');
+        if (i == text.size())
+            return ReadNumber{static_cast<double>(v), v, true};
+    }
+    return LenientNumberScanned(text);
+}
 // The whole text as a number, or nothing when it is not one.
 std::optional<ReadNumber> StrictNumber(std::string_view text);
 

@@ -31,14 +31,27 @@ int UnicodeToAnsi(char16_t ch)
     return -1;
 }
 
-QString FromAnsi(std::string_view bytes)
+void FromAnsiInto(QString &out, std::string_view bytes)
 {
-    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    out.resize(static_cast<qsizetype>(bytes.size()));
     // Written through the buffer: QString's operator[] checks for sharing on
     // every character.
+    // Two plain passes, which the compiler runs many bytes at a time: every
+    // byte as its Latin-1 character, then the 32 bytes that differ.
     char16_t *to = reinterpret_cast<char16_t *>(out.data());
-    for (const char b : bytes)
-        *to++ = AnsiToUnicode(static_cast<unsigned char>(b));
+    const auto *from = reinterpret_cast<const unsigned char *>(bytes.data());
+    const size_t n = bytes.size();
+    for (size_t i = 0; i < n; ++i)
+        to[i] = from[i];
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(from[i] - 0x80) < kHigh.size())
+            to[i] = kHigh[from[i] - 0x80];
+}
+
+QString FromAnsi(std::string_view bytes)
+{
+    QString out;
+    FromAnsiInto(out, bytes);
     return out;
 }
 

@@ -34,23 +34,36 @@ LineBox::LineBox(QWidget *parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(kScrollStep);
     viewport()->setCursor(Qt::IBeamCursor);
-    lines_.emplace_back();
+    NewLine();
+}
+
+void LineBox::DropOldest()
+{
+    head_ = (head_ + 1) % ring_.size();
+    --count_;
+    ++firstSerial_;
 }
 
 void LineBox::NewLine()
 {
-    lines_.emplace_back();
-    while (maximumLines_ > 0 && static_cast<int>(lines_.size()) > maximumLines_) {
-        lines_.pop_front();
-        ++firstSerial_;
+    if (maximumLines_ > 0 && count_ >= static_cast<size_t>(maximumLines_))
+        DropOldest();
+    if (count_ == ring_.size()) {
+        std::rotate(ring_.begin(), ring_.begin() + static_cast<std::ptrdiff_t>(head_), ring_.end());
+        head_ = 0;
+        ring_.emplace_back();
     }
+    Line &l = At(count_++);
+    l.text.truncate(0); // keeps its memory
+    l.runs.clear();
+    l.height = -1;
 }
 
 void LineBox::AddToLastLine(QStringView text, const QColor &colour)
 {
     if (text.isEmpty())
         return;
-    Line &last = lines_.back();
+    Line &last = At(count_ - 1);
     if (last.runs.isEmpty() || last.runs.back().colour != colour)
         last.runs.append({static_cast<int>(last.text.size()), colour});
     last.text += text;
@@ -78,16 +91,17 @@ void LineBox::AddText(QStringView text, const std::optional<QColor> &colour)
 
 void LineBox::append(const QString &text)
 {
-    if (lines_.size() > 1 || !lines_.back().text.isEmpty())
+    if (count_ > 1 || !At(0).text.isEmpty())
         NewLine();
     AddText(text);
 }
 
 void LineBox::clear()
 {
-    lines_.clear();
+    ring_.clear();
+    head_ = count_ = 0;
     firstSerial_ = 0;
-    lines_.emplace_back();
+    NewLine();
     endColour_ = QColor();
     anchor_ = caret_ = Place{};
     toEnd_ = true;
@@ -107,34 +121,32 @@ QColor LineBox::textColor() const
 void LineBox::SetMaximumLines(int lines)
 {
     maximumLines_ = std::max(0, lines);
-    while (maximumLines_ > 0 && static_cast<int>(lines_.size()) > maximumLines_) {
-        lines_.pop_front();
-        ++firstSerial_;
-    }
+    while (maximumLines_ > 0 && count_ > static_cast<size_t>(maximumLines_))
+        DropOldest();
     Changed();
 }
 
 QString LineBox::LineText(int line) const
 {
-    if (line < 0 || line >= LineCount() || lines_[static_cast<size_t>(line)].text.isEmpty())
+    if (line < 0 || line >= LineCount() || At(static_cast<size_t>(line)).text.isEmpty())
         return QStringLiteral("");
-    return lines_[static_cast<size_t>(line)].text;
+    return At(static_cast<size_t>(line)).text;
 }
 
 QColor LineBox::LineColour(int line) const
 {
-    if (line < 0 || line >= LineCount() || lines_[static_cast<size_t>(line)].runs.isEmpty())
+    if (line < 0 || line >= LineCount() || At(static_cast<size_t>(line)).runs.isEmpty())
         return QColor();
-    return lines_[static_cast<size_t>(line)].runs.back().colour;
+    return At(static_cast<size_t>(line)).runs.back().colour;
 }
 
 QString LineBox::toPlainText() const
 {
     QString out = QStringLiteral(""); // empty, not null, as a text edit's
-    for (const Line &l : lines_) {
-        if (&l != &lines_.front())
+    for (size_t i = 0; i < count_; ++i) {
+        if (i > 0)
             out += u'\n';
-        out += l.text;
+        out += At(i).text;
     }
     return out;
 }
@@ -145,7 +157,7 @@ QString LineBox::SelectedText() const
     const Place to = std::max(anchor_, caret_);
     QString out = QStringLiteral("");
     for (int64_t s = std::max(from.line, firstSerial_); s <= to.line && s - firstSerial_ < LineCount(); ++s) {
-        const QString &text = lines_[static_cast<size_t>(s - firstSerial_)].text;
+        const QString &text = At(static_cast<size_t>(s - firstSerial_)).text;
         const int start = s == from.line ? std::min<int>(from.at, static_cast<int>(text.size())) : 0;
         const int end = s == to.line ? std::min<int>(to.at, static_cast<int>(text.size())) : static_cast<int>(text.size());
         if (s != std::max(from.line, firstSerial_))
@@ -213,7 +225,7 @@ void LineBox::LayOut()
     for (int pass = 0; pass < 3; ++pass) {
         if (laidWidth_ != TextWidth()) {
             laidWidth_ = TextWidth();
-            for (Line &l : lines_)
+            for (Line &l : ring_)
                 l.height = -1;
         }
         SetRange();
@@ -237,7 +249,8 @@ void LineBox::LayOut()
 void LineBox::SetRange()
 {
     int total = 2 * kMargin;
-    for (Line &l : lines_) {
+    for (size_t i = 0; i < count_; ++i) {
+        Line &l = At(i);
         if (l.height < 0) {
             QTextLayout layout(l.text);
             Prepare(layout, l);
@@ -291,8 +304,8 @@ void LineBox::paintEvent(QPaintEvent *e)
     const Place from = std::min(anchor_, caret_);
     const Place to = std::max(anchor_, caret_);
     int y = kMargin - verticalScrollBar()->value();
-    for (size_t i = 0; i < lines_.size() && y <= clip.bottom(); ++i) {
-        const Line &l = lines_[i];
+    for (size_t i = 0; i < count_ && y <= clip.bottom(); ++i) {
+        const Line &l = At(i);
         const int top = y;
         y += std::max(0, l.height);
         if (y <= clip.top())
@@ -333,8 +346,8 @@ LineBox::Place LineBox::PlaceAt(QPoint point)
     int y = kMargin - verticalScrollBar()->value();
     if (point.y() < y)
         return {firstSerial_, 0};
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const Line &l = lines_[i];
+    for (size_t i = 0; i < count_; ++i) {
+        const Line &l = At(i);
         if (point.y() >= y + l.height) {
             y += l.height;
             continue;
@@ -351,7 +364,7 @@ LineBox::Place LineBox::PlaceAt(QPoint point)
         }
         return {firstSerial_ + static_cast<int64_t>(i), at};
     }
-    return {firstSerial_ + LineCount() - 1, static_cast<int>(lines_.back().text.size())};
+    return {firstSerial_ + LineCount() - 1, static_cast<int>(At(count_ - 1).text.size())};
 }
 
 void LineBox::mousePressEvent(QMouseEvent *e)
@@ -391,7 +404,7 @@ void LineBox::Copy() const
 void LineBox::SelectAll()
 {
     anchor_ = {firstSerial_, 0};
-    caret_ = {firstSerial_ + LineCount() - 1, static_cast<int>(lines_.back().text.size())};
+    caret_ = {firstSerial_ + LineCount() - 1, static_cast<int>(At(count_ - 1).text.size())};
     viewport()->update();
 }
 

@@ -12,7 +12,7 @@
 #include <QVarLengthArray>
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 #include <optional>
 
 class QTextLayout;
@@ -40,7 +40,7 @@ public:
     void SetMaximumLines(int lines);
     int MaximumLines() const { return maximumLines_; }
 
-    int LineCount() const { return static_cast<int>(lines_.size()); }
+    int LineCount() const { return static_cast<int>(count_); }
     QString LineText(int line) const;
     // The colour of the line's last character (an invalid colour: the palette's).
     QColor LineColour(int line) const;
@@ -93,7 +93,13 @@ private:
     void Copy() const;
     void SelectAll();
 
-    std::deque<Line> lines_;
+    // The lines, oldest first, in a ring whose slots are used again: a line
+    // dropping off the top gives its memory to the next new one.
+    std::vector<Line> ring_;
+    size_t head_ = 0, count_ = 0;
+    Line &At(size_t i) { return ring_[(head_ + i) % ring_.size()]; }
+    const Line &At(size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+    void DropOldest();
     int64_t firstSerial_ = 0;
     int maximumLines_ = 0;
     QColor endColour_;
