@@ -10,6 +10,7 @@
 #include "core/game_life.h"
 #include "core/globals.h"
 #include "core/settings.h"
+#include "core/tables.h"
 #include "app/game_loop.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/handle_data.h"
@@ -248,8 +249,9 @@ void ClearStartState()
     GettingMap = true;
     InEditor = false;
     ClearEditorFlags();
-    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
-        ClearPlayer(i);
+    if (Player.IsMade()) // a table not yet made is as fresh as a cleared one
+        for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
+            ClearPlayer(i);
     ClearTempTile();
 }
 

@@ -21,7 +21,7 @@ PlayerRec *PlayerAt(int64_t index, std::string_view procedure)
         ReportOutOfRange(kModule, procedure, index, Player.First, Player.Last);
         return nullptr;
     }
-    return &Player.Entries[static_cast<size_t>(index - Player.First)];
+    return &Player.Get().Entries[static_cast<size_t>(index - Player.First)];
 }
 
 // An inventory or bank slot of a player, or nullptr (reported once per accessor).

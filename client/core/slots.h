@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -79,6 +80,48 @@ struct Slots {
     auto end() const { return Entries.end(); }
 
     bool operator==(const Slots &) const = default;
+};
+
+// A fixed table made when it is first used. Until then its records take
+// zeroed static storage that nothing touches: a table of megabytes costs the
+// program's start nothing (no pages written at load), and a table never made is
+// as fresh as a new one.
+template <typename T, int32_t First_, int32_t Last_, Label Name>
+class SlotsMadeOnUse {
+public:
+    using Made = Slots<T, First_, Last_, Name>;
+    static constexpr int32_t First = First_;
+    static constexpr int32_t Last = Last_;
+
+    static constexpr bool Has(int64_t index) { return Made::Has(index); }
+    bool IsMade() const { return table_.has_value(); }
+    Made &Get()
+    {
+        if (!table_)
+            table_.emplace();
+        return *table_;
+    }
+    const Made &Get() const { return const_cast<SlotsMadeOnUse *>(this)->Get(); }
+    operator const Made &() const { return Get(); }
+
+    T *Find(int64_t index) { return Get().Find(index); }
+    const T *Find(int64_t index) const { return Get().Find(index); }
+    T &operator[](int64_t index) { return Get()[index]; }
+    const T &operator[](int64_t index) const { return Get()[index]; }
+    auto begin() { return Get().begin(); }
+    auto end() { return Get().end(); }
+    auto begin() const { return Get().begin(); }
+    auto end() const { return Get().end(); }
+
+    SlotsMadeOnUse &operator=(const Made &table)
+    {
+        Get() = table;
+        return *this;
+    }
+    friend bool operator==(const SlotsMadeOnUse &a, const Made &b) { return a.Get() == b; }
+
+private:
+    std::optional<Made> table_;
 };
 
 // A W x H grid indexed (x, y) from (0, 0), stored row by row.

@@ -4,7 +4,8 @@
 namespace ov {
 
 // ---- Players ----
-PlayerTable Player;
+SlotsMadeOnUse<PlayerRec, 1, MAX_PLAYERS, "Player"> Player;
+static_assert(std::is_trivially_destructible_v<decltype(Player)>); // nothing to do at exit
 int32_t MyIndex = 0;
 Slots<ChatBubbleRec, 1, MAX_PLAYERS, "PlayerBubble"> PlayerBubble;
 Slots<TradeOfferRec, 1, MAX_TRADES, "MyTradeOffer"> MyTradeOffer;

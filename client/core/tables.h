@@ -14,7 +14,7 @@ namespace ov {
 
 // ==== Players: fixed size, cleared at start-up, filled by the handlers =======
 using PlayerTable = Slots<PlayerRec, 1, MAX_PLAYERS, "Player">;
-extern PlayerTable Player;
+extern SlotsMadeOnUse<PlayerRec, 1, MAX_PLAYERS, "Player"> Player; // 4.9 MB: made when first used
 extern int32_t MyIndex; // the own slot; 0 until the login reply
 
 // Chat bubbles, one per player slot; empty text = no bubble.

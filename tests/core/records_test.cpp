@@ -171,6 +171,30 @@ TEST(CheckedTables, TablesBeforeTheFirstInformationMessageHaveNoEntries)
     EXPECT_TRUE(probe.Entries.empty());
 }
 
+// The player table is made when first reached: until then it is fresh without
+// a record written, then it behaves as an ordinary checked table.
+TEST(CheckedTables, ATableMadeOnUseIsFreshUntilReachedThenOrdinary)
+{
+    AppFolder app;
+    ov::ForgetRangeReports();
+    using Made = ov::Slots<ov::PlayerRec, 1, 3, "Lazy">;
+    ov::SlotsMadeOnUse<ov::PlayerRec, 1, 3, "Lazy"> lazy;
+    EXPECT_TRUE(lazy.Has(3));
+    EXPECT_FALSE(lazy.Has(4));
+    EXPECT_FALSE(lazy.IsMade()) << "asking for the bounds makes nothing";
+    EXPECT_EQ(lazy[2].Name.Raw(), std::string(20, ' ')) << "made as fresh records: blanks, not zero bytes";
+    EXPECT_TRUE(lazy.IsMade());
+    EXPECT_TRUE(lazy == Made{});
+    lazy[4].HP = 5;
+    EXPECT_EQ(lazy.Find(4), nullptr);
+    lazy[1].HP = 7;
+    const Made copy = lazy;
+    EXPECT_EQ(copy[1].HP, 7);
+    lazy = Made{};
+    EXPECT_EQ(lazy[1].HP, 0);
+    EXPECT_EQ(Count(app.Read("Errors.txt"), "Procedure: Lazy\r\n"), 1u);
+}
+
 TEST(ClearItem, ResetsTheDeletedStateAndKeepsTheRest)
 {
     SetMaxima(10, 1);
