@@ -53,9 +53,7 @@ QColor ColourOfValue(uint32_t v)
 // box keeps within its line bound and shows its end.
 void Insert(LineBox *box, std::string_view line, const std::optional<QColor> &colour)
 {
-    static QString text; // one buffer for every line: no allocation per line
-    FromAnsiInto(text, line);
-    box->AddText(text, colour);
+    box->AddAnsiText(line, colour);
 }
 
 // The line as a box shows it (see ChatLine), built in one buffer kept

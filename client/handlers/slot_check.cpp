@@ -5,6 +5,8 @@
 #include "core/range_report.h"
 #include "net/fields.h"
 
+#include <array>
+#include <cstdint>
 #include <set>
 
 namespace ov {
@@ -16,15 +18,45 @@ std::set<std::string, std::less<>> &Reported()
     return kinds;
 }
 
-// The kinds already reported are looked up without building a key string:
-// a bad number may come in every packet of a busy stream.
+// Kinds found reported, kept by where their two names lie: nearly every
+// caller passes literals, so a repeat is recognised without building a key.
+// The names are compared with the kept key (the memory may hold other names
+// by now).
+struct Seen {
+    const char *procedure = nullptr, *what = nullptr;
+    const std::string *key = nullptr; // in Reported()
+};
+std::array<Seen, 16> &SeenKinds()
+{
+    static std::array<Seen, 16> seen;
+    return seen;
+}
+
+bool IsKey(const std::string &key, std::string_view procedure, std::string_view what)
+{
+    const std::string_view k(key);
+    return k.size() == procedure.size() + 1 + what.size() && k.substr(0, procedure.size()) == procedure &&
+           k[procedure.size()] == '/' && k.substr(procedure.size() + 1) == what;
+}
+
+// Whether this kind was reported (a bad number may come in every packet of a
+// busy stream, so the look-up allocates nothing).
 bool Reported(std::string_view procedure, std::string_view what)
 {
+    const auto h = reinterpret_cast<uintptr_t>(procedure.data()) ^ (reinterpret_cast<uintptr_t>(what.data()) >> 3);
+    Seen &seen = SeenKinds()[(h ^ (h >> 7)) % SeenKinds().size()];
+    if (seen.key && seen.procedure == procedure.data() && seen.what == what.data() &&
+        IsKey(*seen.key, procedure, what))
+        return true;
     static std::string key;
     key.assign(procedure);
     key += '/';
     key += what;
-    return Reported().find(std::string_view(key)) != Reported().end();
+    const auto found = Reported().find(std::string_view(key));
+    if (found == Reported().end())
+        return false;
+    seen = {procedure.data(), what.data(), &*found};
+    return true;
 }
 
 void MarkReported(std::string_view procedure, std::string_view what)
@@ -59,6 +91,7 @@ bool InRange(std::string_view procedure, std::string_view what, int64_t value, i
 void ForgetSlotReports()
 {
     Reported().clear();
+    SeenKinds().fill({});
 }
 
 } // namespace ov

@@ -31,27 +31,30 @@ int UnicodeToAnsi(char16_t ch)
     return -1;
 }
 
-void FromAnsiInto(QString &out, std::string_view bytes)
+void ConvertAnsi(std::string_view bytes, char16_t *out)
 {
-    out.resize(static_cast<qsizetype>(bytes.size()));
-    // Written through the buffer: QString's operator[] checks for sharing on
-    // every character.
     // Two plain passes, which the compiler runs many bytes at a time: every
-    // byte as its Latin-1 character, then the 32 bytes that differ.
-    char16_t *to = reinterpret_cast<char16_t *>(out.data());
+    // byte as its Latin-1 character, then, only when a byte has its high bit
+    // set, the 32 bytes that differ.
     const auto *from = reinterpret_cast<const unsigned char *>(bytes.data());
     const size_t n = bytes.size();
-    for (size_t i = 0; i < n; ++i)
-        to[i] = from[i];
-    for (size_t i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(from[i] - 0x80) < kHigh.size())
-            to[i] = kHigh[from[i] - 0x80];
+    unsigned char high = 0;
+    for (size_t i = 0; i < n; ++i) {
+        out[i] = from[i];
+        high |= from[i];
+    }
+    if (high & 0x80)
+        for (size_t i = 0; i < n; ++i)
+            if (static_cast<unsigned char>(from[i] - 0x80) < kHigh.size())
+                out[i] = kHigh[from[i] - 0x80];
 }
 
 QString FromAnsi(std::string_view bytes)
 {
-    QString out;
-    FromAnsiInto(out, bytes);
+    QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    // Written through the buffer: QString's operator[] checks for sharing on
+    // every character.
+    ConvertAnsi(bytes, reinterpret_cast<char16_t *>(out.data()));
     return out;
 }
 

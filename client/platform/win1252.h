@@ -11,8 +11,8 @@ namespace ov {
 // Bytes to text. Every byte maps to one character (the five bytes the code page
 // leaves undefined map to the C1 control of the same number), so no byte is lost.
 QString FromAnsi(std::string_view bytes);
-// The same into a string kept by the caller, whose memory is used again.
-void FromAnsiInto(QString &out, std::string_view bytes);
+// The same written to out, which has room for bytes.size() characters.
+void ConvertAnsi(std::string_view bytes, char16_t *out);
 
 // Text to bytes; a character the code page cannot hold becomes '?'.
 std::string ToAnsi(const QString &text);

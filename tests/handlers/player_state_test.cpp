@@ -7,6 +7,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/movement.h"
+#include "handlers/slot_check.h"
 #include "platform/tick.h"
 #include "support/clock_wraps.h"
 #include "support/game_session.h"
@@ -131,6 +132,24 @@ TEST_F(State, OutOfRangeNumbersAreReportedOnceAndIgnored)
     EXPECT_EQ(ErrorCount("Data_NpcMove"), 1u);
     EXPECT_EQ(ErrorCount("Data_PlayerInvU"), 1u);
     EXPECT_EQ(ErrorCount("Data_PlayerBankU"), 1u);
+}
+
+// A kind is known by its names, not by where they lie: new names in the same
+// memory are a new kind, and forgotten kinds are reported again.
+TEST_F(State, AKindIsKnownByItsNamesNotTheirMemory)
+{
+    std::string procedure = "Data_ProcA";
+    const char *const where = procedure.data();
+    EXPECT_FALSE(ov::InRange(procedure, "slot", 0, 1, 5));
+    EXPECT_FALSE(ov::InRange(procedure, "slot", 9, 1, 5));
+    procedure.replace(0, procedure.size(), "Data_ProcB");
+    ASSERT_EQ(procedure.data(), where);
+    EXPECT_FALSE(ov::InRange(procedure, "slot", 0, 1, 5));
+    EXPECT_EQ(ErrorCount("Data_ProcA"), 1u);
+    EXPECT_EQ(ErrorCount("Data_ProcB"), 1u);
+    ov::ForgetSlotReports();
+    EXPECT_FALSE(ov::InRange(procedure, "slot", 0, 1, 5));
+    EXPECT_EQ(ErrorCount("Data_ProcB"), 2u);
 }
 
 TEST_F(State, OwnPositionCorrectionKeepsTheFacing)

@@ -2,6 +2,8 @@
 // is laid out, laid out for painting only while in view.
 #include "platform/ui/line_box.h"
 
+#include "platform/win1252.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -21,9 +23,22 @@ namespace {
 constexpr int kMargin = 4;
 constexpr int kScrollStep = 20;
 
-bool IsBreak(QChar c)
+// Calls piece(from, length) for each stretch of the text between line
+// breaks ("\r\n", "\r" or "\n") and newLine() at each break.
+template <typename Char, typename Piece, typename NewLine>
+void SplitAtBreaks(const Char *text, size_t n, Piece piece, NewLine newLine)
 {
-    return c == u'\r' || c == u'\n';
+    size_t from = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        piece(from, i - from);
+        if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
+            ++i;
+        newLine();
+        from = i + 1;
+    }
+    piece(from, n - from);
 }
 
 } // namespace
@@ -59,32 +74,38 @@ void LineBox::NewLine()
     l.height = -1;
 }
 
-void LineBox::AddToLastLine(QStringView text, const QColor &colour)
+char16_t *LineBox::GrowLastLine(size_t length)
 {
-    if (text.isEmpty())
-        return;
     Line &last = At(count_ - 1);
-    if (last.runs.isEmpty() || last.runs.back().colour != colour)
-        last.runs.append({static_cast<int>(last.text.size()), colour});
-    last.text += text;
+    if (last.runs.isEmpty() || last.runs.back().colour != endColour_)
+        last.runs.append({static_cast<int>(last.text.size()), endColour_});
+    const qsizetype at = last.text.size();
+    last.text.resize(at + static_cast<qsizetype>(length));
     last.height = -1;
+    return reinterpret_cast<char16_t *>(last.text.data()) + at;
 }
 
 void LineBox::AddText(QStringView text, const std::optional<QColor> &colour)
 {
     if (colour)
         endColour_ = *colour;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!IsBreak(text[i]))
-            continue;
-        AddToLastLine(text.sliced(from, i - from), endColour_);
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        NewLine();
-        from = i + 1;
-    }
-    AddToLastLine(text.sliced(from), endColour_);
+    const char16_t *chars = text.utf16();
+    SplitAtBreaks(chars, static_cast<size_t>(text.size()), [&](size_t from, size_t length) {
+        if (length > 0)
+            std::copy_n(chars + from, length, GrowLastLine(length));
+    }, [this] { NewLine(); });
+    toEnd_ = true;
+    Changed();
+}
+
+void LineBox::AddAnsiText(std::string_view bytes, const std::optional<QColor> &colour)
+{
+    if (colour)
+        endColour_ = *colour;
+    SplitAtBreaks(bytes.data(), bytes.size(), [&](size_t from, size_t length) {
+        if (length > 0)
+            ConvertAnsi(bytes.substr(from, length), GrowLastLine(length));
+    }, [this] { NewLine(); });
     toEnd_ = true;
     Changed();
 }

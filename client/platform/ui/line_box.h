@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 #include <optional>
+#include <string_view>
 
 class QTextLayout;
 
@@ -28,6 +29,9 @@ public:
     // a new line. The text takes the colour given, or without one the colour
     // at the box's end. The box then shows its end (once it is laid out).
     void AddText(QStringView text, const std::optional<QColor> &colour = std::nullopt);
+    // The same for bytes of the program's code page (Windows-1252), converted
+    // straight into the line.
+    void AddAnsiText(std::string_view bytes, const std::optional<QColor> &colour = std::nullopt);
     // A new line in the text colour; an empty box takes it as its first line.
     void append(const QString &text);
     // One empty line, the text colour the palette's.
@@ -84,7 +88,9 @@ private:
     };
 
     void NewLine();
-    void AddToLastLine(QStringView text, const QColor &colour);
+    // Lengthens the last line by `length` characters in the colour at the
+    // end, for the caller to write.
+    char16_t *GrowLastLine(size_t length);
     void Changed();
     void SetRange();
     int TextWidth() const;
