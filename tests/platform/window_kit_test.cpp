@@ -59,6 +59,22 @@ TEST(FormSlot, MakesOnFirstUseLoadsOnceAndUnloads)
     EXPECT_FALSE(g_Probe.Loaded());
 }
 
+// A window made hidden is polished when it first shows, not when events next run.
+TEST(FormSlot, AHiddenWindowIsPolishedWhenItFirstShows)
+{
+    struct FrmPlain : QWidget {
+        QWidget *child = new QWidget(this);
+    };
+    ov::FormSlot<FrmPlain> slot;
+    FrmPlain *window = slot.Get();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window->child->testAttribute(Qt::WA_WState_Polished));
+    window->show();
+    EXPECT_TRUE(window->child->testAttribute(Qt::WA_WState_Polished));
+    slot.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ControlValues, CheckBoxesTakeZeroOneOrTwo)
 {
     QCheckBox box;

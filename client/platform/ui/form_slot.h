@@ -21,6 +21,8 @@
 //     tables and sets the controls.
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 namespace ov {
@@ -36,6 +38,13 @@ public:
             form_ = new Form;
             if constexpr (requires(Form &f) { f.Form_Load(); })
                 form_->Form_Load();
+            // Every new widget asks to be polished (its style applied) when
+            // events next run. A window made hidden drops those requests, the
+            // ones of other widgets too: a widget is polished anyway when it
+            // first shows, and one never shown costs nothing (at start-up, the
+            // hidden main window's hundreds of controls).
+            if (!form_->isVisible())
+                QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
         }
         return form_;
     }
