@@ -21,6 +21,8 @@ constexpr double kFrameTop = 3900; // the option frame below the picker and the 
 
 MapEditorPanel *mapEditorPanel()
 {
+    if (g_Panel)
+        g_Panel->Build();
     return g_Panel;
 }
 
@@ -55,11 +57,26 @@ MapEditorPanel::MapEditorPanel(QWidget *parent) : PictureForm(parent)
     QFont font("Verdana");
     font.setPointSizeF(7);
     setFont(font);
+    hide();
+}
+
+void MapEditorPanel::Build()
+{
+    if (built_)
+        return;
+    built_ = true;
     BuildPicker();
     BuildOptions();
     BuildCommands();
     ConnectEvents();
-    hide();
+}
+
+void MapEditorPanel::setVisible(bool visible)
+{
+    // Made before it first shows, so that the new controls show with it.
+    if (visible)
+        Build();
+    PictureForm::setVisible(visible);
 }
 
 void MapEditorPanel::BuildPicker()

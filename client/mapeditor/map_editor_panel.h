@@ -23,10 +23,16 @@ class QComboBox;
 
 namespace ov {
 
+// Its controls are made when it is first shown or asked for through
+// mapEditorPanel(): most players never open the editor, and the main window is
+// made at every start. Reach the controls through mapEditorPanel().
 class MapEditorPanel : public PictureForm {
     Q_OBJECT
 public:
     explicit MapEditorPanel(QWidget *parent);
+    // Makes the controls (once).
+    void Build();
+    void setVisible(bool visible) override;
 
     // ---- The tile picker ----
     PictureForm *picBack;   // 7 x 7 cells of 32 x 32 pixels
@@ -54,9 +60,11 @@ private:
     void BuildCommands();
     void ConnectEvents();
     QButtonGroup *group_ = nullptr;
+    bool built_ = false;
 };
 
-// The palette of the main window; nullptr until the main window is made.
+// The palette of the main window, its controls made; nullptr until the main
+// window is made.
 MapEditorPanel *mapEditorPanel();
 // The main window, which owns the editor's dialogs (nullptr before it is made).
 QWidget *EditorOwnerWindow();

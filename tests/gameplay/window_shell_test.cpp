@@ -144,7 +144,7 @@ TEST(GameWindow, MouseMovesKeepTheTileUnderTheMouse)
 {
     ovtest::GameSession game;
     ov::FrmOV *ov = ov::frmOV();
-    ov->picMapEditor->Option(ov::EditorTool::Ground)->setChecked(true);
+    ov::mapEditorPanel()->Option(ov::EditorTool::Ground)->setChecked(true);
     ov->picScreen_MouseMove(0, 0, 511, 383);
     EXPECT_EQ(ov::MouseTileX, 15);
     EXPECT_EQ(ov::MouseTileY, 11);
@@ -158,12 +158,12 @@ TEST(GameWindow, MouseMovesKeepTheTileUnderTheMouse)
     EXPECT_EQ(ov::EditorCursorY, 64);
 
     // Tile Info freezes both, also after the editor is left.
-    ov->picMapEditor->optView->setChecked(true);
+    ov::mapEditorPanel()->optView->setChecked(true);
     ov::InEditor = false;
     ov->picScreen_MouseMove(0, 0, 300, 300);
     EXPECT_EQ(ov::MouseTileX, 3);
     EXPECT_EQ(ov::EditorCursorX, 96);
-    ov->picMapEditor->Option(ov::EditorTool::Ground)->setChecked(true);
+    ov::mapEditorPanel()->Option(ov::EditorTool::Ground)->setChecked(true);
 }
 
 TEST(GameWindow, RealMouseEventsReachTheView)

@@ -81,8 +81,8 @@ protected:
         ov::Map.Name = "Town";
         ov::Map.Revision = 7;
         ov::SetPlayerMap(1, 4);
-        panel = ov::frmOV()->picMapEditor;
         view = ov::frmOV()->picScreen;
+        panel = ov::mapEditorPanel();
     }
     void TearDown() override
     {
@@ -104,6 +104,21 @@ protected:
     ov::MapEditorPanel *panel = nullptr;
     QWidget *view = nullptr;
 };
+
+// The palette's controls are made when it first shows or is asked for; shown
+// straight away, it shows them with it.
+TEST(MapEditorPalette, ShownBeforeAnyUseItShowsItsControls)
+{
+    ov::FrmOV *ov = ov::frmOV();
+    ov->show();
+    ov->picMapEditor->show();
+    const QWidget *picker = ov->picMapEditor->findChild<QWidget *>("picBack");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(ov::mapEditorPanel()->picBack, picker);
+    ov->picMapEditor->hide();
+    ov->hide();
+}
 
 TEST_F(EditorWindow, TheGrantOpensThePaletteWithTheLastEdit)
 {
