@@ -95,7 +95,12 @@ std::string SkinIni()
 
 std::string SkinGet(std::string_view section, std::string_view key)
 {
-    return GetVar(SkinIni(), section, key);
+    // The name as written: the INI cache finds the file (in any letter case)
+    // once and looks again only when it is gone, so the hundreds of keys read
+    // at start-up do not each walk the folders.
+    const std::string name =
+        IsPlainFolderName(GUIFolder) ? AppPath() + "/GUI/" + GUIFolder + "/skin.ini" : std::string();
+    return GetVar(name, section, key);
 }
 
 bool SkinHas(std::string_view section, std::string_view key)
