@@ -21,6 +21,7 @@ constexpr size_t kGetVarBuffer = 5000;
 struct CachedIni {
     std::string path; // resolved from the name the callers use
     FileStamp stamp;
+    uint64_t checkedInBatch = 0; // the batch in which the stamp was last asked
     std::string bytes; // as on disk
     std::unique_ptr<IniText> ini;
 };
@@ -31,11 +32,18 @@ std::unordered_map<std::string, CachedIni> &Cache()
     return cache;
 }
 
+// The open read batch (0: none) and the numbers given so far.
+int g_BatchDepth = 0;
+uint64_t g_Batch = 0;
+uint64_t g_LastBatch = 0;
+
 // The file's parsed text, up to date with the disk; nullptr when it is missing
 // or can not be read.
 CachedIni *Load(std::string_view file, FileFailure *failure = nullptr)
 {
     CachedIni &c = Cache()[std::string(file)];
+    if (g_Batch != 0 && c.ini && c.checkedInBatch == g_Batch)
+        return &c;
     std::optional<FileStamp> stamp;
     if (!c.path.empty())
         stamp = StampOf(c.path);
@@ -48,6 +56,7 @@ CachedIni *Load(std::string_view file, FileFailure *failure = nullptr)
         c.ini.reset();
         return nullptr;
     }
+    c.checkedInBatch = g_Batch;
     if (c.ini && c.stamp == *stamp)
         return &c;
     auto bytes = ReadWholeFile(c.path, failure);
@@ -73,6 +82,9 @@ void PutKeys(std::string_view file, std::string_view section, std::span<const Ke
     std::string out = ini.Bytes();
     if (now && out == now->bytes)
         return;
+    // The file may be cached under other names too: those are asked again.
+    if (g_Batch != 0)
+        g_Batch = ++g_LastBatch;
     CachedIni &c = Cache()[std::string(file)];
     if (c.path.empty())
         c.path = ResolvePath(file);
@@ -103,6 +115,18 @@ void Report(const char *procedure, const FileFailure &failure)
 }
 
 } // namespace
+
+IniReadBatch::IniReadBatch()
+{
+    if (g_BatchDepth++ == 0)
+        g_Batch = ++g_LastBatch;
+}
+
+IniReadBatch::~IniReadBatch()
+{
+    if (--g_BatchDepth == 0)
+        g_Batch = 0;
+}
 
 bool FileExist(std::string_view name, bool raw)
 {

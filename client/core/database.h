@@ -26,6 +26,16 @@ void PutVar(std::string_view file, std::string_view section, std::string_view ke
 using KeyValue = std::pair<std::string_view, std::string_view>;
 void PutVars(std::string_view file, std::string_view section, std::span<const KeyValue> values);
 
+// While one lives, a file already checked on disk is not checked again for
+// each key: a load that reads hundreds of keys in one go asks once per file.
+// A write by this program ends the trust, for every file.
+struct IniReadBatch {
+    IniReadBatch();
+    ~IniReadBatch();
+    IniReadBatch(const IniReadBatch &) = delete;
+    IniReadBatch &operator=(const IniReadBatch &) = delete;
+};
+
 // The settings file and its one section.
 std::string DataIni();
 inline constexpr const char *kSettings = "SETTINGS";

@@ -144,6 +144,7 @@ void ReadKeptValues()
 
 void LoadSkin()
 {
+    const IniReadBatch batch;
     SkinStep = 0;
     try {
         Step(476);
@@ -171,6 +172,7 @@ void LoadSkin()
 
 void LoadMenuSkin()
 {
+    const IniReadBatch batch;
     try {
         Step(1277);
         LoadMenuAccountSkin();
