@@ -81,6 +81,26 @@ TEST(GetVar, ChangesInPlaceAndRemovalsAreSeen)
     EXPECT_EQ(app.Read("data.ini"), "[SETTINGS]\r\nSFX=0\r\n") << "nothing of the removed file comes back";
 }
 
+// Inside a read batch a file checked once is trusted, yet a write by the
+// program is read back under any name of the file, and once the batch ends
+// changes from outside are seen again.
+TEST(GetVar, ABatchSeesTheProgramsWritesAndEndsWithItsScope)
+{
+    AppFolder app;
+    app.Write("skin.ini", "[GENERAL]\r\nDebug=0\r\n");
+    const std::string exact = app.File("skin.ini");
+    const std::string otherCase = app.File("SKIN.INI");
+    {
+        const ov::IniReadBatch batch;
+        EXPECT_EQ(ov::GetVar(otherCase, "GENERAL", "Debug"), "0");
+        ov::PutVar(exact, "GENERAL", "Debug", "1");
+        EXPECT_EQ(ov::GetVar(otherCase, "GENERAL", "Debug"), "1");
+        EXPECT_EQ(ov::GetVar(exact, "GENERAL", "Debug"), "1");
+    }
+    app.Write("skin.ini", "[GENERAL]\r\nDebug=2\r\n");
+    EXPECT_EQ(ov::GetVar(otherCase, "GENERAL", "Debug"), "2");
+}
+
 TEST(PutVar, AWriteThatChangesNothingLeavesTheFileAlone)
 {
     AppFolder app;
