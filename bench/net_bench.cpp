@@ -104,12 +104,8 @@ size_t TotalBytes(const std::vector<std::string> &reads)
     return n;
 }
 
-// The plain scan's time per byte in this run: the other traffic benchmarks
-// report their own time as a multiple of it (counter x_scan), so the ratio
-// comes from one run on one machine. Processor time, not the wall clock: on a
-// machine shared with builds the wall clock mostly measures the others.
-double g_ScanNsPerByte = 0;
-
+// Processor time, not the wall clock: on a machine shared with builds the
+// wall clock mostly measures the others.
 struct Clock {
     using duration = std::chrono::nanoseconds;
     using time_point = std::chrono::time_point<Clock, duration>;
@@ -121,48 +117,56 @@ struct Clock {
     }
 };
 
-void ReportTimesScan(benchmark::State &state, Clock::duration spent, size_t bytes)
+// The packets of the stream found by a plain scan for the terminator.
+size_t ScanForTerminators(const std::vector<std::string> &reads)
 {
-    const double nsPerByte = std::chrono::duration<double, std::nano>(spent).count() /
-                             (static_cast<double>(state.iterations()) * static_cast<double>(bytes));
-    if (g_ScanNsPerByte > 0)
-        state.counters["x_scan"] = nsPerByte / g_ScanNsPerByte;
+    size_t packets = 0;
+    for (const std::string &r : reads) {
+        const char *p = r.data();
+        const char *end = p + r.size();
+        while (const void *hit = std::memchr(p, '\xED', static_cast<size_t>(end - p))) {
+            ++packets;
+            p = static_cast<const char *>(hit) + 1;
+        }
+    }
+    return packets;
 }
 
 void BM_TrafficPlainScanForTerminator(benchmark::State &state)
 {
     const std::vector<std::string> reads = RecordedReads();
-    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
-        size_t packets = 0;
-        for (const std::string &r : reads) {
-            const char *p = r.data();
-            const char *end = p + r.size();
-            while (const void *hit = std::memchr(p, '\xED', static_cast<size_t>(end - p))) {
-                ++packets;
-                p = static_cast<const char *>(hit) + 1;
-            }
-        }
+        const size_t packets = ScanForTerminators(reads);
         benchmark::DoNotOptimize(packets);
         state.counters["packets"] = static_cast<double>(packets);
     }
-    g_ScanNsPerByte = std::chrono::duration<double, std::nano>(Clock::now() - start).count() /
-                      (static_cast<double>(state.iterations()) * static_cast<double>(TotalBytes(reads)));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
 }
 BENCHMARK(BM_TrafficPlainScanForTerminator);
 
-// Feeds the stream to the receive loop with the routes given, and reports
-// the time against the scan's.
+// Feeds the stream to the receive loop with the routes given, and reports its
+// time as a multiple of the plain scan's (counter x_scan). The scan runs
+// before each pass over the stream, outside the benchmark's timing, so both
+// see the same moments of a shared machine: a scan timed once apart from the
+// mix made the ratio swing with the others' load.
 void ReceiveTraffic(benchmark::State &state, const ov::RouteTable &routes)
 {
     const std::vector<std::string> reads = RecordedReads();
     ov::SetPacketRoutes(&routes);
-    const Clock::time_point start = Clock::now();
-    for (auto _ : state)
+    Clock::duration scan{}, receive{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Clock::time_point scanStart = Clock::now();
+        benchmark::DoNotOptimize(ScanForTerminators(reads));
+        const Clock::time_point receiveStart = Clock::now();
+        scan += receiveStart - scanStart;
+        state.ResumeTiming();
         for (const std::string &r : reads)
             ov::ReceiveBytes(r);
-    ReportTimesScan(state, Clock::now() - start, TotalBytes(reads));
+        receive += Clock::now() - receiveStart;
+    }
+    if (scan.count() > 0)
+        state.counters["x_scan"] = std::chrono::duration<double>(receive) / std::chrono::duration<double>(scan);
     ov::SetPacketRoutes(nullptr);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalBytes(reads)));
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -145,6 +146,36 @@ TEST(LineBox, AHiddenBoxShowsItsEndWhenShown)
     box.verticalScrollBar()->setValue(0);
     box.resize(200, 120);
     EXPECT_EQ(box.verticalScrollBar()->value(), 0) << "a box scrolled back stays where it is";
+}
+
+// A double click selects the word under the pointer, a blank or a sign alone,
+// and past the end of the line the last word.
+TEST(LineBox, ADoubleClickSelectsTheWordUnderThePointer)
+{
+    LineBox box;
+    box.resize(400, 100);
+    box.AddText(u"hello brave_new world, again", std::nullopt);
+    box.show();
+    const QFontMetrics fm(box.font());
+    const QString line = box.toPlainText();
+    struct Case {
+        int before; // characters left of the click
+        double into; // how far into the next character
+        const char *selected;
+    };
+    const Case cases[] = {
+        {8, 0.5, "brave_new"}, {0, 0.2, "hello"}, {4, 0.9, "hello"}, {5, 0.5, " "}, {21, 0.6, ","},
+        {27, 0.9, "again"}, {28, 3.0, "again"},
+    };
+    for (const Case &c : cases) {
+        const double x = 4 + fm.horizontalAdvance(line.left(c.before)) +
+                         c.into * fm.horizontalAdvance(line.mid(c.before, 1));
+        const QPointF at(x, 4 + fm.height() / 2.0);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, box.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.viewport(), &click);
+        EXPECT_EQ(box.SelectedText(), c.selected) << c.before;
+    }
 }
 
 } // namespace

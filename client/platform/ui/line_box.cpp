@@ -360,7 +360,7 @@ void LineBox::paintEvent(QPaintEvent *e)
 
 // ---- Selection and copy ----
 
-LineBox::Place LineBox::PlaceAt(QPoint point)
+LineBox::Place LineBox::PlaceAt(QPoint point, bool onCharacter)
 {
     if (waiting_ || laidWidth_ != TextWidth())
         LayOut();
@@ -379,7 +379,8 @@ LineBox::Place LineBox::PlaceAt(QPoint point)
         for (int n = 0; n < layout.lineCount(); ++n) {
             const QTextLine line = layout.lineAt(n);
             if (point.y() - y < line.y() + line.height()) {
-                at = line.xToCursor(point.x() - kMargin);
+                at = line.xToCursor(point.x() - kMargin,
+                                    onCharacter ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
                 break;
             }
         }
@@ -412,6 +413,39 @@ void LineBox::mouseReleaseEvent(QMouseEvent *e)
     if (!selecting_)
         return QAbstractScrollArea::mouseReleaseEvent(e);
     selecting_ = false;
+    OfferSelection();
+}
+
+// A double click selects the word under the pointer, as in a text edit.
+void LineBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton || count_ == 0)
+        return QAbstractScrollArea::mouseDoubleClickEvent(e);
+    const Place at = PlaceAt(e->position().toPoint(), true);
+    const QString &text = At(static_cast<size_t>(at.line - firstSerial_)).text;
+    const int size = static_cast<int>(text.size());
+    const auto inWord = [&text](int i) { return text[i].isLetterOrNumber() || text[i] == u'_'; };
+    // Past the end of a line: its last character.
+    int start = std::min(at.at, size - 1);
+    int end = start + 1;
+    if (start < 0)
+        return;
+    if (inWord(start)) {
+        while (start > 0 && inWord(start - 1))
+            --start;
+        while (end < size && inWord(end))
+            ++end;
+    }
+    anchor_ = {at.line, start};
+    caret_ = {at.line, end};
+    selecting_ = false;
+    viewport()->update();
+    OfferSelection();
+}
+
+// The selection goes to the window system's selection clipboard (middle-button paste).
+void LineBox::OfferSelection() const
+{
     if (!(anchor_ == caret_) && QApplication::clipboard()->supportsSelection())
         QApplication::clipboard()->setText(SelectedText(), QClipboard::Selection);
 }

@@ -66,6 +66,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
 
@@ -95,9 +96,12 @@ private:
     void SetRange();
     int TextWidth() const;
     void Prepare(QTextLayout &layout, const Line &line) const;
-    Place PlaceAt(QPoint viewportPoint);
+    // The place between characters nearest the point, or with `onCharacter`
+    // the character under it.
+    Place PlaceAt(QPoint viewportPoint, bool onCharacter = false);
     void Copy() const;
     void SelectAll();
+    void OfferSelection() const;
 
     // The lines, oldest first, in a ring whose slots are used again: a line
     // dropping off the top gives its memory to the next new one.
