@@ -4,7 +4,6 @@
 #include "core/panel_state.h"
 #include "core/player_accessors.h"
 #include "gameplay/frm_ov.h"
-#include "gameplay/window_shell.h"
 #include "panels/status_panels.h"
 #include "support/game_session.h"
 
@@ -37,7 +36,9 @@ TEST(PanelRefresh, RedrawsFromTheTablesAlone)
     EXPECT_EQ(ov->lblSP->text(), "15/100");
 
     ASSERT_TRUE(game.Feed(Code(149), {"Rat", "5", "9", "1"}));
-    ov::LoadGameWindow(); // the window's load forgets the target
+    // What the window's load does to the target (loading the window again here
+    // would connect its buttons a second time for the tests that follow).
+    ov::ClearTargetDisplay();
     EXPECT_TRUE(ov::TargetShown.Name.empty());
     EXPECT_TRUE(ov->lblTarget->text().isEmpty());
     ASSERT_TRUE(game.Feed(Code(149), {"Bat", "", "9", "1"})); // no hit points: none are left over
