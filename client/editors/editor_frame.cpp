@@ -7,7 +7,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
-#include "platform/events.h"
 
 #include <QCloseEvent>
 
@@ -44,7 +43,7 @@ void EditorFrame::Open(int32_t n, bool modal)
         CenterOnScreen(this);
     if (modal) {
         setModal(true);
-        RunModal([this] { exec(); });
+        exec();
         return;
     }
     show();

@@ -30,7 +30,6 @@ PacketDispatcher g_Dispatch;
 const RouteTable *g_Routes = nullptr; // instead of g_Dispatch: packets cut as they are found
 std::function<void(std::string_view)> g_SendTap;
 std::function<void(int64_t)> g_DataArrival;
-std::function<void(bool)> g_ReceivePass;
 // The work left for the end of each receive pass under way, innermost last (a
 // handler can run the frame loop, which starts passes of its own).
 std::vector<std::vector<std::pair<const void *, std::function<void()>>>> g_PassWork;
@@ -197,8 +196,6 @@ void IncomingData(int64_t bytesTotal)
 
 void ReceiveBytes(std::string_view bytes)
 {
-    if (g_ReceivePass)
-        g_ReceivePass(true);
     g_PassWork.emplace_back();
     int code = -1; // the code of the packet being handled, for the error log
     Guard(kModule, [&code] { return IncomingProcedure(code); }, [&] {
@@ -223,8 +220,6 @@ void ReceiveBytes(std::string_view bytes)
     g_PassWork.pop_back();
     for (auto &[key, run] : work)
         Guard(kModule, "ReceivePassEnd", run);
-    if (g_ReceivePass)
-        g_ReceivePass(false);
 }
 
 void AtReceivePassEnd(const void *key, std::function<void()> work)
@@ -265,11 +260,6 @@ bool IsPlaying(int32_t index)
 size_t PendingBytes()
 {
     return g_Buffer.size() - g_Head;
-}
-
-void SetReceivePassHook(std::function<void(bool begins)> hook)
-{
-    g_ReceivePass = std::move(hook);
 }
 
 void SetPacketDispatcher(PacketDispatcher dispatcher)

@@ -63,11 +63,6 @@ void ReceiveBytes(std::string_view bytes);
 // this on every pass.
 void HandleWaitingPackets();
 
-// Told when a pass over an arrival's packets begins (true) and when it ends
-// (false, also after a failure): work that the handlers leave for the end of
-// the pass (the chat boxes' new lines) is done then.
-void SetReceivePassHook(std::function<void(bool begins)> hook);
-
 // Runs work at the end of the receive pass it is asked in (at once outside a
 // pass). Work asked again under the same key in the same pass replaces the
 // earlier: a burst of messages that each redo one costly thing (a list of

@@ -10,7 +10,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
-#include "platform/events.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -185,7 +184,7 @@ void UnloadDropDialog()
 void OpenDropDialog(int32_t slot)
 {
     FrmDrop *dialog = LoadDropDialog(slot);
-    RunModal([dialog] { dialog->exec(); });
+    dialog->exec();
     // Another showing may have replaced it meanwhile; that one unloads itself.
     if (g_Form.Loaded() && frmDrop() == dialog)
         UnloadDropDialog();

@@ -1,6 +1,5 @@
 // The download layer over QNetworkAccessManager, waiting in a local event loop.
 #include "platform/download.h"
-#include "platform/events.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -47,7 +46,7 @@ std::optional<std::string> DownloadText(const std::string &address, int timeoutM
         loop.quit();
     });
     timer.start(timeoutMs);
-    RunModal([&loop] { loop.exec(); });
+    loop.exec();
     if (timedOut) {
         reply->abort();
         delete reply;

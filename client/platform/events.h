@@ -15,13 +15,4 @@ void WaitWithEvents(int ms);
 // Runs events until done() answers true or ms milliseconds have passed; answers done().
 bool WaitUntil(const std::function<bool()> &done, int ms);
 
-// Runs a modal loop of its own (a dialog's exec) the way the functions above
-// run events: with the work that waits for events done first.
-void RunModal(const std::function<void()> &loop);
-
-// Work for the moment events are about to run (before is called then) and
-// for when they have run (after): the chat boxes take the lines that wait
-// for them, so that no window ever paints a box without its newest lines.
-void SetEventsHooks(std::function<void()> before, std::function<void()> after);
-
 } // namespace ov

@@ -3,7 +3,6 @@
 
 #include "platform/input_box.h"
 #include "platform/win1252.h"
-#include "platform/events.h"
 
 #include <QInputDialog>
 
@@ -14,11 +13,8 @@ void InstallInputBoxes()
     SetInputBoxHandler([](const std::string &prompt, const std::string &title,
                           const std::string &defaultText) -> std::optional<std::string> {
         bool ok = false;
-        QString text;
-        RunModal([&] {
-            text = QInputDialog::getText(nullptr, FromAnsi(title), FromAnsi(prompt), QLineEdit::Normal,
-                                         FromAnsi(defaultText), &ok);
-        });
+        const QString text = QInputDialog::getText(nullptr, FromAnsi(title), FromAnsi(prompt), QLineEdit::Normal,
+                                                   FromAnsi(defaultText), &ok);
         if (!ok)
             return std::nullopt;
         return ToAnsi(text);

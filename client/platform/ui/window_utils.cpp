@@ -226,8 +226,7 @@ void InstallMessageBoxes()
         case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
         default: box.setStandardButtons(QMessageBox::Ok); break;
         }
-        int answer = 0;
-        RunModal([&] { answer = box.exec(); });
+        const int answer = box.exec();
         switch (answer) {
         case QMessageBox::Cancel: return static_cast<int>(vbCancel);
         case QMessageBox::Yes: return static_cast<int>(vbYes);
