@@ -35,7 +35,13 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# Two frames of each allocation's stack: the frames past an allocation made in
+# Qt or the C++ library (built without frame pointers) are whatever the stack
+# holds, so with more every allocation keeps a stack of its own and the
+# sanitizer's record of them grows by some 4 MB every thousand inputs until the
+# memory limit ends the worker. A finding's own stack is complete; run its
+# input again without this to see where its memory was allocated and freed.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:malloc_context_size=2
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
 
