@@ -81,7 +81,10 @@ for t in "${targets[@]}"; do
   for unit in "$dir"/slow-unit-*; do
     [ -e "$unit" ] || continue
     slow=$(( slow + 1 ))
-    ms=$("$bin" -runs=3 "$unit" 2>&1 | sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' | sort -n | head -1)
+    # One process a run: libFuzzer's "Executed ... in N ms" is the time of
+    # all the runs it was asked for, not of one.
+    ms=$(for run in 1 2 3; do "$bin" -runs=1 "$unit" 2>&1; done |
+         sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' | sort -n | head -1)
     [ "${ms:-0}" -le "$retimed" ] || retimed=$ms
     [ "${ms:-0}" -lt 2000 ] || found=$(( found + 1 ))
   done
