@@ -36,7 +36,7 @@ bool WaitUntil(const std::function<bool()> &done, int ms)
     while (!done()) {
         if (end.hasExpired())
             return done();
-            QEventLoop loop;
+        QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
         loop.exec();
     }

@@ -87,20 +87,17 @@ std::string SkinFolder()
     return IsPlainFolderName(GUIFolder) ? AppFile("GUI/" + GUIFolder) : std::string();
 }
 
+// The name as written: the INI cache finds the file (in any letter case) once
+// and looks again only when it is gone, so the hundreds of keys read at
+// start-up do not each walk the folders.
 std::string SkinIni()
 {
-    const std::string folder = SkinFolder();
-    return folder.empty() ? std::string() : ResolvePath(folder + "/skin.ini");
+    return IsPlainFolderName(GUIFolder) ? AppPath() + "/GUI/" + GUIFolder + "/skin.ini" : std::string();
 }
 
 std::string SkinGet(std::string_view section, std::string_view key)
 {
-    // The name as written: the INI cache finds the file (in any letter case)
-    // once and looks again only when it is gone, so the hundreds of keys read
-    // at start-up do not each walk the folders.
-    const std::string name =
-        IsPlainFolderName(GUIFolder) ? AppPath() + "/GUI/" + GUIFolder + "/skin.ini" : std::string();
-    return GetVar(name, section, key);
+    return GetVar(SkinIni(), section, key);
 }
 
 bool SkinHas(std::string_view section, std::string_view key)
