@@ -26,7 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineF>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -102,9 +102,9 @@ QWidget *FindControl(QWidget *window, const QString &wanted)
 // centre of the list's current line.
 QPointF ClickPoint(QWidget *target)
 {
-    if (auto *list = qobject_cast<QListWidget *>(target->parentWidget()); list && list->viewport() == target &&
-                                                                           list->currentItem())
-        return QPointF(list->visualItemRect(list->currentItem()).center());
+    if (auto *list = qobject_cast<QAbstractItemView *>(target->parentWidget());
+        list && list->viewport() == target && list->currentIndex().isValid())
+        return QPointF(list->visualRect(list->currentIndex()).center());
     return QPointF(target->width() / 2.0, target->height() / 2.0);
 }
 
@@ -258,8 +258,8 @@ std::string RawValueOf(QWidget *c)
         return list->currentText().toStdString();
     if (auto *label = qobject_cast<QLabel *>(c))
         return label->text().toStdString();
-    if (auto *list = qobject_cast<QListWidget *>(c))
-        return list->currentItem() ? list->currentItem()->text().toStdString() : std::string();
+    if (auto *list = qobject_cast<QListView *>(c))
+        return list->currentIndex().data().toString().toStdString();
     return {};
 }
 
@@ -356,9 +356,13 @@ bool Run(const Command &c)
     if (verb == "until" && c.words.value(1) == "line") {
         // until line <window> <list> <text>: until a line of the list holds the text.
         QWidget *w = FindWindow(c.words.value(2));
-        auto *list = qobject_cast<QListWidget *>(w ? FindControl(w, c.words.value(3)) : nullptr);
+        auto *list = qobject_cast<QListView *>(w ? FindControl(w, c.words.value(3)) : nullptr);
         const QString part = AfterWords(c.rest, 1);
-        return WaitFor(c, list && !list->findItems(part, Qt::MatchContains).isEmpty(), kDefaultWaitMs);
+        return WaitFor(c,
+                       list && !list->model()
+                                    ->match(list->model()->index(0, 0), Qt::DisplayRole, part, 1, Qt::MatchContains)
+                                    .isEmpty(),
+                       kDefaultWaitMs);
     }
     if (verb == "until" && c.words.value(1) == "item") {
         // until item <slot> <item>: until the own inventory slot holds the item.
@@ -457,8 +461,8 @@ bool Run(const Command &c)
         Mouse(from, QEvent::MouseButtonPress);
         Mouse(from, QEvent::MouseButtonRelease, Qt::LeftButton, to->mapToGlobal(ClickPoint(to)));
     } else if (verb == "select") {
-        if (auto *list = qobject_cast<QListWidget *>(control))
-            list->setCurrentRow(c.words.value(3).toInt());
+        if (auto *list = qobject_cast<QListView *>(control))
+            list->setCurrentIndex(list->model()->index(c.words.value(3).toInt(), 0));
         else if (auto *combo = qobject_cast<QComboBox *>(control))
             // select <window> <list> <number or the line's text>
             combo->setCurrentIndex(!c.rest.isEmpty() && c.rest.at(0).isDigit() ? c.rest.toInt()

@@ -48,7 +48,7 @@ void ShowEditorList(EditorKind kind)
     static const char kPicker = 0;
     AtReceivePassEnd(&kPicker, [kind] {
         if (*KindInfo(kind).flag)
-            ShowPicker(EditorListLines(kind));
+            ShowPicker(EditorListCount(kind), [kind](int position) { return EditorListLine(kind, position); });
     });
 }
 

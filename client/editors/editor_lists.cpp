@@ -8,6 +8,7 @@
 #include "net/requests_staff.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ov {
@@ -141,12 +142,27 @@ std::optional<EditorKind> OpenEditorKind()
     return std::nullopt;
 }
 
-std::vector<std::string> EditorListLines(EditorKind kind)
+int32_t EditorListCount(EditorKind kind)
 {
     const EditorKindInfo &k = KindInfo(kind);
+    return std::max(k.last() - k.first + 1, 0);
+}
+
+std::string EditorListLine(EditorKind kind, int32_t position)
+{
+    const EditorKindInfo &k = KindInfo(kind);
+    // The table can have been sized again since the list was shown.
+    if (position < 0 || position >= EditorListCount(kind))
+        return {};
+    const int32_t n = k.first + position;
+    return std::to_string(n) + ": " + k.name(n);
+}
+
+std::vector<std::string> EditorListLines(EditorKind kind)
+{
     std::vector<std::string> lines;
-    for (int32_t n = k.first; n <= k.last(); ++n)
-        lines.push_back(std::to_string(n) + ": " + k.name(n));
+    for (int32_t position = 0; position < EditorListCount(kind); ++position)
+        lines.push_back(EditorListLine(kind, position));
     return lines;
 }
 

@@ -25,14 +25,6 @@ QPushButton *Button(QWidget *parent, const char *name, double left, double top, 
     return b;
 }
 
-std::vector<std::string> Lines(const QListWidget *list)
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.push_back(ToAnsi(list->item(i)->text()));
-    return lines;
-}
-
 } // namespace
 
 FrmIndex::FrmIndex()
@@ -43,10 +35,8 @@ FrmIndex::FrmIndex()
     SetWidth(this, 4230, Scale::Twips);
     SetHeight(this, 5160, Scale::Twips);
     setFixedSize(size());
-    lstIndex = MakeControl<QListWidget>(this, "lstIndex", 120, 120, 3975, 3600);
-    // One line of text per record: without this the view measures every
-    // line's text to lay out a list that can hold 32,767 records.
-    lstIndex->setUniformItemSizes(true);
+    // A list can hold 32,767 records: its lines are made as they are shown.
+    lstIndex = MakeControl<LineList>(this, "lstIndex", 120, 120, 3975, 3600);
     Label2 = MakeControl<QLabel>(this, "Label2", 120, 3840, 735, 255, QStringLiteral("Search"));
     txtSearch = MakeControl<QLineEdit>(this, "txtSearch", 840, 3795, 2040, 315);
     cmdSearch = Button(this, "cmdSearch", 2880, 3780, "Search");
@@ -54,12 +44,12 @@ FrmIndex::FrmIndex()
     cmdCancel = Button(this, "cmdCancel", 2880, 4320, "Cancel");
 
     connect(cmdOk, &QPushButton::clicked, this, [] { Guard(kForm, "cmdOk_Click", PickerOk); });
-    connect(lstIndex, &QListWidget::itemDoubleClicked, this, [] { Guard(kForm, "lstIndex_DblClick", PickerOk); });
+    connect(lstIndex, &LineList::doubleClicked, this, [] { Guard(kForm, "lstIndex_DblClick", PickerOk); });
     connect(cmdSearch, &QPushButton::clicked, this, [] { Guard(kForm, "cmdSearch_Click", PickerSearch); });
     connect(txtSearch, &QLineEdit::returnPressed, this, [] { Guard(kForm, "txtSearch_KeyPress", PickerSearch); });
     connect(cmdCancel, &QPushButton::clicked, this, [] { Guard(kForm, "cmdCancel_Click", PickerCancel); });
     // Nothing chosen, nothing to ask for.
-    connect(lstIndex, &QListWidget::currentRowChanged, this, [this](int row) { cmdOk->setEnabled(row >= 0); });
+    connect(lstIndex, &LineList::currentRowChanged, this, [this](int row) { cmdOk->setEnabled(row >= 0); });
 }
 
 void FrmIndex::Form_Load()
@@ -76,17 +66,12 @@ void FrmIndex::reject()
 FrmIndex *frmIndex() { return g_Form.Get(); }
 bool frmIndexLoaded() { return g_Form.Loaded(); }
 
-void ShowPicker(const std::vector<std::string> &lines)
+void ShowPicker(int count, std::function<std::string(int)> lineOf)
 {
     FrmIndex *f = frmIndex();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(lines.size()));
-    for (const std::string &line : lines)
-        texts.push_back(FromAnsi(line));
-    f->lstIndex->clear();
-    f->lstIndex->addItems(texts);
-    f->lstIndex->setCurrentRow(lines.empty() ? -1 : 0);
-    f->cmdOk->setEnabled(!lines.empty());
+    f->lstIndex->SetLines(count, std::move(lineOf));
+    f->lstIndex->setCurrentRow(count > 0 ? 0 : -1);
+    f->cmdOk->setEnabled(count > 0);
     f->show();
     f->raise();
     f->activateWindow();
@@ -109,10 +94,10 @@ void PickerSearch()
 {
     FrmIndex *f = frmIndex();
     const int found =
-        SearchEditorList(Lines(f->lstIndex), f->lstIndex->currentRow(), ToAnsi(f->txtSearch->text()));
+        SearchEditorList(f->lstIndex->Lines(), f->lstIndex->currentRow(), ToAnsi(f->txtSearch->text()));
     if (found >= 0) {
         f->lstIndex->setCurrentRow(found);
-        f->lstIndex->scrollToItem(f->lstIndex->item(found));
+        f->lstIndex->scrollTo(f->lstIndex->currentIndex());
     }
 }
 

@@ -6,11 +6,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
+#include "platform/ui/line_list.h"
+
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace ov {
 
@@ -20,7 +21,7 @@ public:
     FrmIndex();
     void Form_Load();
 
-    QListWidget *lstIndex;
+    LineList *lstIndex;
     QLabel *Label2;
     QLineEdit *txtSearch;
     QPushButton *cmdSearch, *cmdOk, *cmdCancel;
@@ -32,9 +33,10 @@ protected:
 FrmIndex *frmIndex();
 bool frmIndexLoaded();
 
-// Shows the picker (made when it is not there) with these lines, the first
-// one chosen; Ok stays off while no line is chosen.
-void ShowPicker(const std::vector<std::string> &lines);
+// Shows the picker (made when it is not there) with `count` lines, line n
+// (from 0) given by lineOf(n) as it comes into view, the first one chosen; Ok
+// stays off while no line is chosen.
+void ShowPicker(int count, std::function<std::string(int)> lineOf);
 
 // The picker's buttons, as their clicks run them.
 void PickerOk();

@@ -66,7 +66,7 @@ TEST_F(StaffRecords, TheUserGroupEditorRoundTripsARecordByteForByte)
     ASSERT_TRUE(Feed(132, {}));
     EXPECT_TRUE(ov::UserGroupEditorOpen);
     ASSERT_EQ(ov::frmIndex()->lstIndex->count(), 10);
-    EXPECT_EQ(ov::frmIndex()->lstIndex->item(0)->text(), "0: ");
+    EXPECT_EQ(ov::frmIndex()->lstIndex->text(0), "0: ");
     game.ClearSent();
     ov::PickRecord(3);
     EXPECT_EQ(game.sent, (Strings{Pk(208, {"3"})}));

@@ -30,7 +30,7 @@ Strings PickerLines()
 {
     Strings lines;
     for (int i = 0; i < ov::frmIndex()->lstIndex->count(); ++i)
-        lines.push_back(ov::frmIndex()->lstIndex->item(i)->text().toStdString());
+        lines.push_back(ov::frmIndex()->lstIndex->text(i).toStdString());
     return lines;
 }
 
@@ -148,7 +148,7 @@ TEST_F(EditorFlow, OkAsksForTheRecordShownInTheChosenLine)
 
     ASSERT_TRUE(List(58));
     ov::frmIndex()->lstIndex->setCurrentRow(3);
-    emit ov::frmIndex()->lstIndex->itemDoubleClicked(ov::frmIndex()->lstIndex->currentItem());
+    emit ov::frmIndex()->lstIndex->doubleClicked(ov::frmIndex()->lstIndex->currentIndex());
     EXPECT_EQ(game.sent.back(), Code(59) + "\xFF" "4\xED") << "items are numbered from 1";
 }
 
@@ -243,6 +243,33 @@ TEST_F(EditorFlow, ThePickersSearchMovesTheChoice)
     f->txtSearch->setText("zz");
     f->cmdSearch->click();
     EXPECT_EQ(f->lstIndex->currentRow(), 2) << "nothing found: the choice stays";
+}
+
+TEST_F(EditorFlow, APickerOfTheLargestTableMakesOnlyTheLinesItShows)
+{
+    ov::Item.Recreate(1, 32767);
+    ov::Item[32767].Name = "Last";
+    int made = 0;
+    ov::ShowPicker(ov::EditorListCount(ov::EditorKind::Item), [&made](int position) {
+        ++made;
+        return ov::EditorListLine(ov::EditorKind::Item, position);
+    });
+    ov::FrmIndex *f = ov::frmIndex();
+    f->grab(); // drawn once
+    EXPECT_EQ(f->lstIndex->count(), 32767);
+    EXPECT_LT(made, 200);
+    EXPECT_EQ(f->lstIndex->text(32766).toStdString(), "32767: Last (None)");
+
+    // The search reads every line; the table sized down while the picker is
+    // up leaves lines that name nothing, and picking one asks for nothing.
+    f->txtSearch->setText("last");
+    f->cmdSearch->click();
+    EXPECT_EQ(f->lstIndex->currentRow(), 32766);
+    ov::Item.Recreate(1, 12);
+    EXPECT_EQ(f->lstIndex->text(32766).toStdString(), "");
+    ov::ItemEditorOpen = true;
+    ov::PickerOk();
+    EXPECT_TRUE(game.sent.empty());
 }
 
 TEST_F(EditorFlow, EveryKindsRowIsItsOwn)

@@ -141,7 +141,7 @@ TEST_F(RecordMessages, NpcMessagesListStoreAndUpdate)
     ASSERT_TRUE(Feed(74, {}));
     ASSERT_TRUE(ov::frmIndexLoaded());
     EXPECT_TRUE(ov::NpcEditorOpen);
-    EXPECT_EQ(ov::frmIndex()->lstIndex->item(1)->text(), "2: Mira");
+    EXPECT_EQ(ov::frmIndex()->lstIndex->text(1), "2: Mira");
     ov::PickerCancel();
 
     // The full record: drops travel as chance, item, amount; the bubble as a flag.
