@@ -9,10 +9,12 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QPixmap>
 #include <QWidget>
 
 #include <string>
+#include <type_traits>
 
 namespace ov {
 
@@ -159,6 +161,10 @@ T *MakeControl(QWidget *parent, const char *name, double left, double top, doubl
     SetTop(c, top, Scale::Twips);
     SetWidth(c, width, Scale::Twips);
     SetHeight(c, height, Scale::Twips);
+    // A list box holds one line of text an entry: without this the view
+    // measures every entry's text whenever the choice or the lines change.
+    if constexpr (std::is_base_of_v<QListView, T>)
+        c->setUniformItemSizes(true);
     return c;
 }
 
