@@ -172,6 +172,9 @@ void CloseTradeWindow()
 
 void RefreshTradeWindow()
 {
+    // No trade window yet: the one a trade opens starts from the trade's state.
+    if (!frmPlayerTradeLoaded())
+        return;
     FrmPlayerTrade *form = frmPlayerTrade();
     SetLines(form->PlayerInv1, MAX_INV, [](int32_t slot) {
         const std::string &line = PlayerTrade.Lines[static_cast<size_t>(slot - 1)];
