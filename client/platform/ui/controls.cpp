@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ov {
 namespace {
@@ -128,10 +129,22 @@ void PictureForm::SetPicture(const PictureFile &p)
 void PictureForm::DrawOnBox(const QImage &image, const QRect &from, const QRect &to)
 {
     if (to.topLeft() == QPoint(0, 0) && to.size() == size() && from.size() == to.size()) {
-        // The whole box at once (the game view every frame): one copy. An
-        // opaque drawing hides everything behind it, so neither the container
-        // nor the box's own picture need painting under it.
-        drawing_ = image.copy(from);
+        // The whole box at once (the game view every frame): one copy, into
+        // the last frame's drawing where it fits, so that a frame allocates
+        // nothing (a new picture of the view each frame came to a large
+        // allocation and its first-touch page faults). An opaque drawing hides
+        // everything behind it, so neither the container nor the box's own
+        // picture need painting under it.
+        if (drawing_.size() == from.size() && drawing_.format() == image.format() && image.rect().contains(from) &&
+            image.depth() % 8 == 0) {
+            const int bytesPerPixel = image.depth() / 8;
+            const size_t rowBytes = static_cast<size_t>(from.width()) * bytesPerPixel;
+            for (int y = 0; y < from.height(); ++y)
+                std::memcpy(drawing_.scanLine(y), image.constScanLine(from.y() + y) + from.x() * bytesPerPixel,
+                            rowBytes);
+        } else {
+            drawing_ = image.copy(from);
+        }
         setAttribute(Qt::WA_OpaquePaintEvent, !drawing_.hasAlphaChannel());
     } else {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
