@@ -209,8 +209,17 @@ struct Table {
     {
         if (last < first)
             return false;
-        std::vector<std::unique_ptr<T>> fresh(static_cast<size_t>(static_cast<int64_t>(last) - first + 1));
-        Entries.swap(fresh);
+        // The entries' memory stays for the next bounds: a server that sends
+        // its table sizes again (tens of thousands of entries each) would
+        // otherwise have every table allocated and paged in anew.
+        const size_t count = static_cast<size_t>(static_cast<int64_t>(last) - first + 1);
+        if (count <= Entries.capacity()) {
+            Entries.clear();
+            Entries.resize(count); // within the capacity: allocates nothing, cannot fail
+        } else {
+            std::vector<std::unique_ptr<T>> fresh(count);
+            Entries.swap(fresh);
+        }
         First = first;
         Last = last;
         return true;
