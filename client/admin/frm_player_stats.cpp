@@ -18,6 +18,7 @@
 #include <QRegularExpressionValidator>
 
 #include <limits>
+#include <utility>
 
 namespace ov {
 namespace {
@@ -157,7 +158,7 @@ void RefreshPlayerStatsWindow()
     FrmPlayerStats *f = frmPlayerStats();
     f->cmbClass->clear();
     for (int32_t k = Class.First; k <= Class.Last; ++k) {
-        const std::string name = Class[k].Name.Trimmed();
+        const std::string name = std::as_const(Class)[k].Name.Trimmed(); // reading makes no record
         if (HasLetters(name))
             f->cmbClass->addItem(FromAnsi(name));
     }

@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace ov {
 
 QString BarText(int v)
@@ -48,7 +50,7 @@ void FillClassList(QComboBox *list)
     list->clear();
     list->addItem(QStringLiteral("All Classes"), 0);
     for (int32_t c = Class.First; c <= Class.Last; ++c) {
-        const std::string name = Class[c].Name.Trimmed();
+        const std::string name = std::as_const(Class)[c].Name.Trimmed(); // reading makes no record
         if (HasLetters(name))
             list->addItem(FromAnsi(name), c + 1);
     }

@@ -23,6 +23,9 @@
 #include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
+#include <utility>
+#include <vector>
+
 
 namespace ov {
 namespace {
@@ -124,16 +127,20 @@ void Data_NewCharClasses(const Fields &)
 void Data_ClassesData(const Fields &Parse)
 {
     const int16_t last = Parse.Number<int16_t>(1);
-    // Read whole first: a bad field keeps nothing of the packet.
-    auto classes = Class;
+    // Read whole first: a bad field keeps nothing of the packet. Only the
+    // classes the packet holds are read apart, not a copy of the whole table
+    // (which may have tens of thousands of classes).
+    std::vector<ClassRec> read;
     for (int32_t k = 0; k <= last; ++k) {
         const size_t i = 2 + 9 * static_cast<size_t>(k);
         // Classes past the table or past the fields received are not stored.
-        if (!classes.Has(k) || i + 8 > Parse.Count())
+        if (!Class.Has(k) || i + 8 > Parse.Count())
             break;
-        ReadRecordFields(Parse, i, classes[k], ClassInfoFields());
+        read.push_back(std::as_const(Class)[k]);
+        ReadRecordFields(Parse, i, read.back(), ClassInfoFields());
     }
-    Class = std::move(classes);
+    for (size_t k = 0; k < read.size(); ++k)
+        Class[static_cast<int32_t>(k)] = std::move(read[k]);
 }
 
 void Data_Login(const Fields &Parse)

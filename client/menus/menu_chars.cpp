@@ -16,6 +16,8 @@
 
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace ov {
 namespace {
 
@@ -141,7 +143,7 @@ int32_t FindClassIndex(std::string_view entry)
 {
     const std::string wanted = TrimText(entry);
     for (int32_t k = 0; k <= MAX_CLASSES; ++k)
-        if (Class.Has(k) && Class[k].Name.Trimmed() == wanted)
+        if (Class.Has(k) && std::as_const(Class)[k].Name.Trimmed() == wanted)
             return k;
     return 0;
 }
@@ -211,9 +213,12 @@ void RefreshClassList()
     {
         const QSignalBlocker quiet(list);
         list->clear();
+        // Read through the constant table: a class the server never sent
+        // reads as empty without being made.
+        const auto &classes = Class;
         for (int32_t k = 0; k <= MAX_CLASSES; ++k)
-            if (Class.Has(k) && HasLetters(Class[k].Name.Raw()))
-                list->addItem(FromAnsi(Class[k].Name.Trimmed()));
+            if (classes.Has(k) && HasLetters(classes[k].Name.Raw()))
+                list->addItem(FromAnsi(classes[k].Name.Trimmed()));
         if (list->count() > 0)
             list->setCurrentIndex(0);
     }

@@ -8,6 +8,9 @@
 #include "menus/menu_chars.h"
 #include "platform/win1252.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 std::string Packet(const char *code, const std::vector<std::string> &fields)
@@ -163,6 +166,23 @@ TEST_F(ClassData, NewCharacterPanelListsNamedClassesAndShowsTheSelectedOne)
     EXPECT_EQ(m->lblNewSprite->text(), " 2");
     m->cmbClass->setCurrentIndex(1);
     EXPECT_EQ(m->lblHP->text(), " 3");
+}
+
+// A server may size the class table at 32,767: the classes it sends are the
+// only records made, by their packet and by the lists that show the table.
+TEST_F(ClassData, ALargeTableMakesRecordsOnlyForTheClassesSent)
+{
+    ov::MAX_CLASSES = 32767;
+    ASSERT_TRUE(ov::Class.Recreate(0, 32767));
+    ov::HandleData(Classes(1, {One("Ranger", 2), One("Mage", 3)}));
+    ov::HandleData(Classes(1, {One("Ranger", 2), One("Mage", 3)}));
+    ov::HandleData("\xA1");
+    EXPECT_EQ(ov::frmMenu()->cmbClass->count(), 2);
+    EXPECT_EQ(ov::FindClassIndex("Mage"), 1);
+    const auto made = std::count_if(ov::Class.Entries.begin(), ov::Class.Entries.end(),
+                                    [](const auto &entry) { return entry != nullptr; });
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(std::as_const(ov::Class)[32767].Name.Trimmed(), "");
 }
 
 TEST_F(DataLogin, LoginConfirmationShowsLoadingAndEnteringStartsTheGameOnce)
