@@ -42,11 +42,11 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # memory limit ends the worker. A finding's own stack is complete; run its
 # input again without this to see where its memory was allocated and freed.
 # The allocator gives freed memory back to the system twice a second and holds
-# at most 16 MB of freed blocks for use-after-free checks (an input's own frees
-# stay in it): with its defaults a receive worker's memory was twice as high
-# after its first 9,000 inputs (815 MB against 429 MB) and kept rising towards
-# the limit, and with 64 MB eight receive workers ran a tenth slower, recycling
-# large blocks the system then had to unmap.
+# at most 16 MB of freed blocks for use-after-free checks: with its defaults a
+# receive worker's memory was twice as high after its first 9,000 inputs
+# (815 MB against 429 MB) and kept rising towards the limit, and with 64 MB
+# eight receive workers ran a tenth slower, recycling large blocks the system
+# then had to unmap.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:malloc_context_size=2:allocator_release_to_os_interval_ms=500:quarantine_size_mb=16
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1

@@ -58,12 +58,11 @@ const EditorKindInfo &KindInfo(EditorKind kind);
 // The kind whose editor-open flag is set, if any.
 std::optional<EditorKind> OpenEditorKind();
 
-// The picker's lines for a kind: "n: " and the record's trimmed name (with
-// the kind's suffix), one per record in table order. EditorListLine gives
+// The picker's lines for a kind, one per record in table order: "n: " and
+// the record's trimmed name (with the kind's suffix). EditorListLine gives
 // the line at a position (from 0), empty past the table's end.
 int32_t EditorListCount(EditorKind kind);
 std::string EditorListLine(EditorKind kind, int32_t position);
-std::vector<std::string> EditorListLines(EditorKind kind);
 
 // What a list message does: clears every flag, sets the kind's, fills the
 // picker with its lines and shows it (not modal), the first line chosen.

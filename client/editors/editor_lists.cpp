@@ -158,12 +158,4 @@ std::string EditorListLine(EditorKind kind, int32_t position)
     return std::to_string(n) + ": " + k.name(n);
 }
 
-std::vector<std::string> EditorListLines(EditorKind kind)
-{
-    std::vector<std::string> lines;
-    for (int32_t position = 0; position < EditorListCount(kind); ++position)
-        lines.push_back(EditorListLine(kind, position));
-    return lines;
-}
-
 } // namespace ov

@@ -34,6 +34,15 @@ Strings PickerLines()
     return lines;
 }
 
+// Every line the picker would show for a kind.
+Strings ListLines(ov::EditorKind kind)
+{
+    Strings lines;
+    for (int32_t position = 0; position < ov::EditorListCount(kind); ++position)
+        lines.push_back(ov::EditorListLine(kind, position));
+    return lines;
+}
+
 int VisiblePickers()
 {
     int n = 0;
@@ -104,14 +113,14 @@ TEST_F(EditorFlow, TheItemListTellsEachKindAndTheQuestListItsRepeats)
         it.AddHP = cases[i].addHP;
         it.Name = cases[i].name;
     }
-    const Strings lines = ov::EditorListLines(ov::EditorKind::Item);
+    const Strings lines = ListLines(ov::EditorKind::Item);
     ASSERT_EQ(lines.size(), 12u);
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(lines[i], cases[i].line);
 
     ov::Quest[1].Name = "  Rats  ";
     ov::Quest[1].Once = -1;
-    EXPECT_EQ(ov::EditorListLines(ov::EditorKind::Quest), (Strings{"1: Rats (Once)", "2:  (Repeatable)"}));
+    EXPECT_EQ(ListLines(ov::EditorKind::Quest), (Strings{"1: Rats (Once)", "2:  (Repeatable)"}));
 }
 
 TEST_F(EditorFlow, AListMessageShowsOnePickerWithItsLinesAndSetsOnlyItsFlag)
