@@ -9,9 +9,13 @@
 #include "menus/frm_options.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
+#include "platform/ui/color_button.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/line_box.h"
 #include "render/gfx_fixture.h"
 #include "render/surfaces.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +28,29 @@ namespace ovfuzz {
 namespace {
 
 bool g_AllowEnd = false;
+
+bool DrawnByClient(const QWidget *w)
+{
+    return dynamic_cast<const ov::PictureForm *>(w) || dynamic_cast<const ov::LineBox *>(w) ||
+           dynamic_cast<const ov::ShapeBox *>(w) || dynamic_cast<const ov::ColorButton *>(w);
+}
+
+// Qt's own widgets are not painted: what they draw is Qt's code over the texts
+// and pictures the client gave them, and painting them after every message
+// that lets events run was a fifth of each input. The controls the client
+// draws itself (picture boxes, chat boxes, shapes, colour buttons) paint.
+class ClientPaintingOnly : public QObject {
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        const auto *w = static_cast<const QWidget *>(o);
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(w->parentWidget());
+        const bool viewportOfClients = area && area->viewport() == w && DrawnByClient(area);
+        return !DrawnByClient(w) && !viewportOfClients;
+    }
+};
 
 } // namespace
 
@@ -41,6 +68,7 @@ void StartFuzzing(int *argc, char ***argv)
     // Kept to the end of the process: tearing the windows down at exit is no
     // part of what is fuzzed.
     new QApplication(*argc, *argv);
+    qApp->installEventFilter(new ClientPaintingOnly);
     ov::SetProgramHooks(
         [](const std::string &program, const std::vector<std::string> &) {
             std::fprintf(stderr, "fuzz: refused to start %s\n", program.c_str());
