@@ -69,7 +69,10 @@ for t in "${targets[@]}"; do
   [ -z "${FUZZ_RUNS:-}" ] || what="$FUZZ_RUNS inputs"
   echo "== $t: $workers workers, $what each"
   start=$(date +%s)
-  (cd "$dir" && "$bin" -jobs="$workers" -workers="$workers" "${limit[@]}" -timeout=20 -report_slow_units=2 \
+  # The workers take up each other's new inputs every 10 s instead of every
+  # second: each look lists and checks every input in the corpus folder, which
+  # cost a receive worker 3% of its time at 5,000 inputs and grows with them.
+  (cd "$dir" && "$bin" -jobs="$workers" -workers="$workers" "${limit[@]}" -reload=10 -timeout=20 -report_slow_units=2 \
      -rss_limit_mb=2048 -dict="$root/tests/fuzz/$t.dict" -artifact_prefix="$dir/" -print_final_stats=1 \
      "$dir/corpus" "$seeds" >/dev/null 2>&1) || true
   seconds=$(( $(date +%s) - start ))

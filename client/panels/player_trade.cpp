@@ -151,9 +151,9 @@ void OpenTradeWindow()
     form->PlayerInv1->clear();
     form->Items1->clear();
     form->Items2->clear();
+    form->show();
     UpdateTradeInventory();
     form->Items1->setCurrentRow(0);
-    form->show();
     form->raise();
 }
 
@@ -172,8 +172,9 @@ void CloseTradeWindow()
 
 void RefreshTradeWindow()
 {
-    // No trade window yet: the one a trade opens starts from the trade's state.
-    if (!frmPlayerTradeLoaded())
+    // No trade open: the window the next trade opens starts from that trade's
+    // state, so a hidden one is not kept up to date.
+    if (!TradeOpen())
         return;
     FrmPlayerTrade *form = frmPlayerTrade();
     SetLines(form->PlayerInv1, MAX_INV, [](int32_t slot) {

@@ -7,6 +7,7 @@
 #include "gameplay/frm_ov.h"
 #include "handlers/data_map.h"
 #include "menus/frm_options.h"
+#include "panels/player_trade.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/ui/color_button.h"
@@ -150,12 +151,15 @@ void GameWorld::Reset()
     // The program's windows the input opened go (their slots make them anew
     // on the next use), so the next input starts without them and what they
     // hold (a picker of 32,767 records) is freed by the input that made it.
-    // The menu and the connecting window stay once made: the program keeps
-    // them, many inputs reach them, and making them costs more than an input.
+    // The menu, the connecting window and the trade window stay once made: the
+    // program keeps them, many inputs reach them, and making them costs more
+    // than an input. A trade the input opened ends.
+    ov::CloseTradeWindow();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         const QString name = w->objectName();
         if (!startWindows_.isEmpty() && !startWindows_.contains(w) && name.startsWith(QLatin1String("frm")) &&
-            name != QLatin1String("frmMenu") && name != QLatin1String("frmSendGetData"))
+            name != QLatin1String("frmMenu") && name != QLatin1String("frmSendGetData") &&
+            name != QLatin1String("frmPlayerTrade"))
             w->deleteLater();
     }
     // Those and the windows the input unloaded: the program's event loop
