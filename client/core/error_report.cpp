@@ -57,12 +57,22 @@ void ShowWithTail(const std::string &sentence)
     MsgBox(sentence + "\r\n\r\nFor more information visit " + kErrorHelpAddress, vbOKOnly, GameName);
 }
 
+// The report's time to the second, formatted once a second: a server sending
+// a run of bad messages has each of them reported.
+qint64 g_NowSecond = -1;
+std::string g_NowText;
+
 std::string Now()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale = QLocale::system();
-    return (locale.toString(now.date(), QLocale::ShortFormat) + " " + now.time().toString("h:mm:ss AP"))
-        .toStdString();
+    const qint64 second = now.toSecsSinceEpoch();
+    if (second != g_NowSecond) {
+        const QLocale locale = QLocale::system();
+        g_NowText = (locale.toString(now.date(), QLocale::ShortFormat) + " " + now.time().toString("h:mm:ss AP"))
+                        .toStdString();
+        g_NowSecond = second;
+    }
+    return g_NowText;
 }
 
 [[noreturn]] void RepairFailed(const std::string &why)

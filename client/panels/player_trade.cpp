@@ -148,12 +148,12 @@ void OpenTradeWindow()
     ClearOffers();
     PlayerTrade = {};
     FrmPlayerTrade *form = frmPlayerTrade();
-    form->PlayerInv1->clear();
-    form->Items1->clear();
-    form->Items2->clear();
     form->show();
+    // The lists keep their lines from the last trade: the refresh sets the
+    // ones that differ.
     UpdateTradeInventory();
     form->Items1->setCurrentRow(0);
+    form->Items2->setCurrentRow(-1);
     form->raise();
 }
 

@@ -19,16 +19,28 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextEdit>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace ovfuzz {
 namespace {
 
 bool g_AllowEnd = false;
+
+// The file set to `bytes` in place, without the temporary file and rename of
+// the program's own saves: done after every input.
+void Overwrite(const std::string &path, std::string_view bytes)
+{
+    QFile f(QString::fromStdString(path));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
 
 bool DrawnByClient(const QWidget *w)
 {
@@ -138,10 +150,12 @@ void GameWorld::Reset()
     ov::MAX_CLASSES = 3;
     ov::RecreateContentTables();
     // What the input wrote: the error log, map caches, settings.
+    // The error log is emptied rather than removed: the client looks through
+    // the folder for a file that is not there under its own name.
     const ovtest::AppFolder &app = session.app;
-    QFile::remove(QString::fromStdString(app.File("Errors.txt")));
+    Overwrite(app.File("Errors.txt"), "");
     QDir(QString::fromStdString(app.File("maps"))).removeRecursively();
-    app.Write("data.ini", "[SETTINGS]\r\nPlayerFormat=0\r\n");
+    Overwrite(app.File("data.ini"), "[SETTINGS]\r\nPlayerFormat=0\r\n");
     // What the input said in chat: the boxes would otherwise fill up to their
     // line limit over the first thousands of inputs.
     ov::FrmOV *ov = ov::frmOV();

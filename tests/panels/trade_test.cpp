@@ -122,6 +122,40 @@ TEST_F(Trade, TheirOffersStatusAndClosing)
     EXPECT_EQ(ov::MyTradeOffer[1].Num, 0);
 }
 
+TEST_F(Trade, AHiddenWindowIsLeftAloneAndTheNextTradeShowsOnlyItsOwnState)
+{
+    ov::FrmPlayerTrade *f = Form();
+    ASSERT_TRUE(game.Feed(Code(233), {"1", "3", "0", "5"}));
+    ASSERT_TRUE(game.Feed(Code(235), {"1"}));
+    Select(1);
+    f->Items2->setCurrentRow(0);
+    ASSERT_TRUE(game.Feed(Code(232), Strings{}));
+    ASSERT_TRUE(f->isHidden());
+
+    // Between trades: messages change no line of the hidden window.
+    const Strings theirs = Lines(f->Items2);
+    ASSERT_TRUE(game.Feed(Code(233), {"2", "1", "40", "1"}));
+    ASSERT_TRUE(game.Feed(Code(235), {"1"}));
+    EXPECT_EQ(Lines(f->Items2), theirs);
+    Hold(5, kPotion);
+
+    Sent();
+    ASSERT_TRUE(game.Feed(Code(230), Strings{}));
+    EXPECT_TRUE(f->isVisible());
+    const Strings inv = Lines(f->PlayerInv1);
+    ASSERT_EQ(inv.size(), 100u);
+    EXPECT_EQ(inv[0], "1: Sword (worn)");
+    EXPECT_EQ(inv[4], "5: Red Potion");
+    EXPECT_EQ(Lines(f->Items1), Lines(f->Items2));
+    EXPECT_EQ(Lines(f->Items2)[0], "1: <Nothing>");
+    EXPECT_EQ(Lines(f->Items2)[1], "2: <Nothing>");
+    EXPECT_EQ(Colour(f->lblTradeFor), QColor(255, 255, 255));
+    EXPECT_EQ(f->PlayerInv1->currentRow(), 0);
+    EXPECT_EQ(f->Items1->currentRow(), 0);
+    EXPECT_EQ(f->Items2->currentRow(), -1);
+    EXPECT_TRUE(f->Items2->selectedItems().isEmpty());
+}
+
 TEST_F(Trade, SelectOffersEachSlotOnceAndRefusesWhatCannotGo)
 {
     ov::FrmPlayerTrade *f = Form();
