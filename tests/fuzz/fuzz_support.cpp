@@ -15,32 +15,22 @@
 #include "platform/ui/line_box.h"
 #include "render/gfx_fixture.h"
 #include "render/surfaces.h"
+#include "support/client_run.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextEdit>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace ovfuzz {
 namespace {
 
 bool g_AllowEnd = false;
-
-// The file set to `bytes` in place, without the temporary file and rename of
-// the program's own saves: done after every input.
-void Overwrite(const std::string &path, std::string_view bytes)
-{
-    QFile f(QString::fromStdString(path));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 bool DrawnByClient(const QWidget *w)
 {
@@ -153,9 +143,9 @@ void GameWorld::Reset()
     // The error log is emptied rather than removed: the client looks through
     // the folder for a file that is not there under its own name.
     const ovtest::AppFolder &app = session.app;
-    Overwrite(app.File("Errors.txt"), "");
+    ovtest::WriteBytes(app.File("Errors.txt"), "");
     QDir(QString::fromStdString(app.File("maps"))).removeRecursively();
-    Overwrite(app.File("data.ini"), "[SETTINGS]\r\nPlayerFormat=0\r\n");
+    ovtest::WriteBytes(app.File("data.ini"), "[SETTINGS]\r\nPlayerFormat=0\r\n");
     // What the input said in chat: the boxes would otherwise fill up to their
     // line limit over the first thousands of inputs.
     ov::FrmOV *ov = ov::frmOV();

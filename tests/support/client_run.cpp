@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 namespace ovtest {
-namespace {
 
 void WriteBytes(const std::string &path, const std::string &bytes)
 {
@@ -24,6 +23,8 @@ void WriteBytes(const std::string &path, const std::string &bytes)
     f.open(QIODevice::WriteOnly);
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
+
+namespace {
 
 std::string ReadBytes(const std::string &path)
 {

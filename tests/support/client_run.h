@@ -58,6 +58,10 @@ private:
     std::string path_;
 };
 
+// The file set to `bytes` in place (its folder made first), without the
+// temporary file and rename of the program's own saves.
+void WriteBytes(const std::string &path, const std::string &bytes);
+
 // The required graphics files, as small pictures.
 void WriteRequiredGraphics(const std::string &programFolder);
 
