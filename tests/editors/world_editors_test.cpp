@@ -6,6 +6,7 @@
 
 #include "editors/frm_class_editor.h"
 #include "editors/frm_moral_editor.h"
+#include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
 #include "editors/frm_spell_editor.h"
 #include "net/requests_staff.h"
@@ -73,6 +74,34 @@ TEST_F(WorldEditors, ASignIsPickedEditedSavedAndComesBackAsSaved)
         EXPECT_EQ(ov::frmIndexLoaded() && ov::frmIndex()->isVisible(), false);
         ov::frmSignEditor()->cmdCancel->click();
     }, [this] { Pick(ov::SendRequestEditSign, 1); });
+}
+
+// All twelve texts go to the world and come back: the dialogue opens again.
+TEST_F(WorldEditors, ADialogueKeepsItsTwelveTextsAndOpensAgain)
+{
+    WhileOpen(IfLoaded<ov::frmScriptEditorLoaded, ov::frmScriptEditor>, [] {
+        ov::FrmScriptEditor *f = ov::frmScriptEditor();
+        EXPECT_EQ(f->txtName->text(), "Guard");
+        f->txtQuestion[2]->setText("Who goes there?");
+        f->txtResponse[4]->setText("The last answer.");
+        f->cmdSave->click();
+    }, [this] { Pick(ov::SendRequestEditScript, 1); });
+    ASSERT_TRUE(Until([this] { return !log.empty(); }));
+    const ovpeer::WorldRecord *kept = ovpeer::FindWorldRecord(road, "dialogue", 2);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(kept->size(), 12u);
+    EXPECT_EQ((*kept)[4], "Who goes there?");
+    EXPECT_EQ((*kept)[11], "The last answer.");
+
+    bool opened = false;
+    WhileOpen(IfLoaded<ov::frmScriptEditorLoaded, ov::frmScriptEditor>, [&opened] {
+        opened = true;
+        ov::FrmScriptEditor *f = ov::frmScriptEditor();
+        EXPECT_EQ(f->txtQuestion[2]->text(), "Who goes there?");
+        EXPECT_EQ(f->txtResponse[4]->text(), "The last answer.");
+        f->cmdCancel->click();
+    }, [this] { Pick(ov::SendRequestEditScript, 1); });
+    EXPECT_TRUE(opened) << "the saved dialogue opens again";
 }
 
 TEST_F(WorldEditors, AClassCarriesItsStartingVitalsBothWaysAndNewCharactersTakeIt)

@@ -92,7 +92,7 @@ TEST_F(WorldTalk, TheSignReadsOnlyFromTheTileBelowIt)
     a->Send(Code(134));
     const auto sign = a->Take(Code(172));
     ASSERT_TRUE(sign);
-    EXPECT_EQ(sign->fields, ovpeer::TalkSignFields());
+    EXPECT_EQ(sign->fields, ovpeer::TalkSignFields(world));
     // A tile further off: no sign; the chest's book, asked for next, comes first.
     a->got.clear();
     Of(*a).y = ovpeer::kSignY + 2;

@@ -66,9 +66,9 @@ int LastNpc(const World &w)
 constexpr size_t kNpcFields = 20 + 10 * 3;
 
 WorldRecord NpcFields(const char *name, const char *say, int sprite, int behavior, int hp, int exp,
-                      std::vector<int> drop)
+                      std::vector<int> drop, int dialogue = 0)
 {
-    WorldRecord r = {name, say, S(sprite), S(hp), S(exp), "30", S(behavior), "2", "5", "3", "2", "0", "0", "0",
+    WorldRecord r = {name, say, S(sprite), S(hp), S(exp), "30", S(behavior), "2", "5", "3", "2", "0", S(dialogue), "0",
                      "0", "0", "0", "5", "0", "False"};
     for (int d = 0; d < 10; ++d)
         for (int f = 0; f < 3; ++f)
@@ -76,10 +76,10 @@ WorldRecord NpcFields(const char *name, const char *say, int sprite, int behavio
     return r;
 }
 
-// The NPCs world_map places, with the same names and sprites.
+// The NPCs world_map places, with the same names and sprites; the Villager talks with dialogue 1.
 std::map<int, WorldRecord> FirstNpcs(const World &)
 {
-    return {{1, NpcFields("Villager", "Lovely weather.", 3, 2, 30, 0, {})},
+    return {{1, NpcFields("Villager", "Lovely weather.", 3, 2, 30, 0, {}, 1)},
             {2, NpcFields("Slime", "Blub!", 5, 0, 30, 12, {2, 2, 1})},
             {3, NpcFields("Guard", "Move along.", 4, 4, 30, 20, {})}};
 }
@@ -165,22 +165,31 @@ int LastShop(const World &w)
 // priced by the item's value, level, class.
 constexpr int kShopSlots = 45, kSlotFields = 9;
 
-WorldRecord ShopFields(const char *name, const char *hello, std::vector<std::vector<int>> trades)
+WorldRecord ShopFields(const char *name, const char *hello, bool repairs, std::vector<std::vector<int>> trades)
 {
-    WorldRecord r = {name, hello, "Come again!", "1", "0", "50", "100", "0"};
+    WorldRecord r = {name, hello, "Come again!", repairs ? "1" : "0", "0", "50", "100", "0"};
     for (int s = 0; s < kShopSlots; ++s)
         for (int f = 0; f < kSlotFields; ++f)
             r.push_back(s < static_cast<int>(trades.size()) ? S(trades[size_t(s)][size_t(f)]) : "0");
     return r;
 }
 
+// Hild's goods and Oswin's smithy by the path (world_economy); a deal gives
+// item and amount (and a second), gets item and amount, level 1.
 std::map<int, WorldRecord> FirstShops(const World &)
 {
-    // Red potions for gold, a helmet by its value, an amulet for a shield and gold.
-    return {{1, ShopFields("General Store", "Welcome to the store!",
-                           {{1, 10, 0, 0, 2, 1, 0, 1, 0}, {1, 25, 0, 0, kIronHelmet, 1, 1, 1, 0},
-                            {kWoodenShield, 1, 1, 50, kAmulet, 1, 0, 5, 0}})},
-            {2, ShopFields("Smithy", "Mind the anvil.", {{1, 40, 0, 0, 3, 1, 0, 1, 0}})}};
+    constexpr int kGold = 1, kRedPotion = 2, kShortSword = 3, kLeatherArmor = 4;
+    return {{1, ShopFields("Hild's Goods", "Welcome to my stall!", false,
+                           {{kGold, 10, 0, 0, kRedPotion, 1, 0, 1, 0},
+                            {kGold, 12, 0, 0, kBluePotion, 1, 0, 1, 0},
+                            {kGold, 45, 0, 0, kRedPotion, 5, 0, 1, 0},
+                            {kGold, 80, 0, 0, kShortSword, 1, 0, 1, 0},
+                            {kGold, 60, 0, 0, kLeatherArmor, 1, 0, 1, 0},
+                            {kGold, 100, kRedPotion, 1, kAmulet, 1, 0, 1, 0}})},
+            {2, ShopFields("Oswin's Smithy", "Mind the anvil.", true,
+                           {{kGold, 40, 0, 0, kIronHelmet, 1, 0, 1, 0},
+                            {kGold, 30, 0, 0, kWoodenShield, 1, 0, 1, 0},
+                            {kGold, 80, 0, 0, kShortSword, 1, 0, 1, 0}})}};
 }
 
 const char *BlankShop()

@@ -1,9 +1,11 @@
 // The local world's shops, bank, smith and training.
 #include "testpeer/world_economy.h"
 
+#include "testpeer/world_editors.h"
 #include "testpeer/world_items.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ovpeer {
 namespace {
@@ -18,22 +20,6 @@ constexpr int kNotice = 14, kRefusal = 12;
 std::string S(long long v)
 {
     return std::to_string(v);
-}
-
-const std::vector<WorldShop> &Shops()
-{
-    static const std::vector<WorldShop> shops = {
-        {kGoodsShop, "Hild's Goods", false, 50,
-         {{kGold, 10, 0, 0, kRedPotion, 1},
-          {kGold, 12, 0, 0, kBluePotion, 1},
-          {kGold, 45, 0, 0, kRedPotion, 5},
-          {kGold, 80, 0, 0, kShortSword, 1},
-          {kGold, 60, 0, 0, kLeatherArmor, 1},
-          {kGold, 100, kRedPotion, 1, kAmulet, 1}}},
-        {kSmithy, "Oswin's Smithy", true, 50,
-         {{kGold, 40, 0, 0, kIronHelmet, 1}, {kGold, 30, 0, 0, kWoodenShield, 1}, {kGold, 80, 0, 0, kShortSword, 1}}},
-    };
-    return shops;
 }
 
 std::string NameOf(int num)
@@ -95,20 +81,24 @@ void OpenFor(WorldSession &s)
         s.Send(CodeText(OpenBank), OpenBankFields(e));
         return;
     }
-    const WorldShop &shop = *WorldShopOf(f == &kSmith ? kSmithy : kGoodsShop);
-    e.shop = shop.num;
+    const std::optional<WorldShop> shop = WorldShopOf(s.Owner(), f == &kSmith ? kSmithy : kGoodsShop);
+    if (!shop)
+        return;
+    e.shop = shop->num;
     e.bankOpen = false;
-    s.Send(CodeText(OpenShop), OpenShopFields(shop));
+    s.Send(CodeText(OpenShop), OpenShopFields(*shop));
 }
 
 // ---- The shop ----
 
 void Buy(WorldSession &s, int dealNum, int times)
 {
-    const WorldShop *shop = WorldShopOf(s.State<EconomyState>().shop);
+    const std::optional<WorldShop> shop = WorldShopOf(s.Owner(), s.State<EconomyState>().shop);
     if (!shop || dealNum < 1 || dealNum > static_cast<int>(shop->deals.size()) || times < 1 || times > 32767)
         return;
     const WorldDeal &d = shop->deals[size_t(dealNum - 1)];
+    if (d.getItem <= 0)
+        return;
     const PlayState &play = s.State<PlayState>();
     if (CountItem(play, d.giveItem) < d.giveValue * times ||
         (d.giveItem2 > 0 && CountItem(play, d.giveItem2) < d.giveValue2 * times)) {
@@ -131,7 +121,7 @@ void Buy(WorldSession &s, int dealNum, int times)
 
 void Sell(WorldSession &s, const Packet &p)
 {
-    const WorldShop *shop = WorldShopOf(s.State<EconomyState>().shop);
+    const std::optional<WorldShop> shop = WorldShopOf(s.Owner(), s.State<EconomyState>().shop);
     PlayState &play = s.State<PlayState>();
     const int n = FieldNumber(p, 0), amount = FieldNumber(p, 1);
     if (!shop || n < 1 || n > kInvSlots)
@@ -156,7 +146,7 @@ void Sell(WorldSession &s, const Packet &p)
 
 void Examine(WorldSession &s, const Packet &p)
 {
-    const WorldShop *shop = WorldShopOf(s.State<EconomyState>().shop);
+    const std::optional<WorldShop> shop = WorldShopOf(s.Owner(), s.State<EconomyState>().shop);
     const int deal = FieldNumber(p, 0);
     if (!shop || deal < 1 || deal > static_cast<int>(shop->deals.size()))
         return;
@@ -271,7 +261,8 @@ bool Mend(WorldSession &s, int num, int &dur)
 
 void Fix(WorldSession &s, const Packet &p)
 {
-    if (s.State<EconomyState>().shop != kSmithy || p.fields.size() < 2 || p.fields[0].size() != 1)
+    const std::optional<WorldShop> shop = WorldShopOf(s.Owner(), s.State<EconomyState>().shop);
+    if (!shop || !shop->repairs || p.fields.size() < 2 || p.fields[0].size() != 1)
         return;
     const char kind = p.fields[0][0];
     const int number = FieldNumber(p, 1);
@@ -342,12 +333,26 @@ std::string CodeText(int code)
     return std::string(1, static_cast<char>(code));
 }
 
-const WorldShop *WorldShopOf(int num)
+std::optional<WorldShop> WorldShopOf(World &w, int num)
 {
-    for (const WorldShop &shop : Shops())
-        if (shop.num == num)
-            return &shop;
-    return nullptr;
+    // The shop record: name, two greetings, repairs, bank, buy and sell rates,
+    // what it buys, then the slots (give item and amount twice, get item and
+    // amount, priced by value, level, class).
+    constexpr size_t kHead = 8, kSlotFields = 9;
+    const WorldRecord *r = FindWorldRecord(w, "shop", num);
+    if (!r || r->size() < kHead + kDealSlots * kSlotFields)
+        return std::nullopt;
+    const auto number = [r](size_t i) { return std::atoi((*r)[i].c_str()); };
+    WorldShop shop{num, (*r)[0], number(3) != 0, number(5), {}};
+    for (size_t slot = 0; slot < size_t(kDealSlots); ++slot) {
+        const size_t at = kHead + slot * kSlotFields;
+        shop.deals.push_back({number(at), number(at + 1), number(at + 2), number(at + 3), number(at + 4),
+                              number(at + 5)});
+    }
+    // The window lists the deals up to the last that gives something.
+    while (!shop.deals.empty() && shop.deals.back().getItem <= 0)
+        shop.deals.pop_back();
+    return shop;
 }
 
 std::vector<std::string> OpenShopFields(const WorldShop &shop)

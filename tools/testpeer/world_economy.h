@@ -15,6 +15,7 @@
 #include "testpeer/world_play.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,13 @@ struct WorldDeal {
 };
 struct WorldShop {
     int num;
-    const char *name;
+    std::string name;
     bool repairs;
     int buyRate; // percent of an item's value paid for it
     std::vector<WorldDeal> deals;
 };
-const WorldShop *WorldShopOf(int num);
+// The shop as its record is kept now (world_editors.h); none when the world has no such shop.
+std::optional<WorldShop> WorldShopOf(World &w, int num);
 
 // A player's bank and the window he has open, kept with his session.
 struct EconomyState {

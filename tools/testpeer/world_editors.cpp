@@ -92,24 +92,34 @@ WorldRecord Blank(const char *pattern)
 }
 
 // ---- The records each kind starts with ----
+// Sign 1 is the signpost by the path.
 std::map<int, WorldRecord> FirstSigns(const World &)
 {
-    return {{1, {"Green Hollow", "Welcome, traveller.", "Mind the well", "and the river."}},
+    return {{1, {"Green Hollow", "North: the old well", "West: the village house", "South: the pond"}},
             {2, {"Notice Board", "Rats in the cellar!", "Ask Mira for a", "reward."}},
             {3, {"Danger", "Deep water", "", ""}}};
 }
 
+// Books 1 and 2 lie on the table in the village house, book 3 (with its quest) in the chest.
 std::map<int, WorldRecord> FirstBooks(const World &)
 {
-    return {{1, {"Old Diary", "Day One", "It rained*all day.", "Tomorrow the river.", "2", "0"}},
-            {2, {"Old Diary II", "", "The river rose.", "We left the mill.", "0", "0"}},
-            {3, {"Herbs of the Vale", "Herbs", "Sage heals.*Thyme calms.", "Never eat the red ones.", "0", "0"}}};
+    return {{1, {"The Hollow's Tale", "The Hollow's Tale",
+                 "Long ago the green was a marsh. The first settlers drained it and planted the great trees.",
+                 "They dug the well where the water tasted sweetest, and built the house beside the path.", "2", "0"}},
+            {2, {"The Hollow's Tale II", "The Hollow's Tale, part two",
+                 "The slimes came up from the pond one wet spring and never left.",
+                 "Travellers are asked to keep them from the path. The end.", "0", "0"}},
+            {3, {"A Call for Help", "A Call for Help", "The village ledger went missing on market day.",
+                 "Whoever finds it and brings it back will be rewarded by the Guard.", "0", "2"}}};
 }
 
+// Dialogue 1 is the Villager's (his NPC record names it).
 std::map<int, WorldRecord> FirstDialogues(const World &)
 {
-    return {{1, {"Greeting", "Hello there, traveller.", "Who are you?", "Where am I?", "Goodbye.", "", "",
-                 "I am Mira, the herbalist.", "This is Green Hollow.", "Safe travels.", "", ""}},
+    return {{1, {"Villager", "Good day! The slimes by the pond keep trampling my flowers. Would you see to them?",
+                 "Accept Quest", "What is there to see here?", "Who are you?", "", "Not today.", "",
+                 "The well is the oldest thing on the green, and there is a book on the table in the house.",
+                 "Just a villager who likes a tidy green.", "", "Suit yourself. They will still be there tomorrow."}},
             {2, {"Guard", "Halt! State your business.", "Just passing.", "", "", "", "", "Move along, then.", "", "",
                  "", ""}}};
 }
@@ -145,9 +155,14 @@ int LastMoral(const World &)
     return 15;
 }
 
+// The kind's records, those it starts with until the first use.
 std::map<int, WorldRecord> &Records(World &w, const WorldRecordKind &k)
 {
-    return w.Shared<WorldRecords>().byKind[k.name];
+    WorldRecords &all = w.Shared<WorldRecords>();
+    auto [it, made] = all.byKind.try_emplace(k.name);
+    if (made)
+        it->second = k.firstRecords(w);
+    return it->second;
 }
 
 // The record of number n, blank when nothing was kept there; nullptr outside the kind's numbers.
@@ -184,7 +199,7 @@ void SendUpdate(World &w, const WorldRecordKind &k, int n, const WorldRecord &r,
 
 void AttachKind(World &w, const WorldRecordKind &k)
 {
-    Records(w, k) = k.firstRecords(w);
+    Records(w, k);
     GrantStaffRight(w, k.right);
     w.On(CodeText(k.open), [&k](World &world, WorldSession &s, const Packet &) {
         if (HasStaffRight(world, s, k.right))
@@ -227,7 +242,7 @@ const std::vector<WorldRecordKind> &WorldRecordKinds()
         {"book", EditBook, BookData, BookData, SaveBook, UpdateBook, kRightEditBooks, 1, LastOf<&WorldSizes::books>,
          6, "tttt00", FirstBooks, nullptr, NameOnly, nullptr},
         {"dialogue", EditScript, ScriptData, ScriptData, SaveScript, UpdateScript, kRightEditScripts, 1,
-         LastOf<&WorldSizes::scripts>, 11, "ttttttttttt", FirstDialogues, nullptr, NameOnly, nullptr},
+         LastOf<&WorldSizes::scripts>, 12, "tttttttttttt", FirstDialogues, nullptr, NameOnly, nullptr},
         {"arrow", EditArrow, ArrowData, ArrowData, SaveArrow, UpdateArrow, kRightEditArrows, 1,
          LastOf<&WorldSizes::arrows>, 3, "t01", FirstArrows, ArrowRecordFields, nullptr, nullptr},
         {"moral", EditMoral, 0, 0, SaveMoral, UpdateMoral, kRightEditMapMorals, 0, LastMoral, 4, "t000", FirstMorals,

@@ -1,6 +1,7 @@
 // The talking and reading part of the local world.
 #include "testpeer/world_talk.h"
 
+#include "testpeer/world_editors.h"
 #include "testpeer/world_items.h"
 
 #include <set>
@@ -31,114 +32,109 @@ void TakeQuest(WorldSession &s, const std::string &quest, const char *accepted)
     Tell(s, s.State<Quests>().taken.insert(quest).second ? accepted : kQuestTaken);
 }
 
-struct BookPage {
-    int num;
-    const char *header, *left, *right;
-    int next;
-    bool quest;
-};
-
-// clang-format off
-constexpr BookPage kPages[] = {
-    {kTalkBook, "The Hollow's Tale",
-     "Long ago the green was a marsh. The first settlers drained it and planted the great trees.",
-     "They dug the well where the water tasted sweetest, and built the house beside the path.", 2, false},
-    {2, "The Hollow's Tale, part two",
-     "The slimes came up from the pond one wet spring and never left.",
-     "Travellers are asked to keep them from the path. The end.", 0, false},
-    {kTalkQuestBook, "A Call for Help",
-     "The village ledger went missing on market day.",
-     "Whoever finds it and brings it back will be rewarded by the Guard.", 0, true},
-};
-// clang-format on
-
-const BookPage *PageOf(int num)
+std::string Field(const WorldRecord *r, size_t i)
 {
-    for (const BookPage &p : kPages)
-        if (p.num == num)
-            return &p;
-    return nullptr;
+    return r && i < r->size() ? (*r)[i] : std::string();
 }
 
-// A click on a tile: the Villager talks, the table and the chest hold books.
-void Search(WorldSession &s, WorldState &map, const Packet &p)
+int NumberOf(const std::string &text)
+{
+    try {
+        return std::stoi(text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// A book's record: title, header, the two pages, the next book, its quest.
+const WorldRecord *BookOf(World &w, int num)
+{
+    const WorldRecord *r = FindWorldRecord(w, "book", num);
+    return r && r->size() >= 6 ? r : nullptr;
+}
+
+// The dialogue an NPC talks with (the NPC record's dialogue field); 0 none.
+int DialogueOf(World &w, int npc)
+{
+    const int dialogue = NumberOf(Field(FindWorldRecord(w, "npc", npc), kNpcDialogueField));
+    const WorldRecord *r = dialogue > 0 ? FindWorldRecord(w, "dialogue", dialogue) : nullptr;
+    return r && r->size() >= 12 ? dialogue : 0;
+}
+
+// A click on a tile: an NPC with a dialogue talks, the table and the chest hold books.
+void Search(World &w, WorldSession &s, WorldState &map, const Packet &p)
 {
     const int x = FieldNumber(p, 0), y = FieldNumber(p, 1);
-    if (const WorldActor *npc = WorldNpcAt(map, x, y); npc && npc->num == kTalkNpc)
-        s.Send(Code(Scripting), TalkConvoFields(npc->sprite));
-    else if (x == kTableX && y == kTableY)
-        s.Send(Code(Book), TalkBookFields(kTalkBook));
-    else if (x == kChestX && y == kChestY)
-        s.Send(Code(Book), TalkBookFields(kTalkQuestBook));
+    const WorldActor *npc = WorldNpcAt(map, x, y);
+    if (const int dialogue = npc ? DialogueOf(w, npc->num) : 0)
+        s.Send(Code(Scripting), TalkConvoFields(w, dialogue, npc->sprite));
+    else if (x == kTableX && y == kTableY && BookOf(w, kTalkBook))
+        s.Send(Code(Book), TalkBookFields(w, kTalkBook));
+    else if (x == kChestX && y == kChestY && BookOf(w, kTalkQuestBook))
+        s.Send(Code(Book), TalkBookFields(w, kTalkQuestBook));
 }
 
 // "accept" takes the book's quest; a number asks for that page.
-void TurnPage(WorldSession &s, const Packet &p)
+void TurnPage(World &w, WorldSession &s, const Packet &p)
 {
-    const BookPage *shown = PageOf(FieldNumber(p, 0));
+    const WorldRecord *shown = BookOf(w, FieldNumber(p, 0));
     if (!shown)
         return;
     if (p.fields.size() > 1 && p.fields[1] == "accept") {
-        if (shown->quest)
-            TakeQuest(s, shown->header, kBookQuestAccepted);
+        if (NumberOf((*shown)[5]) > 0)
+            TakeQuest(s, (*shown)[0], kBookQuestAccepted);
         return;
     }
-    if (PageOf(FieldNumber(p, 1)))
-        s.Send(Code(Book), TalkBookFields(FieldNumber(p, 1)));
+    if (BookOf(w, FieldNumber(p, 1)))
+        s.Send(Code(Book), TalkBookFields(w, FieldNumber(p, 1)));
 }
 
 } // namespace
 
-std::vector<std::string> TalkConvoFields(int sprite)
+std::vector<std::string> TalkConvoFields(World &w, int dialogue, int sprite)
 {
-    return {std::to_string(kTalkConvo),
-            "Villager",
-            "Good day! The slimes by the pond keep trampling my flowers. Would you see to them?",
-            "Accept Quest",
-            "What is there to see here?",
-            "Who are you?",
-            "",
-            "Not today.",
-            "",
-            "The well is the oldest thing on the green, and there is a book on the table in the house.",
-            "Just a villager who likes a tidy green.",
-            "",
-            "Suit yourself. They will still be there tomorrow.",
-            std::to_string(sprite)};
+    const WorldRecord *r = FindWorldRecord(w, "dialogue", dialogue);
+    std::vector<std::string> f = {std::to_string(dialogue)};
+    for (size_t i = 0; i < 12; ++i)
+        f.push_back(Field(r, i));
+    f.push_back(std::to_string(sprite));
+    return f;
 }
 
-std::vector<std::string> TalkBookFields(int book)
+std::vector<std::string> TalkBookFields(World &w, int book)
 {
-    const BookPage *p = PageOf(book);
-    if (!p)
+    const WorldRecord *r = BookOf(w, book);
+    if (!r)
         return {};
-    return {p->header, p->header, p->left, p->right, std::to_string(p->next), std::to_string(p->num),
-            p->quest ? "1" : "0"};
+    const std::string &title = (*r)[0], &header = (*r)[1];
+    return {title, header.empty() ? title : header, (*r)[2], (*r)[3], (*r)[4], std::to_string(book),
+            NumberOf((*r)[5]) > 0 ? "1" : "0"};
 }
 
-std::vector<std::string> TalkSignFields()
+std::vector<std::string> TalkSignFields(World &w)
 {
-    return {"Green Hollow", "North: the old well", "West: the village house", "South: the pond"};
+    const WorldRecord *r = FindWorldRecord(w, "sign", kTalkSign);
+    return {Field(r, 0), Field(r, 1), Field(r, 2), Field(r, 3)};
 }
 
 void AttachWorldTalk(World &w, WorldState &map)
 {
-    w.On(Code(SearchTile), [&map](World &, WorldSession &s, const Packet &p) {
+    w.On(Code(SearchTile), [&map](World &world, WorldSession &s, const Packet &p) {
         if (s.inGame)
-            Search(s, map, p);
+            Search(world, s, map, p);
     });
     w.On(Code(AcceptQuest), [](World &, WorldSession &s, const Packet &p) {
         if (s.inGame && FieldNumber(p, 0) == kTalkConvo)
             TakeQuest(s, "Slime trouble", kQuestAccepted);
     });
-    w.On(Code(BookAction), [](World &, WorldSession &s, const Packet &p) {
+    w.On(Code(BookAction), [](World &world, WorldSession &s, const Packet &p) {
         if (s.inGame)
-            TurnPage(s, p);
+            TurnPage(world, s, p);
     });
     // The sign answers only from the tile below it, as the client asks.
-    w.On(Code(ReadSign), [](World &, WorldSession &s, const Packet &) {
+    w.On(Code(ReadSign), [](World &world, WorldSession &s, const Packet &) {
         if (s.inGame && s.x == kSignX && s.y == kSignY + 1)
-            s.Send(Code(ShowSign), TalkSignFields());
+            s.Send(Code(ShowSign), TalkSignFields(world));
     });
 }
 

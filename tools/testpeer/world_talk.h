@@ -1,8 +1,10 @@
-// Talking and reading in the local world. A click on the Villager opens his
-// conversation, whose first answer is "Accept Quest"; a click on the table in
-// the village house opens a book of two pages, a click on the chest a quest
-// book; the signpost by the path reads when the player stands just below it
-// and asks for it (Enter on an empty chat line, or Space with WASD). Accepted
+// Talking and reading in the local world, from the records the editors keep
+// (world_editors.h). A click on an NPC whose record names a dialogue opens
+// that conversation (the Villager's, dialogue 1, answers "Accept Quest"
+// first); a click on the table in the village house opens book 1, whose next
+// page is book 2, a click on the chest book 3 with its quest; the signpost
+// by the path shows sign 1 when the player stands just below it and asks for
+// it (Enter on an empty chat line, or Space with WASD). Accepted
 // quests are answered with a line in the main chat box.
 //
 // Wiring: AttachWorldTalk after AttachWorldMap (it reads where the NPCs stand).
@@ -27,6 +29,8 @@ inline constexpr int kTalkNpc = 1;     // the Villager (NPC number)
 inline constexpr int kTalkConvo = 1;   // his conversation
 inline constexpr int kTalkBook = 1;    // the two-page book: pages 1 and 2
 inline constexpr int kTalkQuestBook = 3;
+inline constexpr int kTalkSign = 1;         // the signpost's sign
+inline constexpr size_t kNpcDialogueField = 12; // in an NPC record as the world keeps it
 inline constexpr int kTableX = 3, kTableY = 3; // the two-page book lies here
 inline constexpr int kChestX = 2, kChestY = 4; // the quest book
 inline constexpr int kSignX = 9, kSignY = 5;
@@ -36,11 +40,12 @@ inline constexpr const char *kQuestAccepted = "Quest accepted: Slime trouble. Th
 inline constexpr const char *kBookQuestAccepted = "Quest accepted: The lost ledger. Look for it by the well.";
 inline constexpr const char *kQuestTaken = "You have already accepted that quest.";
 
-// The conversation message (14 fields) and a book page's message (7 fields).
-std::vector<std::string> TalkConvoFields(int sprite);
-std::vector<std::string> TalkBookFields(int book);
-// The sign's four lines.
-std::vector<std::string> TalkSignFields();
+// The conversation message of a dialogue (14 fields) and a book page's
+// message (7 fields; none when the world has no such book), as kept now.
+std::vector<std::string> TalkConvoFields(World &w, int dialogue, int sprite);
+std::vector<std::string> TalkBookFields(World &w, int book);
+// The signpost's header and three lines.
+std::vector<std::string> TalkSignFields(World &w);
 
 void AttachWorldTalk(World &w, WorldState &map);
 
