@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -388,4 +390,44 @@ TEST(TestPeerProgram, TheWorldLogsConnectionsAndLoginsAndKeepsItsAccounts)
     EXPECT_NE(session(port2, {login}, 3).find("\xA0"), std::string::npos) << "the account survived the restart";
     second.kill();
     second.waitForFinished();
+}
+
+// The world's files in the folder --data names: those missing are made; a
+// damaged one is read as far as it goes, said in one line, and kept aside.
+TEST(TestPeerProgram, TheWorldKeepsItsFilesInItsDataFolderAndSaysWhatItLeftOut)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath("world data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    const std::string damaged = "ovworld\trecords\t1\nrecord\tsign\t2\tKept\tx\ty\tz\nrecord\tsign\t2\tcut";
+    {
+        QFile records(data + "/world_records.txt");
+        ASSERT_TRUE(records.open(QIODevice::WriteOnly));
+        records.write(damaged.data(), qint64(damaged.size()));
+    }
+    QProcess program;
+    program.start(OV_TESTPEER_EXE, {"--port", "0", "--world", "--data", data});
+    ASSERT_TRUE(program.waitForStarted());
+    std::string log, errors;
+    QDeadlineTimer deadline(20000);
+    while (log.find("accounts are kept") == std::string::npos && !deadline.hasExpired()) {
+        program.waitForReadyRead(100);
+        log += program.readAllStandardOutput().toStdString();
+        errors += program.readAllStandardError().toStdString();
+    }
+    errors += program.readAllStandardError().toStdString();
+    program.kill();
+    program.waitForFinished();
+    EXPECT_NE(log.find("accounts are kept in " + data.toStdString() + "/world_accounts.txt"), std::string::npos) << log;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("world_records.txt: left out"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("world_records.txt.bad"), std::string::npos) << errors;
+    for (const char *file : {"world_accounts.txt", "world_records.txt", "world_map.txt", "world_progress.txt"})
+        EXPECT_TRUE(QFile::exists(data + "/" + file)) << file;
+    QFile bad(data + "/world_records.txt.bad");
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll().toStdString(), damaged);
+    QFile anew(data + "/world_records.txt");
+    ASSERT_TRUE(anew.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(anew.readAll().contains("record\tsign\t2\tKept\tx\ty\tz\n")) << "the good line is kept";
 }

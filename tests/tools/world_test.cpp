@@ -281,15 +281,37 @@ TEST_F(WorldTest, AccountsAndCharactersAreKeptInTheirFileAcrossARestart)
     EXPECT_EQ(nova->characters[1]->sprite, restarted.classes[2].sprite + 1);
     EXPECT_FALSE(restarted.FindAccount("demo")->characters[0].has_value()) << "the deleted character stays gone";
 
-    // A damaged file is refused with its line.
+    // A damaged file gives every account it can; the line it could not use is
+    // told, the file as it was kept aside, and the file written anew.
     QFile damaged(QString::fromStdString(file));
     ASSERT_TRUE(damaged.open(QIODevice::Append));
     damaged.write("character\t9\tNobody\n");
     damaged.close();
     World third;
-    EXPECT_FALSE(third.KeepIn(file, error));
-    EXPECT_NE(error.find("line"), std::string::npos) << error;
-    EXPECT_NE(third.FindAccount("demo"), nullptr);
+    std::string dropped;
+    ASSERT_TRUE(third.KeepIn(file, error, &dropped)) << error;
+    EXPECT_NE(dropped.find("line"), std::string::npos) << dropped;
+    ASSERT_NE(third.FindAccount("nova"), nullptr);
+    EXPECT_TRUE(World::PasswordMatches(*third.FindAccount("nova"), "better1"));
+    EXPECT_EQ(third.FindAccount("nova")->characters[1]->name, "Ilse");
+    QFile bad(QString::fromStdString(file + ".bad"));
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bad.readAll().contains("Nobody"));
+    World fourth;
+    dropped.clear();
+    ASSERT_TRUE(fourth.KeepIn(file, error, &dropped)) << error;
+    EXPECT_EQ(dropped, "") << "written anew, whole";
+
+    // The accounts file of the older layout (no version or end line) reads as before.
+    QFile older(QString::fromStdString(file));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    older.write(("account\tOld\t" + nova->salt + "\t" + nova->passwordHash + "\n").c_str());
+    older.close();
+    World fifth;
+    ASSERT_TRUE(fifth.KeepIn(file, error, &dropped)) << error;
+    EXPECT_EQ(dropped, "");
+    ASSERT_NE(fifth.FindAccount("old"), nullptr);
+    EXPECT_TRUE(World::PasswordMatches(*fifth.FindAccount("old"), "better1"));
 }
 
 TEST_F(WorldTest, VitalsAreTheClassesAndComeBackWhileResting)

@@ -6,9 +6,12 @@
 #include "testpeer/transcript.h"
 #include "testpeer/world.h"
 #include "testpeer/world_local.h"
+#include "testpeer/world_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <charconv>
 #include <climits>
@@ -20,14 +23,17 @@ namespace {
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: testpeer [--port N] [--script FILE] [--world [--accounts FILE]]\n"
+    std::fprintf(stderr, "usage: testpeer [--port N] [--script FILE] [--world [--data DIR] [--accounts FILE]]\n"
                          "  --port N         port on 127.0.0.1 (default 7234)\n"
                          "  --script FILE    transcript to play for each client\n"
                          "  --world          answer as a small local world (accounts, characters,\n"
                          "                   the road into the game) to any number of clients;\n"
                          "                   the script is not played\n"
-                         "  --accounts FILE  where the world keeps its accounts and characters\n"
-                         "                   (default: world_accounts.txt beside this program)\n");
+                         "  --data DIR       the folder where the world keeps its accounts\n"
+                         "                   (world_accounts.txt) and what was played and edited\n"
+                         "                   (world_records.txt, world_map.txt, world_progress.txt);\n"
+                         "                   default: beside this program\n"
+                         "  --accounts FILE  another accounts file; the other files go beside it\n");
 }
 
 void Say(const std::string &line)
@@ -52,7 +58,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     int port = 7234;
     std::string scriptFile;
-    std::string accountsFile;
+    std::string accountsFile, dataFolder;
     bool world = false;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
@@ -69,6 +75,8 @@ int main(int argc, char **argv)
             world = true;
         } else if (std::strcmp(arg, "--accounts") == 0 && i + 1 < argc) {
             accountsFile = argv[++i];
+        } else if (std::strcmp(arg, "--data") == 0 && i + 1 < argc) {
+            dataFolder = argv[++i];
         } else {
             Usage();
             return 2;
@@ -95,13 +103,31 @@ int main(int argc, char **argv)
     ovpeer::Peer peer;
     ovpeer::World localWorld;
     if (world) {
+        if (dataFolder.empty())
+            dataFolder = accountsFile.empty() ? QCoreApplication::applicationDirPath().toStdString()
+                                              : QFileInfo(QString::fromLocal8Bit(accountsFile.c_str())).absolutePath().toStdString();
+        else if (!QDir().mkpath(QString::fromLocal8Bit(dataFolder.c_str()))) {
+            std::fprintf(stderr, "testpeer: cannot make %s\n", dataFolder.c_str());
+            return 1;
+        }
         if (accountsFile.empty())
-            accountsFile = (QCoreApplication::applicationDirPath() + "/world_accounts.txt").toStdString();
-        std::string error;
-        if (!localWorld.KeepIn(accountsFile, error)) {
+            accountsFile = QDir(QString::fromLocal8Bit(dataFolder.c_str())).filePath("world_accounts.txt").toStdString();
+        // What a damaged file loses is said, one line each; the rest is played.
+        std::string error, dropped;
+        std::vector<std::string> notes;
+        if (!localWorld.KeepIn(accountsFile, error, &dropped)) {
             std::fprintf(stderr, "testpeer: %s\n", error.c_str());
             return 1;
         }
+        if (!dropped.empty())
+            notes.push_back(dropped);
+        ovpeer::AttachLocalWorld(localWorld);
+        if (!ovpeer::KeepWorldIn(localWorld, localWorld.Shared<ovpeer::WorldState>(), dataFolder, notes, error)) {
+            std::fprintf(stderr, "testpeer: %s\n", error.c_str());
+            return 1;
+        }
+        for (const std::string &note : notes)
+            std::fprintf(stderr, "testpeer: %s\n", note.c_str());
     }
     if (!peer.Listen(quint16(port))) {
         std::fprintf(stderr, "testpeer: cannot listen on 127.0.0.1:%d\n", port);
@@ -109,9 +135,9 @@ int main(int argc, char **argv)
     }
     Note("listening on 127.0.0.1:" + std::to_string(peer.Port()));
     if (world) {
-        Note("local world: log in as demo / demo, or create an account; accounts are kept in " + accountsFile);
+        Note("local world: log in as demo / demo, or create an account; accounts are kept in " + accountsFile +
+             ", what is played and edited in " + dataFolder);
         localWorld.SetLog(Note);
-        ovpeer::AttachLocalWorld(localWorld);
         localWorld.Attach(peer);
         return app.exec();
     }

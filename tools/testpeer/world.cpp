@@ -129,6 +129,8 @@ void World::Handle(WorldSession &session, const Packet &packet)
         return;
     const PacketHandler handler = it->second; // a handler may register others
     handler(*this, session, packet);
+    for (const WorldStep &step : std::vector<WorldStep>(afterSteps_))
+        step(*this);
 }
 
 void World::On(const std::string &code, PacketHandler handler)
@@ -150,6 +152,11 @@ void World::OnEnterGame(SessionStep step)
 void World::OnLeaveGame(SessionStep step)
 {
     leaveSteps_.push_back(std::move(step));
+}
+
+void World::AfterPacket(WorldStep step)
+{
+    afterSteps_.push_back(std::move(step));
 }
 
 void World::Every(int ms, WorldStep step)

@@ -37,6 +37,8 @@
 //   its player index, name and sprite. OnLeaveGame(step): the player leaves
 //   (the client went away), while the session is still listed.
 // - Every(ms, step): a timer; it runs once the world is attached to a peer.
+// - AfterPacket(step): runs after every packet a client sent was answered
+//   (the store writes what the answer changed).
 // - Save(): writes the accounts to the world's file (when it has one) after a
 //   change of an account or a character.
 #pragma once
@@ -170,6 +172,7 @@ public:
     void OnLeaveGame(SessionStep step);
     using WorldStep = std::function<void(World &)>;
     void Every(int ms, WorldStep step);
+    void AfterPacket(WorldStep step);
     // One record of type T for the whole world, made on first use.
     template <class T> T &Shared()
     {
@@ -220,8 +223,10 @@ public:
     // Whether any account holds a character of that name (letter case ignored).
     bool CharacterNameTaken(std::string_view name) const;
     // Keeps the accounts in a file: loads it when it exists (else writes the
-    // present accounts there); false with a reason when it cannot be read.
-    bool KeepIn(const std::string &file, std::string &error);
+    // present accounts there); false with a reason when it cannot be read at
+    // all. Lines it cannot use are left out, the file as it was kept as
+    // <file>.bad, and `dropped` (when given) says so in one line.
+    bool KeepIn(const std::string &file, std::string &error, std::string *dropped = nullptr);
     // Writes the accounts to the file KeepIn named; true without a file.
     bool Save();
 
@@ -265,6 +270,7 @@ private:
     std::map<int, std::unique_ptr<WorldSession>> sessions_; // by client number
     std::map<std::string, PacketHandler> handlers_;
     std::vector<SessionStep> enterSteps_, leaveSteps_;
+    std::vector<WorldStep> afterSteps_;
     std::vector<std::pair<int, WorldStep>> timers_;
     std::map<std::type_index, std::shared_ptr<void>> shared_;
     std::function<void(const std::string &)> log_;

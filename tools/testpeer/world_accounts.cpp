@@ -2,17 +2,17 @@
 // passwords only as salted hashes, and the whole table kept in a text file
 // beside the world so that accounts and characters survive a restart.
 //
-// The file holds one line per account and one per character after it, fields
-// separated by tabs (names can hold no tab):
+// The file (a world file, see world_store.h) holds one line per account and
+// one per character after it:
 //   account <name> <salt> <hash>
 //   character <slot> <name> <prefix> <class> <sex> <level> <sprite> <str> <def> <speed> <magi>
 #include "testpeer/world.h"
 
+#include "testpeer/world_store.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <charconv>
 
@@ -20,6 +20,7 @@ namespace ovpeer {
 namespace {
 
 constexpr int kHashRounds = 4096;
+constexpr int kAccountsVersion = 1;
 
 std::string Hash(const std::string &password, const std::string &saltHex)
 {
@@ -28,17 +29,6 @@ std::string Hash(const std::string &password, const std::string &saltHex)
                                               kHashRounds, 32)
         .toHex()
         .toStdString();
-}
-
-std::vector<std::string> SplitTabs(const std::string &line)
-{
-    std::vector<std::string> out(1);
-    for (char c : line)
-        if (c == '\t')
-            out.emplace_back();
-        else
-            out.back() += c;
-    return out;
 }
 
 bool Number(const std::string &text, int &out)
@@ -114,49 +104,38 @@ bool World::CharacterNameTaken(std::string_view name) const
     return false;
 }
 
-bool World::KeepIn(const std::string &file, std::string &error)
+bool World::KeepIn(const std::string &file, std::string &error, std::string *dropped)
 {
-    QFile in(QString::fromStdString(file));
-    if (!in.exists()) {
-        file_ = file;
-        if (Save())
-            return true;
-        error = "cannot write " + file;
-        file_.clear();
-        return false;
-    }
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = "cannot read " + file;
-        return false;
-    }
     std::map<std::string, WorldAccount> loaded;
-    WorldAccount *current = nullptr;
-    int lineNumber = 0;
-    while (!in.atEnd()) {
-        ++lineNumber;
-        std::string line = in.readLine().toStdString();
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::vector<std::string> f = SplitTabs(line);
-        bool good = false;
-        if (f[0] == "account" && f.size() == 4 && WorldNameAllowed(f[1]) && !loaded.count(WorldKey(f[1]))) {
+    WorldAccount *current = nullptr; // the account the character lines belong to
+    // The older layout had no version or end line; its lines read the same.
+    const WorldFileRead read = ReadWorldFile(file, "accounts", kAccountsVersion, false, [&](const auto &f) {
+        if (f[0] == "account") {
+            current = nullptr;
+            if (f.size() != 4 || !WorldNameAllowed(f[1]) || loaded.count(WorldKey(f[1])))
+                return false;
             current = &loaded[WorldKey(f[1])];
             current->name = f[1];
             current->salt = f[2];
             current->passwordHash = f[3];
-            good = true;
-        } else if (f[0] == "character" && current) {
-            good = ReadCharacter(f, *current);
+            return true;
         }
-        if (!good) {
-            error = file + ", line " + std::to_string(lineNumber) + ": not an account or character of the world";
-            return false;
-        }
+        return f[0] == "character" && current && ReadCharacter(f, *current);
+    });
+    if (read.unreadable) {
+        error = "cannot read " + file;
+        return false;
     }
-    accounts_ = std::move(loaded);
+    if (read.exists)
+        accounts_ = std::move(loaded);
     file_ = file;
+    if ((!read.exists || read.dropped) && !Save()) {
+        error = "cannot write " + file;
+        file_.clear();
+        return false;
+    }
+    if (read.dropped && dropped)
+        *dropped = WorldDropNote(file, read);
     return true;
 }
 
@@ -167,23 +146,18 @@ bool World::Save()
     std::string text = "# The local world's accounts and characters (testpeer --world). Passwords are kept as\n"
                        "# salted hashes only. Delete this file to start afresh with the account demo.\n";
     for (const auto &[key, a] : accounts_) {
-        text += "account\t" + a.name + '\t' + a.salt + '\t' + a.passwordHash + '\n';
+        text += WorldFileLine({"account", a.name, a.salt, a.passwordHash});
         for (size_t slot = 0; slot < 3; ++slot) {
             const auto &c = a.characters[slot];
             if (!c)
                 continue;
-            text += "character\t" + std::to_string(slot + 1) + '\t' + c->name + '\t' + c->prefix;
+            std::vector<std::string> f = {"character", std::to_string(slot + 1), c->name, c->prefix};
             for (int v : {c->classIndex, c->sex, c->level, c->sprite, c->str, c->def, c->speed, c->magi})
-                text += '\t' + std::to_string(v);
-            text += '\n';
+                f.push_back(std::to_string(v));
+            text += WorldFileLine(f);
         }
     }
-    // A new file that replaces the old one whole, so a crash mid-write loses nothing.
-    QSaveFile out(QString::fromStdString(file_));
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(text.data(), qint64(text.size()));
-    return out.commit();
+    return WriteWorldFile(file_, "accounts", kAccountsVersion, text);
 }
 
 } // namespace ovpeer

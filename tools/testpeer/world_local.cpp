@@ -14,6 +14,7 @@
 #include "testpeer/world_search.h"
 #include "testpeer/world_staff.h"
 #include "testpeer/world_staff_desk.h"
+#include "testpeer/world_store.h"
 #include "testpeer/world_talk.h"
 
 namespace ovpeer {
@@ -37,6 +38,7 @@ void AttachLocalWorld(World &w)
     AttachWorldStaffDesk(w);
     AttachWorldTalk(w, map);
     AttachWorldGuild(w, map);
+    AttachWorldStore(w, map); // last: its enter step gives back what the others' steps started afresh
 }
 
 } // namespace ovpeer

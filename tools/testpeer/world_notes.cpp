@@ -4,38 +4,15 @@
 // saving with number 0 pins a new note, with a number rewrites it, and a save
 // with empty title and text takes the note down. Importance goes both ways
 // as the client sends it (0 regular, 1 important, 2 critical).
+#include "testpeer/world_notes.h"
+
 #include "testpeer/world_economy.h"
-
 #include "testpeer/world_items.h"
-
-#include <map>
 
 namespace ovpeer {
 namespace {
 
 using namespace econcode;
-
-constexpr int kMaxNotes = 100;
-
-struct WorldNote {
-    std::string title, text, author;
-    int importance = 0;
-};
-
-struct NoteBoard {
-    std::map<int, WorldNote> notes;
-    bool seeded = false;
-};
-
-NoteBoard &Board(World &w)
-{
-    NoteBoard &b = w.Shared<NoteBoard>();
-    if (!b.seeded) {
-        b.seeded = true;
-        b.notes[1] = {"Welcome to the town", "Hild sells goods, Bram keeps the bank and Oswin mends armour.", "Tor", 1};
-    }
-    return b;
-}
 
 std::vector<std::string> NoteFields(int id, const WorldNote &n, bool withText)
 {
@@ -45,7 +22,7 @@ std::vector<std::string> NoteFields(int id, const WorldNote &n, bool withText)
 void Request(World &w, WorldSession &s, const Packet &p)
 {
     const int id = FieldNumber(p, 0);
-    NoteBoard &b = Board(w);
+    NoteBoard &b = WorldNoteBoard(w);
     if (id == 0) {
         for (const auto &[num, note] : b.notes)
             s.Send(CodeText(NoteData), NoteFields(num, note, false));
@@ -61,7 +38,7 @@ void Save(World &w, WorldSession &s, const Packet &p)
     const int id = FieldNumber(p, 0), importance = FieldNumber(p, 3);
     if (p.fields.size() < 4 || id < 0 || id > kMaxNotes || importance < 0 || importance > 2)
         return;
-    NoteBoard &b = Board(w);
+    NoteBoard &b = WorldNoteBoard(w);
     const std::string &title = p.fields[1], &text = p.fields[2];
     if (title.empty() && text.empty()) {
         if (b.notes.erase(id))
@@ -85,6 +62,16 @@ void Save(World &w, WorldSession &s, const Packet &p)
 }
 
 } // namespace
+
+NoteBoard &WorldNoteBoard(World &w)
+{
+    NoteBoard &b = w.Shared<NoteBoard>();
+    if (!b.seeded) {
+        b.seeded = true;
+        b.notes[1] = {"Welcome to the town", "Hild sells goods, Bram keeps the bank and Oswin mends armour.", "Tor", 1};
+    }
+    return b;
+}
 
 void AttachWorldNotes(World &w)
 {

@@ -202,7 +202,7 @@ void SaveEntry(World &w, WorldSession &s, const Packet &p, bool ban)
     DeskEntry &e = list[static_cast<size_t>(n - 1)];
     for (size_t i = 0; i < texts; ++i)
         e[i] = Trim(p.fields[i + 1]);
-    s.Send(CodeText(ban ? kUpdateBan : kUpdateMute), {S(n), e[0]});
+    w.SendToAll(CodeText(ban ? kUpdateBan : kUpdateMute), {S(n), e[0]}); // every staff list stays current
     Tell(s, std::string(ban ? "Ban" : "Mute") + " entry " + S(n) + (e[0].empty() ? " lifted." : " saved."));
 }
 
