@@ -1,7 +1,8 @@
 // The real client in the peer's local world, with the demo account's staff
 // rights: "/sign", "/book", "/arrow", "/moral", "/class", "/item", "/npc",
 // "/spell", "/quest" and "/shop" typed into the chat line each bring the record picker; a record is
-// chosen by the picker's search, edited and saved, and the world keeps it. A
+// chosen by the picker's search, edited and saved, and the world keeps it; a
+// saved dialogue ("/script") opens again with all its texts. A
 // screenshot taken while the sign editor is open shows it with the skin's sign
 // picture.
 #include "support/client_run.h"
@@ -203,6 +204,33 @@ TEST_F(EditorsE2E, SearchFindsAnItemsShopAndJumpsToItsMap)
     EXPECT_TRUE(run.failures.empty()) << run.failures.front();
     EXPECT_EQ(warps, (std::vector<std::string>{"1"}));
     EXPECT_EQ(folder.Read("Errors.txt").find("File: frmSearch"), std::string::npos);
+}
+
+// All twelve texts of a dialogue go to the world and come back: the saved
+// dialogue opens again in the editor.
+TEST_F(EditorsE2E, ASavedDialogueOpensAgain)
+{
+    const std::string script = EnterGameScript(peer.Port()) + "until player me map=1\n" + PickSecond("/script") +
+                               Retype("frmScriptEditor", "txtQuestion3", "Who goes there?") +
+                               Retype("frmScriptEditor", "txtResponse5", "The last answer.") +
+                               "click frmScriptEditor cmdSave\n"
+                               "until file " + folder.File("kept") + "\n" + PickSecond("/script") +
+                               "until value frmScriptEditor txtResponse5 The last answer.\n"
+                               "until value frmScriptEditor txtQuestion3 Who goes there?\n"
+                               "click frmScriptEditor cmdCancel\nquit\n";
+    folder.Write("drive.txt", script);
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (Kept("dialogue", 2, 11) == "The last answer.")
+            folder.Write("kept", "");
+    });
+    watch.start(200);
+    const ClientReport run = folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 180000);
+    watch.stop();
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.failures.empty()) << run.failures.front();
+    EXPECT_EQ(Kept("dialogue", 2, 4), "Who goes there?");
+    EXPECT_EQ(folder.Read("Errors.txt").find("needed"), std::string::npos) << folder.Read("Errors.txt");
 }
 
 } // namespace
