@@ -60,7 +60,7 @@ void CopyTexts(const From &from, To &to)
 } // namespace
 
 FrmBanEditor::FrmBanEditor()
-    : EditorFrame(MuteEditorOpen ? EditorKind::Mute : EditorKind::Ban, kForm, [] { g_Form.Unload(); })
+    : CopyEditor(MuteEditorOpen ? EditorKind::Mute : EditorKind::Ban, kForm, [] { g_Form.Unload(); })
 {
     SetWidth(this, 5640, Scale::Twips);
     SetHeight(this, 5280, Scale::Twips);
@@ -139,13 +139,13 @@ void FrmBanEditor::Fill()
     txtUnban->setText(MuteMode() ? QString() : FromAnsi(Edit.Unban.Trimmed()));
 }
 
-void FrmBanEditor::Collect()
+void FrmBanEditor::Collect(BanRec &r)
 {
     for (const auto &s : kShared<BanRec>)
-        Edit.*s.field = ToAnsi((this->*s.box)->text());
-    Edit.Reason = ToAnsi(txtReason->text());
+        r.*s.field = ToAnsi((this->*s.box)->text());
+    r.Reason = ToAnsi(txtReason->text());
     if (!MuteMode())
-        Edit.Unban = ToAnsi(txtUnban->text());
+        r.Unban = ToAnsi(txtUnban->text());
 }
 
 FrmBanEditor *frmBanEditor() { return g_Form.Get(); }

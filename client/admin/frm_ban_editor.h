@@ -12,7 +12,7 @@
 
 namespace ov {
 
-class FrmBanEditor : public EditorFrame {
+class FrmBanEditor : public CopyEditor<BanRec> {
 public:
     FrmBanEditor();
     void Form_Load();
@@ -26,13 +26,11 @@ public:
     // Unban / Unmute: every text but the end date emptied, then saved.
     bool Unban();
 
-    BanRec Edit; // the entry being edited (a mute entry leaves Unban blank)
-
 protected:
     void Load() override;
     void Store() override;
     void Fill() override;
-    void Collect() override;
+    void Collect(BanRec &r) override;
 };
 
 FrmBanEditor *frmBanEditor();

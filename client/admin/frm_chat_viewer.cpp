@@ -10,6 +10,7 @@
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
+#include <QCloseEvent>
 
 namespace ov {
 namespace {
@@ -36,8 +37,9 @@ FrmChatViewer::FrmChatViewer()
     txtChat->SetMaximumLines(kViewerLines);
     lstChat = MakeControl<QListWidget>(this, "lstChat", 0, 0, 600, 600);
     lstChat->hide();
-    chkPause = MakeControl<QCheckBox>(this, "chkPause", 120, 4920, 5175, 375, QStringLiteral("Pause"));
-    connect(chkPause, &QCheckBox::toggled, this, [](bool paused) {
+    chkPause = MakeControl<QPushButton>(this, "chkPause", 120, 4920, 5175, 375, QStringLiteral("Pause"));
+    chkPause->setCheckable(true);
+    connect(chkPause, &QPushButton::toggled, this, [](bool paused) {
         if (!paused)
             Guard(kForm, "chkPause_Click", [] { ReplayViewerQueue(); });
     });
@@ -48,6 +50,12 @@ void FrmChatViewer::Form_Load()
     setWindowTitle(FromAnsi(GameName + " (Chat Viewer)"));
     setWindowIcon(frmOV()->windowIcon());
     CenterOnScreen(this);
+}
+
+void FrmChatViewer::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    Guard(kForm, "Form_Unload", [] { g_Form.Unload(); });
 }
 
 FrmChatViewer *frmChatViewer() { return g_Form.Get(); }

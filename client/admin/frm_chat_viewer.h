@@ -2,14 +2,15 @@
 // level, each in its colour, and a pause during which new lines wait in a
 // queue and are written out in order when it ends. The box keeps the newest
 // kViewerLines lines and the queue the newest kViewerQueue; a queued line
-// keeps its text and its colour code apart.
+// keeps its text and its colour code apart. The close box unloads the window
+// with its lines, queue and pause; the next line makes a new one, running.
 #pragma once
 
 #include "platform/ui/controls.h"
 #include "platform/ui/line_box.h"
 
-#include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace ov {
 
@@ -24,7 +25,10 @@ public:
 
     LineBox *txtChat;
     QListWidget *lstChat; // the pause queue; never shown
-    QCheckBox *chkPause;  // drawn as a toggle button
+    QPushButton *chkPause; // the pause switch, drawn as a toggle button: down while paused
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
 };
 
 FrmChatViewer *frmChatViewer();

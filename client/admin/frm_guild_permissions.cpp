@@ -65,12 +65,12 @@ void FrmGuildPermissions::Fill()
     ShowNameColorExample(lblExampleName, scrlNameColor->value());
 }
 
-void FrmGuildPermissions::Collect()
+void FrmGuildPermissions::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtGroupName->text());
+    r.Name = ToAnsi(txtGroupName->text());
     for (size_t i = 0; i < std::size(kRankRights); ++i)
-        Edit.*kRankRights[i].field = chkAbility[i]->isChecked() ? 1 : 0;
-    Edit.NameColor = static_cast<uint8_t>(scrlNameColor->value());
+        r.*kRankRights[i].field = chkAbility[i]->isChecked() ? 1 : 0;
+    r.NameColor = static_cast<uint8_t>(scrlNameColor->value());
 }
 
 FrmGuildPermissions *frmGuildPermissions() { return g_Form.Get(); }

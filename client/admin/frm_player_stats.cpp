@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -48,13 +49,6 @@ const Row kRows[] = {
     {&FrmPlayerStats::txtGuildAcronym, "txtGuildAcronym", "Guild Acronym:", 7},
     {&FrmPlayerStats::txtGuildAccess, "txtGuildAccess", "Guild Access:", 1},
 };
-
-QLabel *Caption(QWidget *parent, const char *text, double top)
-{
-    auto *l = MakeControl<QLabel>(parent, "", 120, top + 30, 1320, 255, QString::fromLatin1(text));
-    l->setObjectName(QString());
-    return l;
-}
 
 // The numbers of the save, each checked to 0..top: the text must read as a number.
 struct NumberBox {
@@ -94,18 +88,18 @@ FrmPlayerStats::FrmPlayerStats()
     SetWidth(this, 3480, Scale::Twips);
     SetHeight(this, 7785, Scale::Twips);
     lblName = MakeControl<ClickLabel>(this, "lblName", 120, 120, 3240, 255, QStringLiteral("Stats for NAME"));
-    Caption(this, "Name :", 480);
+    MakeCaption(this, "Name :", 120, 480 + 30, 1320);
     txtSearchName = MakeControl<QLineEdit>(this, "txtSearchName", 840, 480, 1680, 285);
     txtSearchName->setMaxLength(20);
     cmdSearch = MakeControl<QPushButton>(this, "cmdSearch", 2580, 480, 780, 285, QStringLiteral("Search"));
-    Caption(this, "Acct :", 840);
+    MakeCaption(this, "Acct :", 120, 840 + 30, 1320);
     txtAccount = MakeControl<QLineEdit>(this, "txtAccount", 840, 840, 1680, 285);
     txtAccount->setMaxLength(20);
     cmdAcctSearch = MakeControl<QPushButton>(this, "cmdAcctSearch", 2580, 840, 780, 285, QStringLiteral("Search"));
     lblIP = MakeControl<ClickLabel>(this, "lblIP", 120, 1260, 3240, 255, QStringLiteral("IP"));
     double top = kRowTop;
     for (const Row &r : kRows) {
-        Caption(this, r.caption, top);
+        MakeCaption(this, r.caption, 120, top + 30, 1320);
         QLineEdit *box = MakeControl<QLineEdit>(this, r.name, 1500, top, 1860, 285);
         // What a user may type; a reply's longer text still shows whole (and Save refuses it).
         if (r.limit)
@@ -118,7 +112,7 @@ FrmPlayerStats::FrmPlayerStats()
     txtPass->setEchoMode(QLineEdit::Password);
     txtPass->setReadOnly(true);
     txtPass->setEnabled(false);
-    Caption(this, "Class:", top);
+    MakeCaption(this, "Class:", 120, top + 30, 1320);
     cmbClass = MakeControl<QComboBox>(this, "cmbClass", 1500, top, 1860, 315);
     top += kRowStep + 120;
     cmdSave = MakeControl<QPushButton>(this, "cmdSave", 120, top, 1560, 375, QStringLiteral("Save"));

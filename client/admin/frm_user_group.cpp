@@ -98,12 +98,12 @@ void FrmUserGroup::Fill()
     ShowNameColorExample(lblExampleName, scrlNameColor->value());
 }
 
-void FrmUserGroup::Collect()
+void FrmUserGroup::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtGroupName->text());
-    for (const RightInfo &r : Rights())
-        SetRightByte(Edit, r.right, chkAbility[static_cast<size_t>(r.right)]->isChecked() ? 1 : 0);
-    Edit.NameColor = static_cast<uint8_t>(scrlNameColor->value());
+    r.Name = ToAnsi(txtGroupName->text());
+    for (const RightInfo &right : Rights())
+        SetRightByte(r, right.right, chkAbility[static_cast<size_t>(right.right)]->isChecked() ? 1 : 0);
+    r.NameColor = static_cast<uint8_t>(scrlNameColor->value());
 }
 
 FrmUserGroup *frmUserGroup() { return g_Form.Get(); }

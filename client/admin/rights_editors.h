@@ -37,7 +37,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
 };
 
 FrmUserGroup *frmUserGroup();
@@ -57,7 +57,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
 };
 
 FrmGuildPermissions *frmGuildPermissions();

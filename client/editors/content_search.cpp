@@ -108,24 +108,6 @@ std::optional<SearchAnswer> ReadSearchAnswer(const Fields &Parse, const std::str
     return a;
 }
 
-int FindSearchEntry(const std::vector<std::string> &entries, int selected, std::string_view typed)
-{
-    if (typed.empty())
-        return -1;
-    const std::string wanted = LowerAscii(TrimText(typed));
-    for (size_t i = size_t(std::max(selected + 1, 0)); i < entries.size(); ++i) {
-        std::string_view name = entries[i];
-        const size_t first = name.find(": ");
-        if (first == std::string_view::npos)
-            continue;
-        name.remove_prefix(first + 2);
-        name = name.substr(0, name.find(": "));
-        if (LowerAscii(name.substr(0, typed.size())) == wanted)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 std::string SearchCopyText(const std::vector<std::string> &lines)
 {
     std::string text;

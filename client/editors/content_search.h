@@ -45,13 +45,6 @@ struct SearchAnswer {
 // names it).
 std::optional<SearchAnswer> ReadSearchAnswer(const Fields &Parse, const std::string &item);
 
-// The position of the next entry after `selected` whose name starts with the
-// typed text, or -1. An entry's name lies after its first ": " and before any
-// further ": "; the first (typed length) characters of the name must equal the
-// trimmed typed text, letter case ignored, so a text with blanks around it
-// matches nothing. No wrap to the top.
-int FindSearchEntry(const std::vector<std::string> &entries, int selected, std::string_view typed);
-
 // The answers for the clipboard: each line preceded by CR LF.
 std::string SearchCopyText(const std::vector<std::string> &lines);
 

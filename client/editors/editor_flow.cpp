@@ -7,6 +7,7 @@
 #include "editors/frm_moral_editor.h"
 #include "net/connection.h"
 #include "platform/text.h"
+#include "platform/ui/list_entries.h"
 
 namespace ov {
 namespace {
@@ -14,24 +15,11 @@ namespace {
 // The kind whose record the client asked for and has not received yet.
 std::optional<EditorKind> g_Asked;
 
-// The name part of a picker line: after the first ": ", up to the next one.
-std::string_view NamePart(std::string_view line)
+// "#12": whether the line's record number starts with 12.
+bool NumberMatches(std::string_view line, std::string_view typed)
 {
-    const size_t start = line.find(": ");
-    if (start == std::string_view::npos)
-        return {};
-    const std::string_view rest = line.substr(start + 2);
-    return rest.substr(0, rest.find(": "));
-}
-
-bool Matches(std::string_view line, std::string_view typed)
-{
-    const size_t length = typed.size();
     const std::string wanted = LowerAscii(TrimText(typed));
-    if (typed.front() != '#')
-        return LowerAscii(NamePart(line).substr(0, length)) == wanted;
-    // "#12": the record number starts with 12.
-    const size_t digits = length - 1;
+    const size_t digits = typed.size() - 1;
     const std::string_view tail = std::string_view(wanted).substr(wanted.size() >= digits ? wanted.size() - digits : 0);
     return TrimText(LowerAscii(line.substr(0, digits))) == tail;
 }
@@ -90,12 +78,26 @@ void ForgetAskedRecord()
     g_Asked.reset();
 }
 
-int SearchEditorList(const std::vector<std::string> &lines, int selected, std::string_view typed)
+int FindEntryByName(const std::vector<std::string> &entries, int selected, std::string_view typed)
 {
     if (typed.empty())
         return -1;
+    const std::string wanted = LowerAscii(TrimText(typed));
+    for (size_t i = selected < 0 ? 0 : static_cast<size_t>(selected) + 1; i < entries.size(); ++i) {
+        const std::string_view entry = entries[i];
+        if (entry.find(": ") != std::string_view::npos &&
+            LowerAscii(EntryNamePart(entry).substr(0, typed.size())) == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int SearchEditorList(const std::vector<std::string> &lines, int selected, std::string_view typed)
+{
+    if (typed.empty() || typed.front() != '#')
+        return FindEntryByName(lines, selected, typed);
     for (size_t i = selected < 0 ? 0 : static_cast<size_t>(selected) + 1; i < lines.size(); ++i)
-        if (Matches(lines[i], typed))
+        if (NumberMatches(lines[i], typed))
             return static_cast<int>(i);
     return -1;
 }

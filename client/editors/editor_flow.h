@@ -87,6 +87,13 @@ bool TakeAskedRecord(EditorKind kind, int32_t n);
 // Forgets an unanswered record request (the picker's Cancel, a new list).
 void ForgetAskedRecord();
 
+// The position of the next entry after `selected` (-1: from the first) whose
+// name (EntryNamePart) starts with the typed text, or -1 when none does or
+// the text is empty. The first (typed length) characters of the name must
+// equal the trimmed typed text, letter case ignored. No wrap to the top. The
+// picker, the content search and the NPC editor's item finder all find so.
+int FindEntryByName(const std::vector<std::string> &entries, int selected, std::string_view typed);
+
 // The picker's search: the position of the next line after `selected` (-1:
 // from the first) that matches the typed text, or -1 when none does. A text
 // starting with "#" matches the start of the record number, any other text

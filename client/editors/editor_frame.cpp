@@ -33,6 +33,7 @@ void EditorFrame::Open(int32_t n, bool modal)
     notices_.clear();
     Load();
     Fill();
+    Filled();
     std::string text;
     for (const std::string &line : notices_)
         text += (text.empty() ? "" : "\n") + line;
@@ -58,12 +59,12 @@ bool EditorFrame::Save()
                vbOKOnly | vbExclamation, GameName);
         return false;
     }
-    Collect();
-    const std::string problem = Problem();
+    const Refusal problem = Stage();
     if (!problem.empty()) {
-        MsgBox(problem, vbOKOnly | vbExclamation, GameName);
+        MsgBox(problem.text, vbOKOnly | vbExclamation, problem.title.empty() ? GameName : problem.title);
         return false;
     }
+    Keep();
     Store();
     const EditorKindInfo &k = KindInfo(kind_);
     k.save(index_);
@@ -79,10 +80,13 @@ void EditorFrame::SaveAndReturn()
         KindInfo(kind).openRequest();
 }
 
-void EditorFrame::Cancel()
+bool EditorFrame::Cancel()
 {
+    if (Changed() && MsgBox("Throw away the changes you made to this record?", vbYesNo | vbQuestion, GameName) != vbYes)
+        return false;
     *KindInfo(kind_).flag = false;
     Unload();
+    return true;
 }
 
 void EditorFrame::Notice(const std::string &line)
@@ -112,7 +116,7 @@ void EditorFrame::WireSaveAndReturn(QAbstractButton *button, const char *procedu
 
 void EditorFrame::WireCancel(QAbstractButton *button, const char *procedure)
 {
-    Wire(button, procedure, &EditorFrame::Cancel);
+    Wire(button, procedure, &EditorFrame::CancelClicked);
 }
 
 void EditorFrame::Wire(QAbstractButton *button, const char *procedure, void (EditorFrame::*action)())

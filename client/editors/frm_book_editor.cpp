@@ -6,6 +6,7 @@
 #include "core/guard.h"
 #include "platform/msgbox.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 
 namespace ov {
@@ -16,13 +17,6 @@ FormSlot<FrmBookEditor> g_Form;
 constexpr const char *kForm = "frmBookEditor";
 constexpr int kNameWidth = 20;  // Title and Header
 constexpr int kPageWidth = 500; // each page
-
-QLabel *Caption(QWidget *parent, const char *text, double left, double top)
-{
-    auto *l = MakeControl<QLabel>(parent, "", left, top, 1800, 255, QString::fromLatin1(text));
-    l->setObjectName(QString());
-    return l;
-}
 
 // A page box in its frame; it takes no more than the page holds.
 QPlainTextEdit *Page(QWidget *parent, QGroupBox *&frame, const char *frameName, const char *name, const char *title,
@@ -58,15 +52,15 @@ FrmBookEditor::FrmBookEditor() : RecordEditor(EditorKind::Book, kForm, [] { g_Fo
 {
     SetWidth(this, 7920, Scale::Twips);
     SetHeight(this, 6600, Scale::Twips);
-    Caption(this, "Book Name", 120, 180);
+    MakeCaption(this, "Book Name", 120, 180, 1800);
     txtBookTitle = MakeControl<QLineEdit>(this, "txtBookTitle", 1560, 120, 2280, 315);
-    Caption(this, "Book Header", 4080, 180);
+    MakeCaption(this, "Book Header", 4080, 180, 1800);
     txtBookHeader = MakeControl<QLineEdit>(this, "txtBookHeader", 5520, 120, 2280, 315);
     for (QLineEdit *box : {txtBookTitle, txtBookHeader})
         box->setMaxLength(kNameWidth);
-    Caption(this, "Connecting Book", 120, 660);
+    MakeCaption(this, "Connecting Book", 120, 660, 1800);
     cmbBook = MakeControl<QComboBox>(this, "cmbBook", 1560, 600, 2280, 315);
-    Caption(this, "Quest", 4080, 660);
+    MakeCaption(this, "Quest", 4080, 660, 1800);
     cmbQuest = MakeControl<QComboBox>(this, "cmbQuest", 5520, 600, 2280, 315);
     PlaceNotice(120, 1020, 7680, 480);
     txtPage1 = Page(this, fraPage1, "fraPage1", "txtPage1", "Book Page 1", 120);
@@ -104,14 +98,14 @@ void FrmBookEditor::Fill()
     SelectPosition(*this, cmbQuest, Edit.Quest, "Quest");
 }
 
-void FrmBookEditor::Collect()
+void FrmBookEditor::Collect(Rec &r)
 {
-    Edit.Title = ToAnsi(txtBookTitle->text());
-    Edit.Header = ToAnsi(txtBookHeader->text());
-    Edit.Page1 = ToAnsi(txtPage1->toPlainText());
-    Edit.Page2 = ToAnsi(txtPage2->toPlainText());
-    Edit.NextBook = static_cast<int16_t>(cmbBook->currentIndex());
-    Edit.Quest = static_cast<int16_t>(cmbQuest->currentIndex());
+    r.Title = ToAnsi(txtBookTitle->text());
+    r.Header = ToAnsi(txtBookHeader->text());
+    r.Page1 = ToAnsi(txtPage1->toPlainText());
+    r.Page2 = ToAnsi(txtPage2->toPlainText());
+    r.NextBook = static_cast<int16_t>(cmbBook->currentIndex());
+    r.Quest = static_cast<int16_t>(cmbQuest->currentIndex());
 }
 
 void FrmBookEditor::Preview()

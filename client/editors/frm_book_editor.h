@@ -31,7 +31,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
 };
 
 FrmBookEditor *frmBookEditor();

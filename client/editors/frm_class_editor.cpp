@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "editors/editor_controls.h"
+#include "gameplay/frm_ov.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
@@ -91,6 +92,7 @@ FrmClassEditor::FrmClassEditor() : RecordEditor(EditorKind::Class, kForm, [] { g
 void FrmClassEditor::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Class Editor)"));
+    setWindowIcon(frmOV()->windowIcon());
     scrlSprite->setRange(0, LastSpriteOfBar());
 }
 
@@ -121,18 +123,18 @@ void FrmClassEditor::Fill()
     ShowEstimates();
 }
 
-void FrmClassEditor::Collect()
+void FrmClassEditor::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtName->text());
-    Edit.Sprite = static_cast<int16_t>(scrlSprite->value());
-    Edit.STR = scrlSTR->value();
-    Edit.DEF = scrlDEF->value();
-    Edit.SPEED = scrlSPEED->value();
-    Edit.MAGI = scrlMAGI->value();
-    Edit.Hidden = static_cast<uint8_t>(CheckValue(chkHidden));
-    Edit.StartHP = scrlStartHP->value();
-    Edit.StartMP = scrlStartMP->value();
-    Edit.StartSP = scrlStartSP->value();
+    r.Name = ToAnsi(txtName->text());
+    r.Sprite = static_cast<int16_t>(scrlSprite->value());
+    r.STR = scrlSTR->value();
+    r.DEF = scrlDEF->value();
+    r.SPEED = scrlSPEED->value();
+    r.MAGI = scrlMAGI->value();
+    r.Hidden = static_cast<uint8_t>(CheckValue(chkHidden));
+    r.StartHP = scrlStartHP->value();
+    r.StartMP = scrlStartMP->value();
+    r.StartSP = scrlStartSP->value();
 }
 
 void FrmClassEditor::Opened()

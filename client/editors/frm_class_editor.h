@@ -38,7 +38,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
     void Opened() override;
     void Closing() override;
 };

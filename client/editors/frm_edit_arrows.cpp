@@ -88,12 +88,12 @@ void FrmEditArrows::Fill()
     lblRange->setText(QStringLiteral("Range: %1").arg(scrlRange->value()));
 }
 
-void FrmEditArrows::Collect()
+void FrmEditArrows::Collect(Rec &r)
 {
-    Edit.Pic = scrlArrow->value();
-    Edit.Range = static_cast<uint8_t>(scrlRange->value());
-    Edit.Name = ToAnsi(txtName->text());
-    Edit.Known = true;
+    r.Pic = scrlArrow->value();
+    r.Range = static_cast<uint8_t>(scrlRange->value());
+    r.Name = ToAnsi(txtName->text());
+    r.Known = true;
 }
 
 void FrmEditArrows::Opened()

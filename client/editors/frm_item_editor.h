@@ -33,6 +33,10 @@ extern int32_t EditorItemY;
 inline constexpr int kItemTypes = 18;
 // The highest row of the item sheet the picker scrolls to.
 inline constexpr int kItemSheetRows = 800;
+// Pixels of a cell of the item sheet, each way.
+inline constexpr int kItemSheetCell = 32;
+// The attack speed of a fresh window and of an item that has none.
+inline constexpr int kItemAttackSpeedDefault = 1000;
 
 class FrmItemEditor : public RecordEditor<Item> {
 public:
@@ -92,12 +96,20 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
-    std::string Problem() const override;
+    void Collect(Rec &r) override;
+    Refusal Problem(const Rec &r) const override;
     void Opened() override;
     void Closing() override;
 
 private:
+    // The groups of controls (frm_item_editor_layout.cpp).
+    void BuildGeneral(QWidget *page);
+    void BuildRequirements(QWidget *page);
+    void BuildAttributes(QWidget *page);
+    void BuildTypeFrames(QWidget *page);
+    void BuildButtons(QWidget *page);
+    // The buttons, lists, bars and the timer wired to their events.
+    void ConnectEvents();
     void ShowPicNumber();
 };
 

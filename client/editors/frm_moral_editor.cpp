@@ -3,9 +3,11 @@
 
 #include "core/editor_flags.h"
 #include "core/guard.h"
+#include "gameplay/frm_ov.h"
 #include "platform/font_families.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 #include "render/names.h"
 
@@ -22,10 +24,10 @@ constexpr int kNameWidth = 20;
 FrmMoralEditor::FrmMoralEditor() : RecordEditor(EditorKind::Moral, kForm, [] { g_Form.Unload(); })
 {
     setWindowTitle(QStringLiteral("OV - Moral Editor"));
+    setWindowIcon(frmOV()->windowIcon());
     SetWidth(this, 4680, Scale::Twips);
     SetHeight(this, 4200, Scale::Twips);
-    auto *nameLabel = MakeControl<QLabel>(this, "", 120, 180, 720, 255, QStringLiteral("Name"));
-    nameLabel->setObjectName(QString());
+    MakeCaption(this, QStringLiteral("Name"), 120, 180, 720);
     txtName = MakeControl<QLineEdit>(this, "txtName", 840, 120, 3600, 315);
     txtName->setMaxLength(kNameWidth);
     lblExampleName = MakeControl<ClickLabel>(this, "lblExampleName", 120, 600, 4320, 375,
@@ -61,13 +63,13 @@ void FrmMoralEditor::Fill()
     SetCheckValue(chkCastSpells, Fit("Can't Cast Spells", Edit.CantCastSpells, 0, 1));
 }
 
-void FrmMoralEditor::Collect()
+void FrmMoralEditor::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtName->text());
-    Edit.NameColor = static_cast<uint8_t>(scrlNameColor->value());
-    Edit.CantAttackPlayers = static_cast<uint8_t>(CheckValue(chkAttackPlayers));
-    Edit.CantCastSpells = static_cast<uint8_t>(CheckValue(chkCastSpells));
-    Edit.Known = true;
+    r.Name = ToAnsi(txtName->text());
+    r.NameColor = static_cast<uint8_t>(scrlNameColor->value());
+    r.CantAttackPlayers = static_cast<uint8_t>(CheckValue(chkAttackPlayers));
+    r.CantCastSpells = static_cast<uint8_t>(CheckValue(chkCastSpells));
+    r.Known = true;
 }
 
 FrmMoralEditor *frmMoralEditor() { return g_Form.Get(); }

@@ -25,7 +25,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
 };
 
 FrmMoralEditor *frmMoralEditor();

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 #include "render/names.h"
 
@@ -34,13 +35,6 @@ constexpr double kCountMax = std::numeric_limits<int32_t>::max();
 const char *const kBehaviors[] = {"Attack on sight", "Attack when attacked", "Friendly", "Shop keeper", "Guard"};
 const char *const kElements[] = {"None", "Earth", "Water", "Fire", "Wind", "Void"};
 const char *const kSpawnTimes[] = {"Always", "Day", "Night"};
-
-QLabel *Caption(QWidget *parent, const char *text, double left, double top, double width = 1800)
-{
-    auto *l = MakeControl<QLabel>(parent, "", left, top, width, 255, QString::fromLatin1(text));
-    l->setObjectName(QString());
-    return l;
-}
 
 template <size_t N>
 QComboBox *List(QWidget *parent, const char *name, double left, double top, const char *const (&texts)[N])
@@ -73,16 +67,16 @@ FrmNpcEditor::FrmNpcEditor() : RecordEditor(EditorKind::Npc, kForm, [] { g_Form.
     SetHeight(this, 8280, Scale::Twips);
 
     // ---- The NPC ----
-    Caption(this, "Name", 120, 150, 1200);
+    MakeCaption(this, "Name", 120, 150, 1200);
     txtName = MakeControl<QLineEdit>(this, "txtName", 1380, 120, 3600, 315);
     txtName->setMaxLength(20);
-    Caption(this, "Say", 120, 510, 1200);
+    MakeCaption(this, "Say", 120, 510, 1200);
     txtAttackSay = MakeControl<QLineEdit>(this, "txtAttackSay", 1380, 480, 3600, 315);
     txtAttackSay->setMaxLength(100);
     BarRow r = MakeBar(this, kForm, "Sprite", "scrlSprite", "lblSprite", 120, 900, 0, 0);
     scrlSprite = r.bar, lblSprite = r.label;
     auto numberRow = [this](const char *caption, const char *name, double top, int chars) {
-        Caption(this, caption, 120, top + 30, 2400);
+        MakeCaption(this, caption, 120, top + 30, 2400);
         auto *b = MakeControl<QLineEdit>(this, name, 2580, top, 1500, 315, QStringLiteral("1"));
         b->setMaxLength(chars);
         b->setAlignment(Qt::AlignRight);
@@ -92,7 +86,7 @@ FrmNpcEditor::FrmNpcEditor() : RecordEditor(EditorKind::Npc, kForm, [] { g_Form.
     txtStartHP = numberRow("Starting Hitpoints", "txtStartHP", 1260, kNumberChars);
     txtExpGiven = numberRow("Experience Given", "txtExpGiven", 1620, kNumberChars);
     txtSpawnSecs = numberRow("Spawn Rate (in seconds)", "txtSpawnSecs", 1980, kNumberChars);
-    Caption(this, "Behavior", 120, 2370, 1200);
+    MakeCaption(this, "Behavior", 120, 2370, 1200);
     cmbBehavior = List(this, "cmbBehavior", 1380, 2340, kBehaviors);
     r = MakeBar(this, kForm, "Range", "scrlRange", "lblRange", 120, 2760, 0, kRangeMax,
                 [this](int v) { return NpcRangeText(cmbBehavior->currentIndex(), v); });
@@ -106,13 +100,13 @@ FrmNpcEditor::FrmNpcEditor() : RecordEditor(EditorKind::Npc, kForm, [] { g_Form.
     scrlDEF = r.bar, lblDEF = r.label;
     r = MakeBar(this, kForm, "Level", "scrlLevel", "lblLevel", 120, 4200, 0, 1000);
     scrlLevel = r.bar, lblLevel = r.label;
-    Caption(this, "Script", 120, 4590, 1200);
+    MakeCaption(this, "Script", 120, 4590, 1200);
     cmbScript = MakeControl<QComboBox>(this, "cmbScript", 1380, 4560, 3600, 315);
-    Caption(this, "Element", 120, 4950, 1200);
+    MakeCaption(this, "Element", 120, 4950, 1200);
     cmbElement = List(this, "cmbElement", 1380, 4920, kElements);
-    Caption(this, "Spawn", 120, 5310, 1200);
+    MakeCaption(this, "Spawn", 120, 5310, 1200);
     cmbSpawnTime = List(this, "cmbSpawnTime", 1380, 5280, kSpawnTimes);
-    Caption(this, "Quest", 120, 5670, 1200);
+    MakeCaption(this, "Quest", 120, 5670, 1200);
     cmbQuest = MakeControl<QComboBox>(this, "cmbQuest", 1380, 5640, 3600, 315);
 
     // ---- Previews ----
@@ -135,14 +129,14 @@ FrmNpcEditor::FrmNpcEditor() : RecordEditor(EditorKind::Npc, kForm, [] { g_Form.
     scrlDropItem->setRange(1, MAX_NPC_DROPS);
     lblDropItem = MakeControl<ClickLabel>(drops, "lblDropItem", 3840, 300, 1000, 255,
                                           QStringLiteral("1/%1").arg(MAX_NPC_DROPS));
-    Caption(drops, "Item", 120, 720, 900);
+    MakeCaption(drops, "Item", 120, 720, 900);
     cmbItem = MakeControl<QComboBox>(drops, "cmbItem", 1080, 690, 3800, 315);
     txtSearch = MakeControl<QLineEdit>(drops, "txtSearch", 1080, 1080, 2400, 315);
     txtSearch->setMaxLength(5);
     cmdSearch = MakeControl<QPushButton>(drops, "cmdSearch", 3600, 1080, 1280, 315, QStringLiteral("Find"));
-    Caption(drops, "Amount Dropped", 120, 1500, 2400);
+    MakeCaption(drops, "Amount Dropped", 120, 1500, 2400);
     txtValue = MakeControl<QLineEdit>(drops, "txtValue", 2580, 1470, 1500, 315, QStringLiteral("0"));
-    Caption(drops, "Drop Item Chance 1 out of", 120, 1860, 2400);
+    MakeCaption(drops, "Drop Item Chance 1 out of", 120, 1860, 2400);
     txtChance = MakeControl<QLineEdit>(drops, "txtChance", 2580, 1830, 1500, 315, QStringLiteral("0"));
     for (QLineEdit *b : {txtValue, txtChance}) {
         b->setMaxLength(kNumberChars);
@@ -211,20 +205,9 @@ void FrmNpcEditor::ShowDrop()
 
 void FrmNpcEditor::FindDropItem()
 {
-    const std::string typed = ToAnsi(txtSearch->text());
-    if (typed.empty())
-        return;
-    const std::string wanted = LowerAscii(TrimText(typed));
-    for (int i = cmbItem->currentIndex() + 1; i < cmbItem->count(); ++i) {
-        const std::string entry = ToAnsi(cmbItem->itemText(i));
-        const size_t colon = entry.find(": ");
-        if (colon == std::string::npos)
-            continue;
-        if (LowerAscii(entry.substr(colon + 2, typed.size())) == wanted) {
-            cmbItem->setCurrentIndex(i);
-            return;
-        }
-    }
+    const int found = FindEntryByName(ListEntries(cmbItem), cmbItem->currentIndex(), ToAnsi(txtSearch->text()));
+    if (found >= 0)
+        cmbItem->setCurrentIndex(found);
 }
 
 void FrmNpcEditor::NpcEditorBltSprite()
@@ -286,7 +269,7 @@ void FrmNpcEditor::Fill()
     scrlCriticalHit->setValue(std::clamp<int32_t>(Edit.CriticalHit, 0, 100));
 }
 
-std::string FrmNpcEditor::Problem() const
+Refusal FrmNpcEditor::Problem(const Rec &) const
 {
     for (const QLineEdit *box : {txtStartHP, txtExpGiven, txtSpawnSecs}) {
         const auto n = StrictNumber(ToAnsi(box->text()));
@@ -298,29 +281,29 @@ std::string FrmNpcEditor::Problem() const
     return {};
 }
 
-void FrmNpcEditor::Collect()
+void FrmNpcEditor::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtName->text());
-    Edit.AttackSay = ToAnsi(txtAttackSay->text());
-    Edit.Sprite = scrlSprite->value();
+    r.Name = ToAnsi(txtName->text());
+    r.AttackSay = ToAnsi(txtAttackSay->text());
+    r.Sprite = scrlSprite->value();
     auto number = [](const QLineEdit *box, int32_t old) {
         const auto n = StrictNumber(ToAnsi(box->text()));
         return n ? FitTo<int32_t>(*n).value_or(old) : old;
     };
-    Edit.StartHP = number(txtStartHP, Edit.StartHP);
-    Edit.ExpGiven = number(txtExpGiven, Edit.ExpGiven);
-    Edit.SpawnSecs = number(txtSpawnSecs, Edit.SpawnSecs);
-    Edit.Behavior = static_cast<uint8_t>(std::max(cmbBehavior->currentIndex(), 0));
-    Edit.Script = static_cast<uint8_t>(std::clamp(cmbScript->currentIndex(), 0, kByteMax));
-    Edit.Range = scrlRange->value();
-    Edit.Quest = static_cast<uint8_t>(std::clamp(cmbQuest->currentIndex(), 0, kByteMax));
-    Edit.Element = static_cast<uint8_t>(std::max(cmbElement->currentIndex(), 0));
-    Edit.SpawnTime = static_cast<uint8_t>(std::max(cmbSpawnTime->currentIndex(), 0));
-    Edit.STR = scrlSTR->value();
-    Edit.DEF = scrlDEF->value();
-    Edit.Level = scrlLevel->value();
-    Edit.NameColor = static_cast<uint8_t>(scrlNameColor->value());
-    Edit.Bubble = chkBubble->isChecked() ? -1 : 0;
+    r.StartHP = number(txtStartHP, r.StartHP);
+    r.ExpGiven = number(txtExpGiven, r.ExpGiven);
+    r.SpawnSecs = number(txtSpawnSecs, r.SpawnSecs);
+    r.Behavior = static_cast<uint8_t>(std::max(cmbBehavior->currentIndex(), 0));
+    r.Script = static_cast<uint8_t>(std::clamp(cmbScript->currentIndex(), 0, kByteMax));
+    r.Range = scrlRange->value();
+    r.Quest = static_cast<uint8_t>(std::clamp(cmbQuest->currentIndex(), 0, kByteMax));
+    r.Element = static_cast<uint8_t>(std::max(cmbElement->currentIndex(), 0));
+    r.SpawnTime = static_cast<uint8_t>(std::max(cmbSpawnTime->currentIndex(), 0));
+    r.STR = scrlSTR->value();
+    r.DEF = scrlDEF->value();
+    r.Level = scrlLevel->value();
+    r.NameColor = static_cast<uint8_t>(scrlNameColor->value());
+    r.Bubble = chkBubble->isChecked() ? -1 : 0;
     // The drops are in the copy already; the critical hit rate and the
     // server's two reserved fields go back as they came.
 }

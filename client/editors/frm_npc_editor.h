@@ -49,8 +49,8 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
-    std::string Problem() const override;
+    void Collect(Rec &r) override;
+    Refusal Problem(const Rec &r) const override;
     void Opened() override;
     void Closing() override;
 

@@ -3,11 +3,13 @@
 #include "editors/frm_quest_editor.h"
 
 #include "core/editor_flags.h"
+#include "core/globals.h"
 #include "core/guard.h"
 #include "editors/editor_controls.h"
 #include "platform/numbers.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 
 #include <QLabel>
@@ -35,15 +37,9 @@ constexpr int32_t QuestRec::*kHasValue[5] = {&QuestRec::ItemHasValue1, &QuestRec
 constexpr uint8_t QuestRec::*kTake[5] = {&QuestRec::Take1, &QuestRec::Take2, &QuestRec::Take3, &QuestRec::Take4,
                                          &QuestRec::Take5};
 
-void Caption(QWidget *parent, const char *text, double left, double top, double width = 1500)
-{
-    auto *l = MakeControl<QLabel>(parent, "", left, top, width, 255, QString::fromLatin1(text));
-    l->setObjectName(QString());
-}
-
 QLineEdit *TextBox(QWidget *parent, const char *name, const char *caption, double top)
 {
-    Caption(parent, caption, 120, top + 30);
+    MakeCaption(parent, caption, 120, top + 30, 1500);
     auto *box = MakeControl<QLineEdit>(parent, name, 1680, top, 5160, 315);
     box->setMaxLength(kTextWidth);
     return box;
@@ -80,26 +76,26 @@ FrmQuestEditor::FrmQuestEditor() : RecordEditor(EditorKind::Quest, kForm, [] { g
     // ---- Main ----
     txtName = TextBox(main, "txtName", "Quest Name", 120);
     txtName->setMaxLength(kNameWidth);
-    Caption(main, "Npc", 120, 510);
+    MakeCaption(main, "Npc", 120, 510, 1500);
     cmbNpc = MakeControl<QComboBox>(main, "cmbNpc", 1680, 480, 3000, 315);
     txtNpcSay = TextBox(main, "txtNpcSay", "Npc Say", 840);
     txtHadItem = TextBox(main, "txtHadItem", "Completed", 1200);
     txtNotHadItem = TextBox(main, "txtNotHadItem", "Not Had Item", 1560);
     txtNotReady = TextBox(main, "txtNotReady", "Not Ready", 1920);
     txtCompleted = TextBox(main, "txtCompleted", "Already Done", 2280);
-    Caption(main, "Class Req", 120, 2670);
+    MakeCaption(main, "Class Req", 120, 2670, 1500);
     cmbClassReq = MakeControl<QComboBox>(main, "cmbClassReq", 1680, 2640, 3000, 315);
     BarRow r = MakeBar(main, kForm, "Level Req", "scrlLevel", "lblLevel", 120, 3060, 0, kBarMax, [](int v) {
         return QString::number(v);
     });
     scrlLevel = r.bar, lblLevel = r.label;
-    Caption(main, "On Completion, jump to", 120, 3450, 2400);
+    MakeCaption(main, "On Completion, jump to", 120, 3450, 2400);
     cmbQuest = MakeControl<QComboBox>(main, "cmbQuest", 2520, 3420, 3000, 315);
 
     // ---- Extra ----
-    Caption(extra, "Given Item", 120, 150);
+    MakeCaption(extra, "Given Item", 120, 150, 1500);
     cmbItemGet = MakeControl<QComboBox>(extra, "cmbItemGet", 1680, 120, 3000, 315);
-    Caption(extra, "Given Value", 120, 510);
+    MakeCaption(extra, "Given Value", 120, 510, 1500);
     txtItemGetValue = AmountBox(extra, "txtItemGetValue", 1680, 480);
     struct Row {
         const char *caption, *bar, *label;
@@ -122,7 +118,7 @@ FrmQuestEditor::FrmQuestEditor() : RecordEditor(EditorKind::Quest, kForm, [] { g
         *row.barMember = r.bar, *row.labelMember = r.label;
         top += 390;
     }
-    Caption(extra, "Experience", 120, top + 30);
+    MakeCaption(extra, "Experience", 120, top + 30, 1500);
     txtExpGet = AmountBox(extra, "txtExpGet", 1680, top);
 
     // ---- Requirements ----
@@ -132,7 +128,7 @@ FrmQuestEditor::FrmQuestEditor() : RecordEditor(EditorKind::Quest, kForm, [] { g
         auto *caption = MakeControl<QLabel>(needs, "", 120, y + 30, 1500, 255, QString::fromStdString("Req Item " + n));
         caption->setObjectName(QString());
         cmbItemHas[k] = MakeControl<QComboBox>(needs, "cmbItemHas", 1680, y, 3000, 315);
-        Caption(needs, "Req Value", 120, y + 420);
+        MakeCaption(needs, "Req Value", 120, y + 420, 1500);
         txtItemHasValue[k] = AmountBox(needs, "txtItemHasValue", 1680, y + 390);
         chkTake[k] = MakeControl<QCheckBox>(needs, "chkTake", 3000, y + 420, 1500, 255, QStringLiteral("Take Item"));
         for (QWidget *w : {static_cast<QWidget *>(cmbItemHas[k]), static_cast<QWidget *>(txtItemHasValue[k]),
@@ -210,61 +206,64 @@ void FrmQuestEditor::Fill()
     };
     for (const auto &[bar, field] : bars)
         SetScrollValue(bar, Fit(field.first, field.second, bar->minimum(), bar->maximum()));
-    if (Edit.NextQuest >= -1 && Edit.NextQuest < cmbQuest->count())
+    // A quest the list does not hold is none, never another quest to chain to.
+    if (Edit.NextQuest >= -1 && Edit.NextQuest < cmbQuest->count()) {
         cmbQuest->setCurrentIndex(Edit.NextQuest);
-    else
-        pick(cmbQuest, "Next quest", Edit.NextQuest);
+    } else {
+        Notice("Next quest " + std::to_string(Edit.NextQuest) + " is not in the list: shown as No Quest, and saved so.");
+        cmbQuest->setCurrentIndex(0);
+    }
 }
 
-std::string FrmQuestEditor::Problem() const
+Refusal FrmQuestEditor::Problem(const Rec &) const
 {
     if (!BoxNumber(txtItemGetValue, 0, kAmountMax))
-        return "ItemGetValue must be between 0 and 2147483647.";
+        return {"ItemGetValue must be between 0 and 2147483647.", kProgramTitle};
     if (!BoxNumber(txtExpGet, 0, kAmountMax))
         return "Experience must be between 0 and 2147483647!";
     for (const QLineEdit *box : txtItemHasValue)
         if (!BoxNumber(box, 0, kAmountMax))
-            return "Values must be between 0 and 2147483647.";
+            return {"Values must be between 0 and 2147483647.", kProgramTitle};
     if (cmbQuest->currentIndex() > std::numeric_limits<int16_t>::max())
         return "Quest " + std::to_string(cmbQuest->currentIndex()) +
                " cannot follow: a quest can name the quests up to 32767 only.";
     return {};
 }
 
-void FrmQuestEditor::Collect()
+void FrmQuestEditor::Collect(Rec &r)
 {
     auto amount = [](const QLineEdit *box, int32_t was) {
         return static_cast<int32_t>(BoxNumber(box, 0, kAmountMax).value_or(was));
     };
-    Edit.Name = ToAnsi(txtName->text());
+    r.Name = ToAnsi(txtName->text());
     for (size_t k = 0; k < 5; ++k) {
-        Edit.*kHas[k] = cmbItemHas[k]->currentIndex();
-        Edit.*kHasValue[k] = amount(txtItemHasValue[k], Edit.*kHasValue[k]);
-        Edit.*kTake[k] = static_cast<uint8_t>(CheckValue(chkTake[k]));
+        r.*kHas[k] = cmbItemHas[k]->currentIndex();
+        r.*kHasValue[k] = amount(txtItemHasValue[k], r.*kHasValue[k]);
+        r.*kTake[k] = static_cast<uint8_t>(CheckValue(chkTake[k]));
     }
-    Edit.ItemGet = cmbItemGet->currentIndex();
-    Edit.ItemGetValue = amount(txtItemGetValue, Edit.ItemGetValue);
-    Edit.StatGet = scrlStatGet->value();
-    Edit.ExpGet = amount(txtExpGet, Edit.ExpGet);
-    Edit.QuestNpc = std::to_string(cmbNpc->currentIndex());
-    Edit.NpcSay = ToAnsi(txtNpcSay->text());
-    Edit.HadItem = ToAnsi(txtHadItem->text());
-    Edit.NotHadItem = ToAnsi(txtNotHadItem->text());
-    Edit.NotReady = ToAnsi(txtNotReady->text());
-    Edit.Completed = ToAnsi(txtCompleted->text());
-    Edit.FullHealth = static_cast<uint8_t>(CheckValue(chkHealth));
-    Edit.FullMagic = static_cast<uint8_t>(CheckValue(chkMana));
-    Edit.FullStamina = static_cast<uint8_t>(CheckValue(chkStamina));
-    Edit.Once = chkOnce->isChecked() ? -1 : 0;
-    Edit.StatStr = static_cast<uint8_t>(scrlStr->value());
-    Edit.StatDef = static_cast<uint8_t>(scrlDef->value());
-    Edit.StatSpeed = static_cast<uint8_t>(scrlSpeed->value());
-    Edit.StatMagi = static_cast<uint8_t>(scrlMagi->value());
-    Edit.Sprite = scrlSprite->value();
-    Edit.LevelReq = scrlLevel->value();
-    Edit.ClassReq = static_cast<uint8_t>(ChosenClass(cmbClassReq));
+    r.ItemGet = cmbItemGet->currentIndex();
+    r.ItemGetValue = amount(txtItemGetValue, r.ItemGetValue);
+    r.StatGet = scrlStatGet->value();
+    r.ExpGet = amount(txtExpGet, r.ExpGet);
+    r.QuestNpc = std::to_string(cmbNpc->currentIndex());
+    r.NpcSay = ToAnsi(txtNpcSay->text());
+    r.HadItem = ToAnsi(txtHadItem->text());
+    r.NotHadItem = ToAnsi(txtNotHadItem->text());
+    r.NotReady = ToAnsi(txtNotReady->text());
+    r.Completed = ToAnsi(txtCompleted->text());
+    r.FullHealth = static_cast<uint8_t>(CheckValue(chkHealth));
+    r.FullMagic = static_cast<uint8_t>(CheckValue(chkMana));
+    r.FullStamina = static_cast<uint8_t>(CheckValue(chkStamina));
+    r.Once = chkOnce->isChecked() ? -1 : 0;
+    r.StatStr = static_cast<uint8_t>(scrlStr->value());
+    r.StatDef = static_cast<uint8_t>(scrlDef->value());
+    r.StatSpeed = static_cast<uint8_t>(scrlSpeed->value());
+    r.StatMagi = static_cast<uint8_t>(scrlMagi->value());
+    r.Sprite = scrlSprite->value();
+    r.LevelReq = scrlLevel->value();
+    r.ClassReq = static_cast<uint8_t>(ChosenClass(cmbClassReq));
     if (cmbQuest->currentIndex() <= std::numeric_limits<int16_t>::max())
-        Edit.NextQuest = static_cast<int16_t>(cmbQuest->currentIndex());
+        r.NextQuest = static_cast<int16_t>(cmbQuest->currentIndex());
 }
 
 FrmQuestEditor *frmQuestEditor() { return g_Form.Get(); }

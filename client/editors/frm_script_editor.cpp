@@ -3,6 +3,7 @@
 
 #include "core/editor_flags.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 
 namespace ov {
@@ -13,13 +14,6 @@ FormSlot<FrmScriptEditor> g_Form;
 constexpr const char *kForm = "frmScriptEditor";
 constexpr int kNameWidth = 25;
 constexpr int kTextWidth = 255;
-
-QLabel *Caption(QWidget *parent, const QString &text, double left, double top, double width = 720)
-{
-    auto *l = MakeControl<QLabel>(parent, "", left, top, width, 255, text);
-    l->setObjectName(QString());
-    return l;
-}
 
 QLineEdit *Box(QWidget *parent, const std::string &name, double left, double top, double width, int length)
 {
@@ -42,15 +36,15 @@ FrmScriptEditor::FrmScriptEditor() : RecordEditor(EditorKind::Script, kForm, [] 
     setWindowTitle(QStringLiteral("OV (Dialogue Editor)"));
     SetWidth(this, 9000, Scale::Twips);
     SetHeight(this, 4920, Scale::Twips);
-    Caption(this, QStringLiteral("Name"), 120, 180);
+    MakeCaption(this, QStringLiteral("Name"), 120, 180, 720);
     txtName = Box(this, "txtName", 840, 120, 3000, kNameWidth);
-    Caption(this, QStringLiteral("Say"), 120, 600);
+    MakeCaption(this, QStringLiteral("Say"), 120, 600, 720);
     txtSay = Box(this, "txtSay", 840, 540, 7920, kTextWidth);
-    Caption(this, QStringLiteral("Question"), 840, 1020, 3000);
-    Caption(this, QStringLiteral("Response"), 4800, 1020, 3000);
+    MakeCaption(this, QStringLiteral("Question"), 840, 1020, 3000);
+    MakeCaption(this, QStringLiteral("Response"), 4800, 1020, 3000);
     for (int i = 0; i < 5; ++i) {
         const double top = 1320 + i * 420;
-        Caption(this, QString::number(i + 1), 480, top + 60, 300);
+        MakeCaption(this, QString::number(i + 1), 480, top + 60, 300);
         txtQuestion[size_t(i)] = Box(this, "txtQuestion" + std::to_string(i + 1), 840, top, 3840, kTextWidth);
         txtResponse[size_t(i)] = Box(this, "txtResponse" + std::to_string(i + 1), 4800, top, 3960, kTextWidth);
     }
@@ -72,10 +66,10 @@ void FrmScriptEditor::Fill()
     }
 }
 
-void FrmScriptEditor::Collect()
+void FrmScriptEditor::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtName->text());
-    const auto texts = Texts(Edit);
+    r.Name = ToAnsi(txtName->text());
+    const auto texts = Texts(r);
     *texts[0] = ToAnsi(txtSay->text());
     for (size_t i = 0; i < 5; ++i) {
         *texts[1 + i] = ToAnsi(txtQuestion[i]->text());

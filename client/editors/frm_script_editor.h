@@ -23,7 +23,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
 };
 
 FrmScriptEditor *frmScriptEditor();

@@ -10,12 +10,15 @@
 #include "core/tables.h"
 #include "core/user_rights.h"
 #include "editors/editor_controls.h"
+#include "editors/editor_flow.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_staff.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -60,14 +63,6 @@ std::string RecordName(EditorKind kind, int32_t n)
     if (kind == EditorKind::Item)
         return Item[n].Name.Trimmed();
     return kind == EditorKind::Shop ? Shop[n].Name.Trimmed() : Npc[n].Name.Trimmed();
-}
-
-std::vector<std::string> Entries(const QComboBox *list)
-{
-    std::vector<std::string> e;
-    for (int i = 0; i < list->count(); ++i)
-        e.push_back(ToAnsi(list->itemText(i)));
-    return e;
 }
 
 // Enter in the name box runs the finder.
@@ -200,6 +195,9 @@ ItemOption FrmSearch::ChosenItemOption() const
 
 void FrmSearch::SendSearch()
 {
+    // Every search, a refused one too, starts from empty answer lists.
+    lstMaps->clear();
+    lstMapsUN->clear();
     int32_t value = 0;
     switch (type_) {
     case SearchType::Item:
@@ -215,13 +213,11 @@ void FrmSearch::SendSearch()
     case SearchType::Shop:
         value = cmbShop->currentIndex();
         if (value < 1) {
-            MsgBox("You must select an item before pressing search!", vbOKOnly, "OV Client");
+            MsgBox("You must select an item before pressing search!", vbOKOnly, kProgramTitle);
             return;
         }
         break;
     }
-    lstMaps->clear();
-    lstMapsUN->clear();
     sentKind_ = SearchRequestKind(type_, ChosenItemOption());
     searchedItem_ = ToAnsi(cmbItem->currentText());
     SendPacket(PacketCode::SearchMap, {sentKind_, value});
@@ -258,7 +254,7 @@ void FrmSearch::FindEntry()
     QComboBox *list = !cmbItem->isHidden() ? cmbItem : !cmbNpc->isHidden() ? cmbNpc : !cmbShop->isHidden() ? cmbShop : nullptr;
     if (!list)
         return;
-    const int found = FindSearchEntry(Entries(list), list->currentIndex(), ToAnsi(txtSearch->text()));
+    const int found = FindEntryByName(ListEntries(list), list->currentIndex(), ToAnsi(txtSearch->text()));
     if (found < 0)
         return;
     list->setCurrentIndex(found);

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 
 #include <QLabel>
@@ -27,12 +28,6 @@ constexpr int64_t kAmountMax = std::numeric_limits<int32_t>::max();
 
 const char *const kShopTypes[] = {"Sold Items", "None",     "Weapons",  "Armor",  "Helmets", "Shields",
                                   "Potions",    "Keys",     "Currency", "Spells", "Books",   "All Items"};
-
-void Caption(QWidget *parent, const char *text, double left, double top, double width = 1500)
-{
-    auto *l = MakeControl<QLabel>(parent, "", left, top, width, 255, QString::fromLatin1(text));
-    l->setObjectName(QString());
-}
 
 std::string ItemName(int32_t n)
 {
@@ -65,28 +60,28 @@ FrmShopEditor::FrmShopEditor() : RecordEditor(EditorKind::Shop, kForm, [] { g_Fo
 {
     SetWidth(this, 9600, Scale::Twips);
     SetHeight(this, 7560, Scale::Twips);
-    Caption(this, "Name", 120, 150);
+    MakeCaption(this, "Name", 120, 150, 1500);
     txtName = MakeControl<QLineEdit>(this, "txtName", 1560, 120, 3000, 315);
     txtName->setMaxLength(kNameWidth);
-    Caption(this, "Join Say", 120, 510);
+    MakeCaption(this, "Join Say", 120, 510, 1500);
     txtJoinSay = MakeControl<QLineEdit>(this, "txtJoinSay", 1560, 480, 7800, 315);
     txtJoinSay->setMaxLength(kSayWidth);
-    Caption(this, "Leave Say", 120, 870);
+    MakeCaption(this, "Leave Say", 120, 870, 1500);
     txtLeaveSay = MakeControl<QLineEdit>(this, "txtLeaveSay", 1560, 840, 7800, 315);
     txtLeaveSay->setMaxLength(kSayWidth);
     chkFixesItems = MakeControl<QCheckBox>(this, "chkFixesItems", 120, 1260, 1500, 255, QStringLiteral("Fixes Items"));
     chkBank = MakeControl<QCheckBox>(this, "chkBank", 1680, 1260, 1200, 255, QStringLiteral("Bank"));
-    Caption(this, "Buy Rate (From Players)", 3000, 1260, 2100);
+    MakeCaption(this, "Buy Rate (From Players)", 3000, 1260, 2100);
     txtBuyRate = MakeControl<QLineEdit>(this, "txtBuyRate", 5160, 1230, 600, 315);
-    Caption(this, "%", 5820, 1260, 200);
-    Caption(this, "Sell Rate (To Players)", 3000, 1620, 2100);
+    MakeCaption(this, "%", 5820, 1260, 200);
+    MakeCaption(this, "Sell Rate (To Players)", 3000, 1620, 2100);
     txtSellRate = MakeControl<QLineEdit>(this, "txtSellRate", 5160, 1590, 600, 315);
-    Caption(this, "%", 5820, 1620, 200);
+    MakeCaption(this, "%", 5820, 1620, 200);
     for (QLineEdit *rate : {txtBuyRate, txtSellRate}) {
         rate->setMaxLength(kRateWidth);
         rate->setAlignment(Qt::AlignRight);
     }
-    Caption(this, "Shop Buys", 6240, 1260);
+    MakeCaption(this, "Shop Buys", 6240, 1260, 1500);
     cmbType = MakeControl<QComboBox>(this, "cmbType", 6240, 1560, 3120, 315);
     for (const char *t : kShopTypes)
         cmbType->addItem(QString::fromLatin1(t));
@@ -96,7 +91,7 @@ FrmShopEditor::FrmShopEditor() : RecordEditor(EditorKind::Shop, kForm, [] { g_Fo
     // The chosen slot's fields.
     auto itemRow = [this](const char *caption, const char *list, const char *box, double top, QComboBox *&l,
                           QLineEdit *&b) {
-        Caption(this, caption, 120, top + 30);
+        MakeCaption(this, caption, 120, top + 30, 1500);
         l = MakeControl<QComboBox>(this, list, 1560, top, 3600, 315);
         b = MakeControl<QLineEdit>(this, box, 5280, top, 1200, 315, QStringLiteral("1"));
         b->setAlignment(Qt::AlignRight);
@@ -104,9 +99,9 @@ FrmShopEditor::FrmShopEditor() : RecordEditor(EditorKind::Shop, kForm, [] { g_Fo
     itemRow("Item Give", "cmbItemGive", "txtItemGiveValue", 4560, cmbItemGive, txtItemGiveValue);
     itemRow("Item Give2", "cmbItem2Give", "txtItem2GiveValue", 4920, cmbItem2Give, txtItem2GiveValue);
     itemRow("Item Get", "cmbItemGet", "txtItemGetValue", 5280, cmbItemGet, txtItemGetValue);
-    Caption(this, "Class", 120, 5670);
+    MakeCaption(this, "Class", 120, 5670, 1500);
     cmbClass = MakeControl<QComboBox>(this, "cmbClass", 1560, 5640, 3600, 315);
-    Caption(this, "Level Required", 5280, 5670, 1400);
+    MakeCaption(this, "Level Required", 5280, 5670, 1400);
     txtLevelReq = MakeControl<QLineEdit>(this, "txtLevelReq", 6720, 5640, 900, 315, QStringLiteral("1"));
     txtLevelReq->setAlignment(Qt::AlignRight);
     chkValue = MakeControl<QCheckBox>(this, "chkValue", 6600, 4560, 2000, 255, QStringLiteral("Use Item Value"));
@@ -236,7 +231,7 @@ void FrmShopEditor::Fill()
     UpdateShopTradeList();
 }
 
-std::string FrmShopEditor::Problem() const
+Refusal FrmShopEditor::Problem(const Rec &) const
 {
     if (!BoxNumber(txtBuyRate, 0, 255) || !BoxNumber(txtSellRate, 0, 255))
         return "Invalid values for buy/sell rate: each must be a number from 0 to 255.";
@@ -245,16 +240,16 @@ std::string FrmShopEditor::Problem() const
     return {};
 }
 
-void FrmShopEditor::Collect()
+void FrmShopEditor::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtName->text());
-    Edit.JoinSay = ToAnsi(txtJoinSay->text());
-    Edit.LeaveSay = ToAnsi(txtLeaveSay->text());
-    Edit.FixesItems = static_cast<uint8_t>(CheckValue(chkFixesItems));
-    Edit.Bank = static_cast<uint8_t>(CheckValue(chkBank));
-    Edit.BuyRate = static_cast<uint8_t>(BoxNumber(txtBuyRate, 0, 255).value_or(Edit.BuyRate));
-    Edit.SellRate = static_cast<uint8_t>(BoxNumber(txtSellRate, 0, 255).value_or(Edit.SellRate));
-    Edit.Type = static_cast<uint8_t>(cmbType->currentIndex());
+    r.Name = ToAnsi(txtName->text());
+    r.JoinSay = ToAnsi(txtJoinSay->text());
+    r.LeaveSay = ToAnsi(txtLeaveSay->text());
+    r.FixesItems = static_cast<uint8_t>(CheckValue(chkFixesItems));
+    r.Bank = static_cast<uint8_t>(CheckValue(chkBank));
+    r.BuyRate = static_cast<uint8_t>(BoxNumber(txtBuyRate, 0, 255).value_or(r.BuyRate));
+    r.SellRate = static_cast<uint8_t>(BoxNumber(txtSellRate, 0, 255).value_or(r.SellRate));
+    r.Type = static_cast<uint8_t>(cmbType->currentIndex());
 }
 
 FrmShopEditor *frmShopEditor() { return g_Form.Get(); }

@@ -43,8 +43,8 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
-    std::string Problem() const override;
+    void Collect(Rec &r) override;
+    Refusal Problem(const Rec &r) const override;
 };
 
 FrmShopEditor *frmShopEditor();

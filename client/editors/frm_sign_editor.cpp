@@ -114,12 +114,12 @@ void FrmSignEditor::Fill()
     ShowPreview();
 }
 
-void FrmSignEditor::Collect()
+void FrmSignEditor::Collect(Rec &r)
 {
-    Edit.Header = ToAnsi(txtHeader->text());
-    Edit.Line1 = ToAnsi(txtLine1->text());
-    Edit.Line2 = ToAnsi(txtLine2->text());
-    Edit.Line3 = ToAnsi(txtLine3->text());
+    r.Header = ToAnsi(txtHeader->text());
+    r.Line1 = ToAnsi(txtLine1->text());
+    r.Line2 = ToAnsi(txtLine2->text());
+    r.Line3 = ToAnsi(txtLine3->text());
 }
 
 FrmSignEditor *frmSignEditor() { return g_Form.Get(); }

@@ -29,7 +29,7 @@ public:
 
 protected:
     void Fill() override;
-    void Collect() override;
+    void Collect(Rec &r) override;
 };
 
 FrmSignEditor *frmSignEditor();

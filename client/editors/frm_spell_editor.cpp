@@ -9,6 +9,7 @@
 #include "platform/tick.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 #include "render/play_sound.h"
 #include "render/surfaces.h"
@@ -38,13 +39,6 @@ QString Plain(int v)
     return QString::number(v);
 }
 
-QLabel *Caption(QWidget *parent, const char *text, double left, double top, double width = 1200)
-{
-    auto *l = MakeControl<QLabel>(parent, "", left, top, width, 255, QString::fromLatin1(text));
-    l->setObjectName(QString());
-    return l;
-}
-
 // A bar's label with its percent sign while the box is ticked.
 std::function<QString(int)> WithPercent(QCheckBox *const &box)
 {
@@ -72,20 +66,20 @@ FrmSpellEditor::FrmSpellEditor() : RecordEditor(EditorKind::Spell, kForm, [] { g
 
     // ---- Main ----
     auto *general = MakeControl<QGroupBox>(main, "fraGeneral", 120, 120, 6720, 4200, QStringLiteral("General"));
-    Caption(general, "Name", 120, 300);
+    MakeCaption(general, "Name", 120, 300, 1200);
     txtName = MakeControl<QLineEdit>(general, "txtName", 1380, 240, 3000, 315);
     txtName->setMaxLength(kTextWidth);
-    Caption(general, "Type", 120, 660);
+    MakeCaption(general, "Type", 120, 660, 1200);
     cmbType = MakeControl<QComboBox>(general, "cmbType", 1380, 600, 3000, 315);
     for (const char *t : kTypeNames)
         cmbType->addItem(QString::fromLatin1(t));
     cmbType->setCurrentIndex(-1);
-    Caption(general, "Class", 120, 1020);
+    MakeCaption(general, "Class", 120, 1020, 1200);
     cmbClassReq = MakeControl<QComboBox>(general, "cmbClassReq", 1380, 960, 3000, 315);
-    Caption(general, "Guild", 120, 1380);
+    MakeCaption(general, "Guild", 120, 1380, 1200);
     txtGuildReq = MakeControl<QLineEdit>(general, "txtGuildReq", 1380, 1320, 3000, 315);
     txtGuildReq->setMaxLength(kTextWidth);
-    Caption(general, "Min Target Level", 4500, 300, 1500);
+    MakeCaption(general, "Min Target Level", 4500, 300, 1500);
     txtTargetLevel = MakeControl<QLineEdit>(general, "txtTargetLevel", 4500, 600, 1000, 315, QStringLiteral("0"));
     txtTargetLevel->setEnabled(false);
     BarRow r = MakeBar(general, kForm, "Level Req", "scrlLevelReq", "lblLevelReq", 120, 1800, 0, 999);
@@ -101,7 +95,7 @@ FrmSpellEditor::FrmSpellEditor() : RecordEditor(EditorKind::Spell, kForm, [] { g
     chkHP = MakeControl<QCheckBox>(general, "chkHP", 5400, 3060, 900, 255, QStringLiteral("%"));
     r = MakeBar(general, kForm, "Range", "scrlRange", "lblRange", 120, 3480, 0, 999);
     scrlRange = r.bar, lblRange = r.label;
-    Caption(main, "Casting Speed (Milliseconds)", 120, 4500, 2600);
+    MakeCaption(main, "Casting Speed (Milliseconds)", 120, 4500, 2600);
     txtCastingTime = MakeControl<QLineEdit>(main, "txtCastingTime", 2760, 4440, 1500, 315, QStringLiteral("0"));
     chkCastMoving = MakeControl<QCheckBox>(main, "chkCastMoving", 120, 4920, 3000, 255,
                                            QStringLiteral("Cannot Cast While Moving"));
@@ -112,7 +106,7 @@ FrmSpellEditor::FrmSpellEditor() : RecordEditor(EditorKind::Spell, kForm, [] { g
 
     // ---- Extra ----
     fraSpellSFX = MakeControl<QGroupBox>(extra, "fraSpellSFX", 120, 120, 6720, 960, QStringLiteral("Spell SFX"));
-    Caption(fraSpellSFX, "Sound to play when spell is cast :", 120, 260, 3600);
+    MakeCaption(fraSpellSFX, "Sound to play when spell is cast :", 120, 260, 3600);
     r = MakeBar(fraSpellSFX, kForm, "", "scrlSpellSFX", "lblSpellSFX", -1140, 600, 0, 100);
     scrlSpellSFX = r.bar, lblSpellSFX = r.label;
     scrlSpellSFX->setPageStep(10);
@@ -181,7 +175,7 @@ FrmSpellEditor::FrmSpellEditor() : RecordEditor(EditorKind::Spell, kForm, [] { g
         *b.boxMember = MakeControl<QCheckBox>(fraBuff, b.box, 5400, top, 900, 255, QStringLiteral("%"));
         top += 360;
     }
-    Caption(fraBuff, "Sprite:", 120, top);
+    MakeCaption(fraBuff, "Sprite:", 120, top, 1200);
     txtBSprite = MakeControl<QLineEdit>(fraBuff, "txtBSprite", 1380, top - 30, 900, 315, QStringLiteral("0"));
     txtBSprite->setMaxLength(4);
     r = MakeBar(fraBuff, kForm, "", "scrlBTime", "LblBTime", 120, top + 420, 0, 1500,
@@ -335,7 +329,7 @@ void FrmSpellEditor::Fill()
     bar(scrlMAGIReq, "MAGI requirement", Edit.MagiReq);
 }
 
-std::string FrmSpellEditor::Problem() const
+Refusal FrmSpellEditor::Problem(const Rec &) const
 {
     const auto time = BoxNumber(txtCastingTime, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     if (!time)
@@ -347,51 +341,51 @@ std::string FrmSpellEditor::Problem() const
     return {};
 }
 
-void FrmSpellEditor::Collect()
+void FrmSpellEditor::Collect(Rec &r)
 {
-    Edit.Name = ToAnsi(txtName->text());
-    Edit.GuildReq = ToAnsi(txtGuildReq->text());
-    Edit.ClassReq = static_cast<uint8_t>(ChosenClass(cmbClassReq));
-    Edit.LevelReq = scrlLevelReq->value();
-    Edit.MPUsed = static_cast<int16_t>(scrlMPUsed->value());
-    Edit.HPUsed = static_cast<int16_t>(scrlHPUsed->value());
-    Edit.Type = static_cast<uint8_t>(cmbType->currentIndex());
-    if (Edit.Type == kSpellGiveItem) {
-        Edit.Data1 = static_cast<int16_t>(cmbItem->currentIndex() < 0 ? 0 : cmbItem->currentIndex());
-        Edit.Data2 = static_cast<int16_t>(scrlItemValue->value());
+    r.Name = ToAnsi(txtName->text());
+    r.GuildReq = ToAnsi(txtGuildReq->text());
+    r.ClassReq = static_cast<uint8_t>(ChosenClass(cmbClassReq));
+    r.LevelReq = scrlLevelReq->value();
+    r.MPUsed = static_cast<int16_t>(scrlMPUsed->value());
+    r.HPUsed = static_cast<int16_t>(scrlHPUsed->value());
+    r.Type = static_cast<uint8_t>(cmbType->currentIndex());
+    if (r.Type == kSpellGiveItem) {
+        r.Data1 = static_cast<int16_t>(cmbItem->currentIndex() < 0 ? 0 : cmbItem->currentIndex());
+        r.Data2 = static_cast<int16_t>(scrlItemValue->value());
     } else {
-        Edit.Data1 = static_cast<int16_t>(scrlVitalMod->value());
+        r.Data1 = static_cast<int16_t>(scrlVitalMod->value());
     }
-    if (Edit.Type == kSpellWarp) {
-        Edit.Data1 = static_cast<int16_t>(scrlMapNum->value());
-        Edit.Data2 = static_cast<int16_t>(scrlMapX->value());
-        Edit.Data3 = static_cast<int16_t>(scrlMapY->value());
+    if (r.Type == kSpellWarp) {
+        r.Data1 = static_cast<int16_t>(scrlMapNum->value());
+        r.Data2 = static_cast<int16_t>(scrlMapX->value());
+        r.Data3 = static_cast<int16_t>(scrlMapY->value());
     }
-    if (Edit.Type == kSpellPoison || Edit.Type == kSpellBurn)
-        Edit.Data2 = static_cast<int16_t>(scrlDuration->value());
-    Edit.SpellSFX = static_cast<int16_t>(scrlSpellSFX->value());
-    Edit.Range = scrlRange->value();
-    Edit.SpellAnim = scrlSpellAnim->value();
-    Edit.SpellTime = scrlSpellTime->value();
-    Edit.SpellDone = scrlSpellDone->value();
-    Edit.MPPercent = IsTicked(chkMP);
-    Edit.HPPercent = IsTicked(chkHP);
-    Edit.BuffStrPercent = IsTicked(chkBStr);
-    Edit.BuffDefPercent = IsTicked(chkBDef);
-    Edit.BuffSpeedPercent = IsTicked(chkBSpeed);
-    Edit.BuffMagiPercent = IsTicked(chkBMagic);
+    if (r.Type == kSpellPoison || r.Type == kSpellBurn)
+        r.Data2 = static_cast<int16_t>(scrlDuration->value());
+    r.SpellSFX = static_cast<int16_t>(scrlSpellSFX->value());
+    r.Range = scrlRange->value();
+    r.SpellAnim = scrlSpellAnim->value();
+    r.SpellTime = scrlSpellTime->value();
+    r.SpellDone = scrlSpellDone->value();
+    r.MPPercent = IsTicked(chkMP);
+    r.HPPercent = IsTicked(chkHP);
+    r.BuffStrPercent = IsTicked(chkBStr);
+    r.BuffDefPercent = IsTicked(chkBDef);
+    r.BuffSpeedPercent = IsTicked(chkBSpeed);
+    r.BuffMagiPercent = IsTicked(chkBMagic);
     // A box Problem() refuses keeps the value it had.
-    Edit.CastTime = static_cast<int32_t>(BoxNumber(txtCastingTime, 0, std::numeric_limits<int32_t>::max())
-                                             .value_or(Edit.CastTime));
-    Edit.BuffSTR = scrlBStr->value();
-    Edit.BuffDEF = scrlBDef->value();
-    Edit.BuffSPEED = scrlBSpeed->value();
-    Edit.BuffMAGI = scrlBMagic->value();
-    Edit.BuffTime = scrlBTime->value();
-    Edit.BuffSprite = static_cast<int32_t>(
+    r.CastTime = static_cast<int32_t>(BoxNumber(txtCastingTime, 0, std::numeric_limits<int32_t>::max())
+                                             .value_or(r.CastTime));
+    r.BuffSTR = scrlBStr->value();
+    r.BuffDEF = scrlBDef->value();
+    r.BuffSPEED = scrlBSpeed->value();
+    r.BuffMAGI = scrlBMagic->value();
+    r.BuffTime = scrlBTime->value();
+    r.BuffSprite = static_cast<int32_t>(
         BoxNumber(txtBSprite, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())
-            .value_or(Edit.BuffSprite));
-    Edit.MagiReq = scrlMAGIReq->value();
+            .value_or(r.BuffSprite));
+    r.MagiReq = scrlMAGIReq->value();
 }
 
 void FrmSpellEditor::PreviewStep()

@@ -48,9 +48,15 @@ void Data_EditScript(const Fields &)
 }
 
 // ---- Records: stored; the record asked for opens its editor ----
+// The item record's closing field (41) says whether the editor opens: exactly
+// 1 opens it after the fill; any other value, or none, only fills the entry.
+constexpr size_t kItemClosingField = 41;
+
 void Data_EditItemData(const Fields &Parse)
 {
-    if (TakeAskedRecord(EditorKind::Item, ReadRecordMessage(Parse, Item, ItemFields())))
+    const int32_t n = ReadRecordMessage(Parse, Item, ItemFields());
+    const bool open = Parse.Count() >= kItemClosingField && Parse.Value(kItemClosingField) == 1;
+    if (open && TakeAskedRecord(EditorKind::Item, n))
         ItemEditorInit();
 }
 

@@ -9,7 +9,9 @@
 #include "mapeditor/map_attributes.h"
 #include "mapeditor/map_editor_panel.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 
 #include <algorithm>
@@ -19,15 +21,6 @@ namespace ov {
 namespace {
 
 FormSlot<FrmMapStuff> g_Form;
-
-// The bare names of the key panel's hidden list.
-std::vector<std::string> ListEntries(const QComboBox *list)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.push_back(ToAnsi(list->itemText(i)));
-    return out;
-}
 
 void ShowValue(ClickLabel *label, int value)
 {

@@ -6,6 +6,7 @@
 #include "mapeditor/editor_state.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/list_entries.h"
 
 #include <algorithm>
 
@@ -83,18 +84,9 @@ std::vector<std::string> MapNpcEntries(std::vector<int32_t> &slotOf)
     return out;
 }
 
-std::string EntryName(std::string_view entry)
-{
-    const size_t first = entry.find(": ");
-    if (first == std::string_view::npos)
-        return {};
-    const std::string_view rest = entry.substr(first + 2);
-    return std::string(rest.substr(0, rest.find(": ")));
-}
-
 int32_t FindByNamePrefix(const std::vector<std::string> &entries, int32_t current, std::string_view text)
 {
-    return FindFrom(entries, current, text, [](const std::string &e) { return EntryName(e); });
+    return FindFrom(entries, current, text, [](const std::string &e) { return std::string(EntryNamePart(e)); });
 }
 
 int32_t FindNameByPrefix(const std::vector<std::string> &names, int32_t current, std::string_view text)

@@ -27,9 +27,6 @@ std::vector<std::string> ItemNames();     // the bare trimmed names, item k + 1 
 // `slotOf` gets the slot number of each entry (0 for "No Npc").
 std::vector<std::string> MapNpcEntries(std::vector<int32_t> &slotOf);
 
-// The name part of an entry: the text between its first and second ": ".
-std::string EntryName(std::string_view entry);
-
 // The entry after `current` whose name begins with the search text (letter
 // case ignored; compared on the length of the text as typed, the text itself
 // trimmed), or `current` when none after it does. No wrap-around.

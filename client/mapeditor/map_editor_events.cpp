@@ -127,7 +127,8 @@ bool MapEditorPanel::eventFilter(QObject *watched, QEvent *event)
         const auto *m = static_cast<QMouseEvent *>(event);
         const int button = event->type() == QEvent::MouseButtonPress ? ButtonCode(m->button()) : ButtonMask(m->buttons());
         const QPointF at = m->position();
-        Guard(kModule, "picBack_MouseDown", [&] {
+        // A press and a move do the same; each reports under its own name.
+        Guard(kModule, event->type() == QEvent::MouseButtonPress ? "picBack_MouseDown" : "picBack_MouseMove", [&] {
             PickerMouse(button, ShiftCode(m->modifiers()), static_cast<float>(at.x()), static_cast<float>(at.y()));
             RefreshMapEditor();
         });

@@ -244,4 +244,29 @@ TEST_F(StaffDialogs, ThePausedViewerQueuesLinesInOrderBoundedAndApartFromTheirCo
     EXPECT_EQ(viewer->txtChat->LineText(viewer->txtChat->LineCount() - 1), "live");
 }
 
+TEST_F(StaffDialogs, TheViewersCloseBoxUnloadsItAndTheNextLineStartsANewRunningWindow)
+{
+    ov::FrmChatViewer *viewer = ov::frmChatViewer();
+    EXPECT_TRUE(viewer->chkPause->isCheckable()) << "drawn as a toggle button";
+    viewer->show();
+    ov::AddViewerText("before", 7);
+    viewer->chkPause->click();
+    EXPECT_TRUE(viewer->chkPause->isChecked()) << "the button shows the pause";
+    ov::AddViewerText("queued", 7);
+    ASSERT_EQ(viewer->lstChat->count(), 1);
+
+    viewer->close(); // the close box
+    EXPECT_FALSE(ov::frmChatViewerLoaded());
+
+    ov::AddViewerText("after", 12);
+    ASSERT_TRUE(ov::frmChatViewerLoaded());
+    ov::FrmChatViewer *fresh = ov::frmChatViewer();
+    EXPECT_TRUE(fresh->isHidden()) << "a line loads the window without showing it";
+    EXPECT_FALSE(fresh->chkPause->isChecked());
+    EXPECT_EQ(fresh->lstChat->count(), 0);
+    EXPECT_EQ(fresh->txtChat->toPlainText(), QStringLiteral("\nafter")) << "the old lines and the queue are gone";
+    ov::AddViewerText("live", 7);
+    EXPECT_EQ(fresh->txtChat->LineText(fresh->txtChat->LineCount() - 1), "live");
+}
+
 } // namespace

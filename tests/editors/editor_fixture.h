@@ -9,6 +9,7 @@
 #include "editors/editor_flow.h"
 #include "editors/frm_index.h"
 #include "platform/events.h"
+#include "platform/msgbox.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,9 @@ protected:
     void SetUp() override
     {
         ov::GameName = "Ostravale";
+        // A staff member's Cancel means it: the question before typed
+        // changes are thrown away is answered Yes unless a test queues No.
+        game.app.unqueuedYesNo = ov::vbYes;
         ov::ClearEditorFlags();
         ov::Sign.Recreate(1, 10);
         ov::Books.Recreate(1, 10);

@@ -9,6 +9,7 @@
 #include "render/surfaces.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -62,7 +63,13 @@ protected:
         ov::UserGroup[2] = ov::UserGroupRec{};
         EditorTest::TearDown();
     }
-    void Open(const Strings &record) { Record(ov::EditorKind::Item, std::stoi(record.at(0)), 59, record); }
+    // The record message with its closing 1, which opens the editor.
+    void Open(Strings record)
+    {
+        const int n = std::stoi(record.at(0));
+        record.push_back("1");
+        Record(ov::EditorKind::Item, n, 59, record);
+    }
     static std::string Notice() { return ov::frmItemEditor()->lblNotice->text().toStdString(); }
 
     int32_t perRow = 1;
@@ -91,7 +98,7 @@ TEST_F(ItemEditor, AWeaponShowsItsFieldsAndSavesTheExactRequest)
         EXPECT_EQ(f->cmbAccess->currentText(), "2: Moderator");
         EXPECT_EQ(f->lblAddEXP->text(), "20%");
         EXPECT_EQ(f->lblAttackSpeed->text(), "800 Milliseconds");
-        EXPECT_EQ(f->lblAddHP->text(), " 10");
+        EXPECT_EQ(f->lblAddHP->text(), "10") << "the value with no blank before it";
         EXPECT_EQ(f->txtMax->text(), "12");
         EXPECT_TRUE(f->lblNotice->isHidden());
 
@@ -266,7 +273,7 @@ TEST_F(ItemEditor, TheSheetPickerClearAndSounds)
         EXPECT_FALSE(f->txtStr->isEnabled());
         EXPECT_EQ(f->txtName->text(), "");
         EXPECT_EQ(f->lblAttackSpeed->text(), "1000 Milliseconds");
-        EXPECT_EQ(f->lblAddHP->text(), " 0");
+        EXPECT_EQ(f->lblAddHP->text(), "0");
         EXPECT_EQ(f->HScroll1->value(), 0);
         EXPECT_EQ(f->VScroll1->value(), 0);
         EXPECT_EQ(f->lblItemPic->text(), "0");
@@ -278,6 +285,38 @@ TEST_F(ItemEditor, TheSheetPickerClearAndSounds)
     EXPECT_EQ(ov::ItemSoundFile(0, "sfx/sword.wav", "attack"), "sfx/sword.wav");
     EXPECT_EQ(ov::ItemSoundFile(7, "sfx/sword.wav", "attack"), "sfx/attack/attack7.wav");
     EXPECT_EQ(ov::ItemSoundFile(3, "sfx/critical.wav", "critical"), "sfx/critical/critical3.wav");
+}
+
+TEST_F(ItemEditor, OnlyAClosingFieldOfExactlyOneOpensTheEditor)
+{
+    // The closing field as the server may send it, and whether the editor opens.
+    const struct {
+        std::optional<std::string> closing; // none: the record ends at field 40
+        bool opens;
+    } cases[] = {{std::nullopt, false}, {"0", false}, {"2", false}, {"", false},  {"-1", false},
+                 {"1.5", false},         {"1", true},  {"1x", true}, {"1.0", true}};
+    int name = 0;
+    for (const auto &c : cases) {
+        const std::string label = c.closing ? "\"" + *c.closing + "\"" : "missing";
+        Strings record = ItemRecord(4, 1, 60, 8, 0, 0);
+        record[1] = "Item " + std::to_string(++name);
+        if (c.closing)
+            record.push_back(*c.closing);
+        bool shown = false;
+        if (c.opens) {
+            WhileOpen(ItemWindow, [&] {
+                shown = true;
+                ov::frmItemEditor()->cmdCancel->click();
+            }, [&] { Record(ov::EditorKind::Item, 4, 59, record); });
+        } else {
+            Record(ov::EditorKind::Item, 4, 59, record);
+            shown = ov::frmItemEditorLoaded() && ov::frmItemEditor()->isVisible();
+        }
+        EXPECT_EQ(shown, c.opens) << label;
+        EXPECT_EQ(ov::Item[4].Name.Trimmed(), record[1]) << label << ": the entry is filled either way";
+        EXPECT_EQ(ov::ItemEditorOpen, !c.opens) << label << ": only the editor's Cancel clears the flag";
+        EXPECT_TRUE(game.sent.empty()) << label;
+    }
 }
 
 TEST_F(ItemEditor, EveryNumberAtItsEdgesOpensFittedOrIsRefused)

@@ -145,7 +145,11 @@ TEST_F(NpcEditor, CancelKeepsTheDropsAndRefusedNumbersSendNothing)
         }
         EXPECT_TRUE(game.sent.empty());
         EXPECT_TRUE(f->isVisible());
+        game.app.messages.clear();
+        game.app.answers = {ov::vbYes}; // throw the typed changes away
         f->cmdCancel->click();
+        ASSERT_EQ(game.app.messages.size(), 1u);
+        EXPECT_EQ(game.app.messages[0].prompt, "Throw away the changes you made to this record?");
     }, [&] { Open(record); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Npc[3].Drop[1].Value, 2) << "the drop edit was in the editor's copy";

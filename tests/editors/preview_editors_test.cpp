@@ -175,6 +175,7 @@ TEST_F(PreviewEditors, ClassShowsItsEstimatesFitsItsValuesAndSavesEveryField)
     WhileOpen(ClassWindow, [] {
         ov::FrmClassEditor *f = ov::frmClassEditor();
         EXPECT_EQ(f->windowTitle(), "Ostravale (Class Editor)");
+        EXPECT_EQ(f->windowIcon().cacheKey(), ov::frmOV()->windowIcon().cacheKey()) << "the main window's icon";
         EXPECT_EQ(f->scrlSprite->maximum(), 5);
         EXPECT_EQ(f->scrlSprite->value(), 4);
         EXPECT_EQ(f->lblSTR->text(), " 10");
@@ -208,9 +209,12 @@ TEST_F(PreviewEditors, ClassShowsItsEstimatesFitsItsValuesAndSavesEveryField)
 
 TEST_F(PreviewEditors, ClassCancelLeavesTheClassAsItWas)
 {
-    WhileOpen(ClassWindow, [] {
+    WhileOpen(ClassWindow, [this] {
         ov::frmClassEditor()->scrlSTR->setValue(90);
+        game.app.answers = {ov::vbYes}; // throw the change away
         ov::frmClassEditor()->cmdCancel->click();
+        ASSERT_EQ(game.app.messages.size(), 1u);
+        EXPECT_EQ(game.app.messages[0].prompt, "Throw away the changes you made to this record?");
     }, [this] { ClassRecord({"1", "Ranger", "6", "5", "9", "4", "12", "0", "0", "0", "0"}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Class[1].STR, 6);

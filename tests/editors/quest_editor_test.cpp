@@ -96,13 +96,14 @@ TEST_F(QuestEditor, AmountsAreCheckedInOrderAndARefusalChangesNothing)
     struct Case {
         const char *given, *exp, *need;
         const char *message;
+        const char *title; // the two amount refusals carry the program's title
     };
     const Case cases[] = {
-        {"", "abc", "-1", "ItemGetValue must be between 0 and 2147483647."},
-        {"-5", "1", "1", "ItemGetValue must be between 0 and 2147483647."},
-        {"1", "3e9", "-1", "Experience must be between 0 and 2147483647!"},
-        {"1", "1", "-1", "Values must be between 0 and 2147483647."},
-        {"1", "1", "x", "Values must be between 0 and 2147483647."},
+        {"", "abc", "-1", "ItemGetValue must be between 0 and 2147483647.", "OV Client"},
+        {"-5", "1", "1", "ItemGetValue must be between 0 and 2147483647.", "OV Client"},
+        {"1", "3e9", "-1", "Experience must be between 0 and 2147483647!", "Ostravale"},
+        {"1", "1", "-1", "Values must be between 0 and 2147483647.", "OV Client"},
+        {"1", "1", "x", "Values must be between 0 and 2147483647.", "OV Client"},
     };
     WhileOpen(QuestWindow, [this, &cases] {
         ov::FrmQuestEditor *f = ov::frmQuestEditor();
@@ -114,9 +115,11 @@ TEST_F(QuestEditor, AmountsAreCheckedInOrderAndARefusalChangesNothing)
             f->cmdSubmit->click();
             ASSERT_EQ(game.app.messages.size(), 1u) << c.message;
             EXPECT_EQ(game.app.messages[0].prompt, c.message);
+            EXPECT_EQ(game.app.messages[0].title, c.title) << c.message;
             EXPECT_TRUE(f->isVisible());
         }
         f->txtName->setText("Changed");
+        game.app.answers = {ov::vbYes}; // throw the changes away
         f->cmdCancel->click();
     }, [this] { Open(QuestRecord(4)); });
     EXPECT_TRUE(game.sent.empty());
@@ -147,6 +150,37 @@ TEST_F(QuestEditor, NumbersTheListsDoNotHoldAreNotedAndNoneStaysNone)
     EXPECT_EQ(f[25], "0");
     EXPECT_EQ(f[38], "-1");
     EXPECT_EQ(f[2], "20") << "fitted to the last item, as the notice says";
+}
+
+TEST_F(QuestEditor, ANextQuestBeyondTheListIsNoQuestNeverAnotherQuest)
+{
+    // The quest list holds "No Quest" and quests 1 to 10.
+    const struct {
+        const char *next;
+        int shown;         // the list's position
+        const char *saved; // NextQuest in the save
+        bool noticed;
+    } cases[] = {
+        {"-1", -1, "-1", false}, {"0", 0, "0", false},    {"10", 10, "10", false},
+        {"11", 0, "0", true},    {"32767", 0, "0", true}, {"-2", 0, "0", true},
+    };
+    for (const auto &c : cases) {
+        Strings record = QuestRecord(5);
+        record[38] = c.next;
+        game.ClearSent();
+        WhileOpen(QuestWindow, [&c] {
+            ov::FrmQuestEditor *f = ov::frmQuestEditor();
+            EXPECT_EQ(f->cmbQuest->currentIndex(), c.shown) << c.next;
+            const std::string notice = f->lblNotice->text().toStdString();
+            EXPECT_EQ(notice.find(std::string("Next quest ") + c.next + " is not in the list: shown as No Quest") !=
+                          std::string::npos,
+                      c.noticed)
+                << notice;
+            f->cmdSubmit->click();
+        }, [&] { Open(record); });
+        ASSERT_EQ(game.Requests().size(), 1u) << c.next;
+        EXPECT_EQ(game.Requests()[0].fields[38], c.saved) << c.next;
+    }
 }
 
 } // namespace

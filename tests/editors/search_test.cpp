@@ -72,13 +72,13 @@ TEST(SearchAnswers, EachKindMakesItsLineAndKeepsItsNumber)
 TEST(SearchFinder, FindsTheNextNameStartingWithTheText)
 {
     const Strings items = {"No Item", "1: Shield", "2: Sword", "3: Swan", "4: Sw: odd"};
-    EXPECT_EQ(ov::FindSearchEntry(items, 1, "Sw"), 2);
-    EXPECT_EQ(ov::FindSearchEntry(items, 2, "sW"), 3);
-    EXPECT_EQ(ov::FindSearchEntry(items, 3, "Sw"), 4) << "the name ends at the next \": \"";
-    EXPECT_EQ(ov::FindSearchEntry(items, 4, "Sw"), -1) << "no wrap to the top";
-    EXPECT_EQ(ov::FindSearchEntry(Strings(items.begin(), items.begin() + 4), 0, " Sw"), -1)
+    EXPECT_EQ(ov::FindEntryByName(items, 1, "Sw"), 2);
+    EXPECT_EQ(ov::FindEntryByName(items, 2, "sW"), 3);
+    EXPECT_EQ(ov::FindEntryByName(items, 3, "Sw"), 4) << "the name ends at the next \": \"";
+    EXPECT_EQ(ov::FindEntryByName(items, 4, "Sw"), -1) << "no wrap to the top";
+    EXPECT_EQ(ov::FindEntryByName(Strings(items.begin(), items.begin() + 4), 0, " Sw"), -1)
         << "blanks around the text match no longer name";
-    EXPECT_EQ(ov::FindSearchEntry(items, 0, ""), -1);
+    EXPECT_EQ(ov::FindEntryByName(items, 0, ""), -1);
     EXPECT_EQ(ov::SearchCopyText({"a", "b"}), "\r\na\r\nb");
     EXPECT_EQ(ov::SearchCopyText({}), "");
 }
@@ -174,6 +174,22 @@ TEST_F(SearchWindow, AnswersOfAnotherSearchAreLeftOutAndJumpToActsOnTheLine)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\nMap: 4");
 }
 
+TEST_F(SearchWindow, ARefusedShopSearchEmptiesBothAnswerListsAndSendsNothing)
+{
+    f->optInShop->setChecked(true);
+    Search(ov::SearchType::Item, f->cmbItem, 2);
+    ASSERT_TRUE(Feed(129, {"6", "2", "40", "Gold", "1"}));
+    ASSERT_EQ(Lines(), 1);
+    game.ClearSent();
+
+    Search(ov::SearchType::Shop, f->cmbShop, 0); // "No Shop"
+    ASSERT_EQ(game.app.messages.size(), 1u);
+    EXPECT_EQ(game.app.messages[0].prompt, "You must select an item before pressing search!");
+    EXPECT_EQ(Lines(), 0);
+    EXPECT_EQ(f->lstMapsUN->count(), 0);
+    EXPECT_TRUE(game.sent.empty());
+}
+
 TEST_F(SearchWindow, TheDroppedSearchNamesTheSearchedItemAndFollowsTheNpc)
 {
     f->optNpcDrop->setChecked(true);
@@ -238,6 +254,7 @@ TEST_F(SearchWindow, EditAndDeleteNeedTheirRights)
     }, [this] {
         Strings record = {"3", "Swan", "0", "0"};
         record.resize(40, "0");
+        record.push_back("1"); // open the editor
         EXPECT_TRUE(Feed(59, record));
     });
 }

@@ -7,6 +7,7 @@
 #include "editors/frm_moral_editor.h"
 #include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
+#include "gameplay/frm_ov.h"
 #include "net/connection.h"
 
 namespace {
@@ -59,9 +60,12 @@ TEST_F(SmallEditors, SignFillsChangesEveryLineAndSavesThemTrimmed)
 
 TEST_F(SmallEditors, SignCancelSendsAndStoresNothingAndReopeningRefills)
 {
-    WhileOpen(SignWindow, [] {
+    WhileOpen(SignWindow, [this] {
         ov::frmSignEditor()->txtHeader->setText("Safe");
+        game.app.answers = {ov::vbYes}; // throw the change away
         ov::frmSignEditor()->cmdCancel->click();
+        ASSERT_EQ(game.app.messages.size(), 1u);
+        EXPECT_EQ(game.app.messages[0].prompt, "Throw away the changes you made to this record?");
     }, [this] { SignRecord({"3", "Danger", "", "", ""}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Sign[3].Header.Trimmed(), "Danger");
@@ -129,9 +133,12 @@ TEST_F(SmallEditors, DialogueChangesEveryTextAndSavesThemInRecordOrder)
 
 TEST_F(SmallEditors, DialogueCancelKeepsTheDialogueAsItWas)
 {
-    WhileOpen(ScriptWindow, [] {
+    WhileOpen(ScriptWindow, [this] {
         ov::frmScriptEditor()->txtQuestion[0]->setText("Why?");
+        game.app.answers = {ov::vbYes}; // throw the change away
         ov::frmScriptEditor()->cmdCancel->click();
+        ASSERT_EQ(game.app.messages.size(), 1u);
+        EXPECT_EQ(game.app.messages[0].prompt, "Throw away the changes you made to this record?");
     }, [this] { ScriptRecord({"1", "Guard", "Halt!", "Who?", "", "", "", "", "", "", "", "", ""}); });
     EXPECT_TRUE(game.sent.empty());
     EXPECT_EQ(ov::Script[1].Question1.Trimmed(), "Who?");
@@ -146,6 +153,7 @@ TEST_F(SmallEditors, MoralShowsItsColourSavesTrimmedAndKeepsTheNameAsTyped)
     ov::MoralEditorShow();
     ov::FrmMoralEditor *f = ov::frmMoralEditor();
     EXPECT_EQ(f->windowTitle(), "OV - Moral Editor");
+    EXPECT_EQ(f->windowIcon().cacheKey(), ov::frmOV()->windowIcon().cacheKey()) << "the main window's icon";
     EXPECT_EQ(f->txtName->text(), "Wilds");
     EXPECT_EQ(f->lblExampleName->text(), "Invisible");
     EXPECT_FALSE(f->lblNotice->isVisible() && !f->lblNotice->text().isEmpty());

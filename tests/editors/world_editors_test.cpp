@@ -5,6 +5,7 @@
 #include "editor_fixture.h"
 
 #include "editors/frm_class_editor.h"
+#include "editors/frm_item_editor.h"
 #include "editors/frm_moral_editor.h"
 #include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
@@ -166,6 +167,32 @@ TEST_F(WorldEditors, ASpellIsEditedAndTheSecondRequestBringsTheSavedRecord)
         EXPECT_EQ(ov::frmSpellEditor()->scrlVitalMod->value(), 40);
         ov::frmSpellEditor()->cmdCancel->click();
     }, [this] { Pick(ov::SendRequestEditSpell, 1); });
+}
+
+TEST_F(WorldEditors, ARefusedItemSaveLeavesTheFieldsTheWindowKeepsAsTheWorldSentThem)
+{
+    // Gold is a currency: the window neither shows nor writes its data fields.
+    auto &gold = const_cast<ovpeer::WorldRecord &>(*ovpeer::FindWorldRecord(road, "item", 1));
+    ASSERT_EQ(gold[2], "12");
+    gold[4] = "7", gold[5] = "-8", gold[6] = "9", gold[7] = "3";
+    WhileOpen(IfLoaded<ov::frmItemEditorLoaded, ov::frmItemEditor>, [this] {
+        ov::FrmItemEditor *f = ov::frmItemEditor();
+        EXPECT_EQ(f->txtName->text(), "Gold");
+        f->cmbType->setCurrentIndex(ov::ITEM_TYPE_POTIONADDHP); // looked at as a potion
+        f->txtLevelReq->setText("40000");
+        f->cmdOk->click();
+        EXPECT_TRUE(f->isVisible()) << "refused";
+        ASSERT_FALSE(game.app.messages.empty());
+        EXPECT_EQ(game.app.messages.back().prompt, "The level requirement of this item be between 0 and 32767.");
+        f->cmbType->setCurrentIndex(ov::ITEM_TYPE_CURRENCY);
+        f->txtLevelReq->setText("7");
+        f->cmdOk->click();
+    }, [this] { Pick(ov::SendRequestEditItem, 0); });
+    ASSERT_TRUE(Until([this] { return (*ovpeer::FindWorldRecord(road, "item", 1))[10] == "7"; }));
+    const ovpeer::WorldRecord &kept = *ovpeer::FindWorldRecord(road, "item", 1);
+    EXPECT_EQ(kept[2], "12") << "still a currency";
+    EXPECT_EQ((Strings{kept[4], kept[5], kept[6], kept[7]}), (Strings{"7", "-8", "9", "3"}))
+        << "the three data and the arrow kind as the world sent them";
 }
 
 TEST_F(WorldEditors, TheWorldAnswersOnlyStaffWithTheRight)

@@ -24,7 +24,8 @@ AppFolder::AppFolder()
             answers.erase(answers.begin());
             return a;
         }
-        return static_cast<int>(ov::vbOK);
+        const int set = buttons & 15;
+        return set == ov::vbYesNo || set == ov::vbYesNoCancel ? unqueuedYesNo : static_cast<int>(ov::vbOK);
     });
 }
 

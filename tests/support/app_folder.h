@@ -30,6 +30,8 @@ public:
     // Message boxes shown since the folder was made; the next answers to give.
     std::vector<ShownMessage> messages;
     std::vector<int> answers;
+    // The answer to a yes/no box when none is queued (OK, as to any other box, by default).
+    int unqueuedYesNo = 1; // OK
 
 private:
     QTemporaryDir dir_;

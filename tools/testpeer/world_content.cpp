@@ -45,6 +45,15 @@ std::map<int, WorldRecord> FirstItems(const World &)
     return items;
 }
 
+// The item record message: the record, then the closing 1 that has the client
+// open its editor (the message answers the staff member's pick).
+std::vector<std::string> ItemRecordFields(const WorldRecord &r)
+{
+    WorldRecord f = r;
+    f.push_back("1");
+    return f;
+}
+
 // The item update: name, picture, type, the three data, shop value, attack speed, rarity, class.
 std::vector<std::string> ItemUpdateFields(const World &, int, const WorldRecord &r)
 {
@@ -210,7 +219,7 @@ std::vector<WorldRecordKind> ContentRecordKinds()
 {
     return {
         {"item", EditItem, ItemData, ItemData, SaveItem, UpdateItem, kRightEditItems, 1, LastItem, kItemFields,
-         "t00000000t0000t000000000000000000000000", FirstItems, nullptr, ItemUpdateFields, nullptr},
+         "t00000000t0000t000000000000000000000000", FirstItems, ItemRecordFields, ItemUpdateFields, nullptr},
         {"npc", RequestEditNpc, RequestNpc, NpcData, SaveNpc, UpdateNpc, kRightEditNpcs, 1, LastNpc, kNpcFields,
          "tt000000000000000000000000000000000000000000000000", FirstNpcs, nullptr, NpcUpdateFields, nullptr, EditNpc},
         {"spell", EditSpell, SpellData, SpellData, SaveSpell, UpdateSpell, kRightEditSpells, 1, LastSpell, 29,
