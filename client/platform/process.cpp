@@ -4,14 +4,40 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 namespace ov {
 namespace {
 
 StartProgramHook g_StartHook;
 EndProgramHook g_EndHook;
+
+std::vector<std::function<void()>> &ExitSteps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+void RunExitSteps()
+{
+    static bool ran = false;
+    if (ran)
+        return;
+    ran = true;
+    for (const auto &step : ExitSteps()) {
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+}
 
 QStringList ToList(const std::vector<std::string> &args)
 {
@@ -54,13 +80,41 @@ int RunProgram(const std::string &program, const std::vector<std::string> &args,
     return p.exitCode();
 }
 
+void AddExitStep(std::function<void()> step)
+{
+    // The list is made before the atexit function is registered, so it is
+    // destroyed after that function has run.
+    ExitSteps();
+    static const bool atExit = std::atexit(RunExitSteps) == 0;
+    (void)atExit;
+    ExitSteps().push_back(std::move(step));
+}
+
 void EndProgram(int code)
 {
     if (g_EndHook)
         g_EndHook(code);
+    RunExitSteps();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(code);
+}
+
+int64_t CurrentProcessId()
+{
+    return static_cast<int64_t>(::getpid());
+}
+
+uint32_t CurrentUserId()
+{
+    return static_cast<uint32_t>(::getuid());
+}
+
+bool ProcessRunning(int64_t pid)
+{
+    if (pid <= 0 || pid != static_cast<pid_t>(pid))
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 void SetProgramHooks(StartProgramHook start, EndProgramHook end)
