@@ -8,7 +8,9 @@
 #include "admin/script_settings.h"
 #include "core/globals.h"
 #include "net/connection.h"
+#include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/process.h"
 #include "platform/ui/window_utils.h"
 #include "support/game_session.h"
 
@@ -33,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -153,6 +156,27 @@ TEST_F(ScriptEditorTest, WorkingCopiesLiveInAFolderOfTheUserAloneAndGoWhenTheEdi
     EXPECT_FALSE(ov::frmEditorLoaded());
     EXPECT_FALSE(QFileInfo::exists(working)) << "the working folder goes with its copies";
     EXPECT_TRUE(Sent("\x2D").empty());
+}
+
+// The folder of a run that ended without removing it (killed) goes when a
+// later run makes its own; the folder of a running process stays.
+TEST_F(ScriptEditorTest, AFolderLeftByAnEndedRunGoesWhenTheNextIsMade)
+{
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    QTemporaryDir left(QDir::tempPath() + "/ovclient-scripts-" + QString::number(gone) + "-XXXXXX");
+    QTemporaryDir running(QDir::tempPath() + "/ovclient-scripts-" + QString::number(getppid()) + "-XXXXXX");
+    ASSERT_TRUE(left.isValid() && running.isValid());
+    ASSERT_TRUE(QDir().mkdir(left.filePath("held")));
+    ASSERT_FALSE(ov::ProcessRunning(gone)) << "the ended process's number is in use again";
+
+    ov::RemoveScriptFiles(); // the next copy makes a new working folder
+    Receive(kMain, "Sub A\r\nEnd Sub\r\n");
+    EXPECT_FALSE(QFileInfo::exists(left.path()));
+    EXPECT_TRUE(QFileInfo::exists(running.path()));
 }
 
 TEST_F(ScriptEditorTest, ANewScriptAsksBeforeItReplacesUnsavedEdits)
@@ -533,6 +557,12 @@ TEST_F(ScriptEditorTest, DefaultColoursAreWrittenOnlyWhereTheUserHasNone)
     Receive(kMain, "' a comment\r\nSub A\r\n");
     const std::unique_ptr<QSettings> store = Store();
     QSettings &s = *store;
+    // Once every key is there, an opening reads the store and leaves it as it is.
+    const std::optional<ov::FileStamp> written = ov::StampOf(s.fileName().toStdString());
+    ASSERT_TRUE(written);
+    ov::UnloadEditor();
+    Receive(kMain, "' a comment\r\nSub A\r\n");
+    EXPECT_EQ(ov::StampOf(s.fileName().toStdString()), written) << "the store was written again";
     EXPECT_EQ(s.value("c5b").toString(), "123");
     EXPECT_EQ(s.value("c0a").toString(), "456");
     EXPECT_EQ(s.value("c1b").toString(), "32768");
