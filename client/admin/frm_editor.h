@@ -34,11 +34,11 @@ public:
 
     // The script this window opened; its save goes under this script's code.
     ScriptKind Script() const { return script_; }
-    // The editor's whole text as bytes, and a text put in as bytes (the undo
-    // history and the unsaved mark start afresh).
+    // The editor's whole text as bytes (a character without a byte becomes
+    // "?"), and as typed.
     std::string EditorText() const;
-    // The same as typed, before it becomes bytes (a character may have none).
     QString EditorUnicodeText() const;
+    // A text put in as bytes: the undo history and the unsaved mark start afresh.
     void SetEditorText(const std::string &bytes);
     bool Unsaved() const;
 

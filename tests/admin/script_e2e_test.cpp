@@ -18,18 +18,26 @@
 
 namespace {
 
-TEST(ScriptEditorE2E, EditScriptOpensTheWorldsScriptAndSaveReachesTheWorld)
-{
+// The local world with its map, its staff and its scripts, and a program folder.
+class ScriptEditorE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Listen());
+        ovpeer::AttachWorldMap(road, green);
+        ovpeer::AttachWorldStaff(road);
+        ovpeer::AttachWorldScript(road);
+        road.Attach(peer);
+    }
+
     ovpeer::Peer peer;
-    ASSERT_TRUE(peer.Listen());
     ovpeer::World road;
     ovpeer::WorldState green;
-    ovpeer::AttachWorldMap(road, green);
-    ovpeer::AttachWorldStaff(road);
-    ovpeer::AttachWorldScript(road);
-    road.Attach(peer);
     ovtest::ClientFolder folder;
+};
 
+TEST_F(ScriptEditorE2E, EditScriptOpensTheWorldsScriptAndSaveReachesTheWorld)
+{
     // Once the world has taken the save, the client may go.
     QTimer saved;
     QObject::connect(&saved, &QTimer::timeout, [&] {
@@ -66,17 +74,8 @@ QStringList WorkingFolders(const QTemporaryDir &temp)
     return QDir(temp.path()).entryList({"ovclient-scripts-*"}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
-TEST(ScriptEditorE2E, ARemovedWorkingFolderCostsNoEditAndNoFolderOutlivesTheProgram)
+TEST_F(ScriptEditorE2E, ARemovedWorkingFolderCostsNoEditAndNoFolderOutlivesTheProgram)
 {
-    ovpeer::Peer peer;
-    ASSERT_TRUE(peer.Listen());
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovpeer::AttachWorldMap(road, green);
-    ovpeer::AttachWorldStaff(road);
-    ovpeer::AttachWorldScript(road);
-    road.Attach(peer);
-    ovtest::ClientFolder folder;
     QTemporaryDir temp; // the client's temporary folder
 
     // Once the edit is typed (the editor's picture is the signal), the working
