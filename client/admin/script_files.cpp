@@ -76,6 +76,8 @@ std::string ScriptFolder()
         return {};
     folder.setAutoRemove(false);
     g_Folder = folder.path().toStdString();
+    RemoveOnEndingSignal(g_Folder, {g_Folder + "/" + ScriptFileNameOf(ScriptKind::Main),
+                                    g_Folder + "/" + ScriptFileNameOf(ScriptKind::Settings)});
     return g_Folder;
 }
 
@@ -90,6 +92,7 @@ std::optional<ScriptWriteFailure> LostScriptFolder()
     if (g_Folder.empty() || IsFolder(g_Folder))
         return std::nullopt;
     ScriptWriteFailure lost{errPathNotFound, "The working folder has been removed.", g_Folder};
+    RemoveOnEndingSignal({}, {});
     g_Folder.clear();
     return lost;
 }
@@ -119,6 +122,7 @@ void RemoveScriptFiles()
 {
     if (g_Folder.empty())
         return;
+    RemoveOnEndingSignal({}, {});
     QDir(QString::fromStdString(g_Folder)).removeRecursively();
     g_Folder.clear();
 }

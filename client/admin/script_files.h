@@ -23,8 +23,9 @@ extern ScriptKind EditingScript;
 
 // The folder of the working copies: made under the system's temporary folder
 // when there is none (readable by the user alone), and removed with the copies
-// when the editor closes and when the program ends, whatever ends it. Empty
-// when it can not be made.
+// when the editor closes and when the program ends, whatever ends it (a
+// signal too; a folder left by a killed run goes when the next one is made).
+// Empty when it can not be made.
 std::string ScriptFolder();
 std::string ScriptFilePath(ScriptKind kind);
 

@@ -27,6 +27,13 @@ int RunProgram(const std::string &program, const std::vector<std::string> &args,
 // were added; one that fails does not stop the others.
 void AddExitStep(std::function<void()> step);
 
+// A folder and files in it that the process removes when a signal ends it
+// (interrupt, termination, hang-up), where no exit step can run; the signal
+// then ends the process as it would have. Files first, then the folder, which
+// goes only when empty. Replaces what was set before; an empty folder sets
+// nothing.
+void RemoveOnEndingSignal(const std::string &folder, const std::vector<std::string> &files);
+
 // This process's number and user, and whether a process of the number is
 // running (a process of another user counts as running).
 int64_t CurrentProcessId();

@@ -1,10 +1,15 @@
 // The process's end: the exit steps run whichever way the process ends, the
-// exit that skips destructors included, and run once.
+// exit that skips destructors included, and run once; a signal that ends the
+// process takes the folder it was given with it.
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <fstream>
@@ -54,6 +59,30 @@ TEST(ExitSteps, RunOnceWhicheverWayTheProcessEnds)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_EQ(Read(log), "ab");
+    }
+}
+
+TEST(EndingSignals, RemoveTheFolderAndEndTheProcessAsTheSignalWould)
+{
+    QTemporaryDir dir;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        const std::string folder = dir.filePath(QString::number(sig)).toStdString();
+        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+        for (const char *name : {"/Main.txt", "/Settings.txt"})
+            std::ofstream(folder + name) << "script";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ov::RemoveOnEndingSignal(folder + "/elsewhere", {folder + "/Main.txt"}); // replaced below
+            ov::RemoveOnEndingSignal(folder, {folder + "/Main.txt", folder + "/Settings.txt"});
+            std::raise(sig);
+            std::_Exit(99);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << status;
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(folder)));
     }
 }
 
