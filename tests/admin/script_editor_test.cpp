@@ -303,9 +303,9 @@ TEST_F(ScriptEditorTest, ATextWithTheFramingBytesIsRefusedAndStaysInTheEditor)
     }
 }
 
-// Scripts of 4 MiB, handed to the editor as their message is: plain, with a
-// NUL (kept while editing, dropped by the save as by every edited text) and
-// with a framing byte (refused, and kept in the editor).
+// Scripts of 4 MiB: one from the server's message, and handed to the editor
+// as their message is: with a NUL (kept while editing, dropped by the save as
+// by every edited text) and with a framing byte (refused, kept in the editor).
 TEST_F(ScriptEditorTest, AScriptOf4MiBOpensAndSavesWhole)
 {
     std::string big;
@@ -326,7 +326,10 @@ TEST_F(ScriptEditorTest, AScriptOf4MiBOpensAndSavesWhole)
         SCOPED_TRACE(c.name);
         game.ClearSent();
         game.app.messages.clear();
-        ov::OpenScriptEditor(ov::ScriptKind::Main, c.text);
+        if (std::string(c.name) == "plain")
+            Receive(kMain, c.text);
+        else
+            ov::OpenScriptEditor(ov::ScriptKind::Main, c.text);
         ASSERT_NE(Editor(), nullptr);
         EXPECT_TRUE(Editor()->EditorText() == c.text) << "the editor's text differs from the script";
         Save();
