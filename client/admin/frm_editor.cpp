@@ -11,7 +11,6 @@
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "platform/msgbox.h"
-#include "platform/ui/busy_cursor.h"
 #include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
@@ -62,8 +61,6 @@ FrmEditor::FrmEditor()
 {
     setObjectName(kForm);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    // The code box's module is loaded with the first editor: that takes a while.
-    const BusyCursor busy;
     std::string error;
     code_ = MakeCodeBox(this, error);
     if (!code_)

@@ -8,6 +8,7 @@
 #include "net/connection.h"
 #include "net/requests_staff.h"
 #include "platform/msgbox.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/win1252.h"
 
 namespace ov {
@@ -55,6 +56,8 @@ void OpenScriptEditor(ScriptKind kind, const std::string &text)
     }
     ScriptFileName = ScriptFileNameOf(kind);
     EditingScript = kind;
+    // The window loads the code box's module and the whole script: that takes a while.
+    const BusyCursor busy;
     frmEditor()->show();
 }
 

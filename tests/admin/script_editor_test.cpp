@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -497,6 +498,30 @@ TEST_F(ScriptEditorTest, ASaveWhileDisconnectedIsRefusedAndTheEditorStaysOpen)
     ASSERT_TRUE(ov::frmEditorLoaded());
     EXPECT_EQ(Editor()->EditorText(), "' mine\r\nSub A\r\nEnd Sub\r\n");
     EXPECT_TRUE(Sent("\x2D").empty());
+}
+
+// The editor shows under the busy cursor (its opening loads the code box's
+// module), and the cursor is back once it is open.
+TEST_F(ScriptEditorTest, TheEditorOpensUnderTheBusyCursor)
+{
+    struct ShowWatch : QObject {
+        bool shown = false, busy = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && o->objectName() == "frmEditor") {
+                shown = true;
+                const QCursor *c = QGuiApplication::overrideCursor();
+                busy = c && c->shape() == Qt::WaitCursor;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    Receive(kMain, "Sub A\r\nEnd Sub\r\n");
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.busy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // Exit and the close box ask before they throw edits away; the title marks a
