@@ -1,5 +1,6 @@
 // The registration run. Every step goes on past its own failure; a component fails
-// only when its two copies still differ or the tool did not register it.
+// only when its two copies still differ or the tool did not register it, and
+// counts as registered only when the tool ran and succeeded for it.
 #include "register_run.h"
 
 #include "crc.h"
@@ -18,8 +19,11 @@ constexpr const char *kUnregisterSwitch = "/u";
 
 struct Tally {
     std::vector<std::string> failed; // in the order of handling
-    int succeeded = 0;               // registered and identical in the system folder
+    int registered = 0;              // identical in the system folder, and the tool succeeded for it
+    int copied = 0;                  // identical in the system folder, with no tool to register it
 };
+
+enum class Outcome { Failed, Registered, Copied };
 
 // The check of one copy as text; nothing when the copy is missing or unreadable.
 std::optional<std::string> CheckOf(clsCRC &crc, const std::string &path)
@@ -38,9 +42,9 @@ bool SameCopies(clsCRC &crc, const std::string &a, const std::string &b)
     return ca && cb && *ca == *cb;
 }
 
-// Makes the system folder's copy identical to the program folder's and registers it.
-// True when both happened.
-bool HandleComponent(const std::string &name, const std::string &programFolder, const std::string &systemDir,
+// Makes the system folder's copy identical to the program folder's and registers it
+// when there is a tool.
+Outcome HandleComponent(const std::string &name, const std::string &programFolder, const std::string &systemDir,
                      const std::string &tool, const RunTool &runTool, clsCRC &crc)
 {
     const std::string source = JoinPath(programFolder, name);
@@ -57,9 +61,10 @@ bool HandleComponent(const std::string &name, const std::string &programFolder, 
         CopyFileOver(source, target);
         same = SameCopies(crc, source, target);
     }
-    // Without a tool there is nothing to register: an identical copy is all it takes.
-    const bool registered = tool.empty() || runTool(tool, {target}) == 0;
-    return same && registered;
+    if (tool.empty())
+        return same ? Outcome::Copied : Outcome::Failed;
+    const bool registered = runTool(tool, {target}) == 0;
+    return same && registered ? Outcome::Registered : Outcome::Failed;
 }
 
 std::string Join(const std::vector<std::string> &names, const std::string &separator)
@@ -70,24 +75,41 @@ std::string Join(const std::vector<std::string> &names, const std::string &separ
     return out;
 }
 
-std::string ErrorText(const std::vector<std::string> &failed, size_t collected)
+// Where the tool comes from, for the messages that send the user to it.
+std::string ToolSetting()
 {
-    std::string text = "There was an error registering the follwing files. The files may currently be in use.\n\n"
-                       "Please manually register these files by copying them to your system or system32\n"
-                       "folder and doing the following for each file:\n\n"
-                       "Start Menu>Run...>regsvr32 followed by the filenames: " +
-                       Join(failed, ", ");
-    if (failed.size() < collected)
+    return std::string("the setting ") + kToolKey + " under [SETTINGS] in the data.ini beside Kestrin";
+}
+
+std::string ErrorText(const Tally &tally, size_t collected, const std::string &systemDir, const std::string &tool)
+{
+    std::string text = "There was an error registering the following files. The files may currently be in use.\n\n"
+                       "Please register these files by hand: copy each into the component folder\n" +
+                       systemDir + "\nand run the registration tool " +
+                       (tool.empty() ? "of this system (" + ToolSetting() + " names it)" : tool) +
+                       " with the copy's path. The files: " + Join(tally.failed, ", ");
+    if (tally.registered > 0 && tally.failed.size() < collected)
         text += "\n\nAll other files that were included in the folder have been registered successfully.";
+    else if (tally.copied > 0)
+        text += "\n\nAll other files were copied into the component folder, but not registered: no "
+                "registration tool is set.";
     return text;
 }
 
-void ShowClosingBox(const Tally &tally, size_t collected)
+std::string NoToolText(const Tally &tally, const std::string &systemDir)
+{
+    return "No file was registered: no registration tool is set (" + ToolSetting() + " names it).\n\n" +
+           std::to_string(tally.copied) + " file(s) were copied into the component folder " + systemDir + ".";
+}
+
+void ShowClosingBox(const Tally &tally, size_t collected, const std::string &systemDir, const std::string &tool)
 {
     if (!tally.failed.empty())
-        MsgBox(ErrorText(tally.failed, collected), BoxIcon::Critical, kErrorTitle);
-    else if (tally.succeeded >= 1)
-        MsgBox("Successfully registered " + std::to_string(tally.succeeded) + " file(s) in the current folder.",
+        MsgBox(ErrorText(tally, collected, systemDir, tool), BoxIcon::Critical, kErrorTitle);
+    else if (tally.copied >= 1)
+        MsgBox(NoToolText(tally, systemDir), BoxIcon::Information);
+    else if (tally.registered >= 1)
+        MsgBox("Successfully registered " + std::to_string(tally.registered) + " file(s) in the current folder.",
                BoxIcon::Information);
     else
         MsgBox(kNoFilesText, BoxIcon::Information);
@@ -110,7 +132,9 @@ void Main(const RunSetup &setup)
     const std::string systemDir = GetSystemDir(folder);
     if (!IsFolder(systemDir)) {
         if (!quiet)
-            MsgBox("The system folder could not be found:\n\n" + systemDir + "\n\nNo files were registered.",
+            MsgBox("The system folder could not be found:\n\n" + systemDir + "\n\nNo files were registered. "
+                   "Make the folder, or name another folder of Kestrin's own folder in the setting " +
+                       std::string(kFolderKey) + " under [SETTINGS] in the data.ini beside Kestrin.",
                    BoxIcon::Critical, kErrorTitle);
         return;
     }
@@ -127,14 +151,15 @@ void Main(const RunSetup &setup)
     while (!names.empty()) {
         const std::string name = std::move(names.back());
         names.pop_back();
-        if (HandleComponent(name, folder, systemDir, tool, runTool, crc))
-            ++tally.succeeded;
-        else
-            tally.failed.push_back(name);
+        switch (HandleComponent(name, folder, systemDir, tool, runTool, crc)) {
+        case Outcome::Registered: ++tally.registered; break;
+        case Outcome::Copied: ++tally.copied; break;
+        case Outcome::Failed: tally.failed.push_back(name); break;
+        }
     }
 
     if (!quiet)
-        ShowClosingBox(tally, collected);
+        ShowClosingBox(tally, collected, systemDir, tool);
 }
 
 } // namespace kestrin

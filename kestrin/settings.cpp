@@ -48,12 +48,12 @@ std::string ReadSetting(const std::string &programFolder, std::string_view key)
 
 std::string RegisterTool(const std::string &programFolder)
 {
-    return ReadSetting(programFolder, "RegisterTool");
+    return ReadSetting(programFolder, kToolKey);
 }
 
 std::string GetSystemDir(const std::string &programFolder)
 {
-    std::string folder = ReadSetting(programFolder, "ComponentFolder");
+    std::string folder = ReadSetting(programFolder, kFolderKey);
     // The folder is always one of the program folder's own.
     if (folder.empty() || folder == "." || folder == ".." || folder.find_first_of("/\\") != std::string::npos)
         folder = kDefaultSystemFolder;

@@ -11,10 +11,14 @@ namespace kestrin {
 // the section or the key is missing. Sections and keys match without regard to case.
 std::string ReadSetting(const std::string &programFolder, std::string_view key);
 
-// The program that registers a component ("RegisterTool"); empty: nothing to register.
+// The keys of the registration tool and of the system folder.
+inline constexpr const char *kToolKey = "RegisterTool";
+inline constexpr const char *kFolderKey = "ComponentFolder";
+
+// The program that registers a component (kToolKey); empty: nothing to register.
 std::string RegisterTool(const std::string &programFolder);
 
-// The system folder, without a closing slash: the folder named by "ComponentFolder"
+// The system folder, without a closing slash: the folder named by kFolderKey
 // inside the program folder, "System32" when the setting is empty or tries to
 // leave the program folder. It may not exist.
 std::string GetSystemDir(const std::string &programFolder);

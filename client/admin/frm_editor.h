@@ -5,6 +5,7 @@
 #pragma once
 
 #include "admin/script_files.h"
+#include "admin/script_member_list.h"
 
 #include <QMainWindow>
 
@@ -33,9 +34,11 @@ public:
 
     // The script this window opened; its save goes under this script's code.
     ScriptKind Script() const { return script_; }
-    // The editor's whole text as bytes, and a text put in as bytes (the undo
-    // history and the unsaved mark start afresh).
+    // The editor's whole text as bytes (a character without a byte becomes
+    // "?"), and as typed.
     std::string EditorText() const;
+    QString EditorUnicodeText() const;
+    // A text put in as bytes: the undo history and the unsaved mark start afresh.
     void SetEditorText(const std::string &bytes);
     bool Unsaved() const;
 
@@ -59,9 +62,13 @@ public:
     QAction *mnuSC;
 
 protected:
+    // The close box: as Exit.
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The caption, marked while the script holds unsaved edits.
+    void ShowTitle();
+
     CodeBox *code_ = nullptr;
     ScriptKind script_ = ScriptKind::Main;
 };
@@ -70,25 +77,27 @@ FrmEditor *frmEditor();
 bool frmEditorLoaded();
 // Closes the editor without saving; its working copies go with it.
 void UnloadEditor();
+// Exit and the close box: asks before unsaved edits are thrown away (No keeps
+// the editor open); true when the editor closed.
+bool CloseScriptEditor();
 
 // A script from the server: asks first when the open editor holds unsaved
 // edits (No keeps them and drops the new text), then writes the working copy
-// and shows a fresh editor on it.
+// and shows a fresh editor on it. A copy that can not be written is told and
+// logged; the open editor, if any, then stays as it was.
 void OpenScriptEditor(ScriptKind kind, const std::string &text);
 
-// Save: refuses a text the server's messages can not carry (with a message,
-// the editor stays open); otherwise writes the working copy, sends the text
-// under the open script's code and closes the editor. True when it was sent.
+// Save: refuses, with a message, while not connected, a text the server's
+// messages can not carry and a working copy that can not be written; the
+// editor then stays open with the edits. Otherwise writes the working copy,
+// sends the text under the open script's code and closes the editor. True when
+// it was sent.
 bool SaveScriptEditor();
 
 // The address "Script Commands" opens: data.ini's "ScriptHelp", or the
 // built-in page when that is empty.
 std::string ScriptHelpAddress();
 
-// The member list's entries for a script: each word of it (a letter, then
-// letters, digits or "_", at least two characters) once, in the order the
-// list keeps them (letter case aside).
-std::vector<std::string> MemberListEntries(const std::string &script);
 inline constexpr const char *kDefaultScriptHelp = "https://ostravale.example.org/help/scripting";
 
 } // namespace ov

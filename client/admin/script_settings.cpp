@@ -109,15 +109,24 @@ std::optional<int32_t> ReadValue(EditorStore &store, const QString &key)
 
 void SaveDefaultEditorColors()
 {
+    // Writing the store is most of the editor's opening: it is written only
+    // when a key is missing, not at every opening.
     EditorStore store;
+    bool changed = false;
     for (int i = 0; i < kEditorColorSlots; ++i) {
         const EditorColorRec &d = kEditorColorDefaults[i];
         for (const auto &[part, value] : {std::pair{'a', d.A}, std::pair{'b', d.B}, std::pair{'c', d.C}})
-            if (!store->contains(ColorKey(i, part)))
+            if (!store->contains(ColorKey(i, part))) {
                 store->setValue(ColorKey(i, part), QString::number(value));
+                changed = true;
+            }
     }
-    store->setValue("Saved", QStringLiteral("1"));
-    store->sync();
+    if (store->value("Saved").toString() != QStringLiteral("1")) {
+        store->setValue("Saved", QStringLiteral("1"));
+        changed = true;
+    }
+    if (changed)
+        store->sync();
 }
 
 void LoadEditorColors()

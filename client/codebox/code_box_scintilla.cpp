@@ -92,6 +92,11 @@ public:
         connect(this, &QsciScintilla::userListActivated, this,
                 [handler = std::move(handler)](int id, const QString &entry) { handler(id, entry); });
     }
+    void OnModificationChanged(std::function<void(bool modified)> handler) override
+    {
+        connect(this, &QsciScintilla::modificationChanged, this,
+                [handler = std::move(handler)](bool modified) { handler(modified); });
+    }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "editors/editor_flow.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/window_utils.h"
@@ -68,6 +69,8 @@ bool frmIndexLoaded() { return g_Form.Loaded(); }
 
 void ShowPicker(int count, std::function<std::string(int)> lineOf)
 {
+    // A list of thousands of records takes a moment to open.
+    const BusyCursor busy;
     FrmIndex *f = frmIndex();
     f->lstIndex->SetLines(count, std::move(lineOf));
     f->lstIndex->setCurrentRow(count > 0 ? 0 : -1);

@@ -4,14 +4,62 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace ov {
 namespace {
 
 StartProgramHook g_StartHook;
 EndProgramHook g_EndHook;
+
+std::vector<std::function<void()>> &ExitSteps()
+{
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+
+// What a signal handler may touch: fixed buffers of paths, published by a
+// count that is set after they are filled.
+constexpr int kSignalPaths = 4;
+constexpr size_t kSignalPathLength = 4096;
+char g_SignalPaths[kSignalPaths][kSignalPathLength];
+volatile std::sig_atomic_t g_SignalPathCount = 0; // the last one is the folder
+
+extern "C" void RemoveAndEnd(int sig)
+{
+    const int count = g_SignalPathCount;
+    for (int i = 0; i < count; ++i) {
+        if (i + 1 < count)
+            ::unlink(g_SignalPaths[i]);
+        else
+            ::rmdir(g_SignalPaths[i]);
+    }
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void RunExitSteps()
+{
+    static bool ran = false;
+    if (ran)
+        return;
+    ran = true;
+    for (const auto &step : ExitSteps()) {
+        try {
+            step();
+        } catch (...) {
+        }
+    }
+}
 
 QStringList ToList(const std::vector<std::string> &args)
 {
@@ -54,13 +102,71 @@ int RunProgram(const std::string &program, const std::vector<std::string> &args,
     return p.exitCode();
 }
 
+void AddExitStep(std::function<void()> step)
+{
+    // The list is made before the atexit function is registered, so it is
+    // destroyed after that function has run.
+    ExitSteps();
+    static const bool atExit = std::atexit(RunExitSteps) == 0;
+    (void)atExit;
+    ExitSteps().push_back(std::move(step));
+}
+
 void EndProgram(int code)
 {
     if (g_EndHook)
         g_EndHook(code);
+    RunExitSteps();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(code);
+}
+
+void RemoveOnEndingSignal(const std::string &folder, const std::vector<std::string> &files)
+{
+    static const bool installed = [] {
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+            struct sigaction now {};
+            sigaction(sig, nullptr, &now);
+            // A signal the process was told to ignore stays ignored.
+            if (now.sa_handler == SIG_IGN)
+                continue;
+            struct sigaction act {};
+            act.sa_handler = RemoveAndEnd;
+            sigemptyset(&act.sa_mask);
+            sigaction(sig, &act, nullptr);
+        }
+        return true;
+    }();
+    (void)installed;
+    g_SignalPathCount = 0;
+    if (folder.empty() || files.size() + 1 > kSignalPaths)
+        return;
+    std::vector<std::string> paths = files;
+    paths.push_back(folder);
+    for (const std::string &p : paths)
+        if (p.size() >= kSignalPathLength)
+            return;
+    for (size_t i = 0; i < paths.size(); ++i)
+        std::memcpy(g_SignalPaths[i], paths[i].c_str(), paths[i].size() + 1);
+    g_SignalPathCount = static_cast<std::sig_atomic_t>(paths.size());
+}
+
+int64_t CurrentProcessId()
+{
+    return static_cast<int64_t>(::getpid());
+}
+
+uint32_t CurrentUserId()
+{
+    return static_cast<uint32_t>(::getuid());
+}
+
+bool ProcessRunning(int64_t pid)
+{
+    if (pid <= 0 || pid != static_cast<pid_t>(pid))
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 void SetProgramHooks(StartProgramHook start, EndProgramHook end)

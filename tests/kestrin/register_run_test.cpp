@@ -40,11 +40,19 @@ grep -qxF "$(basename "$f")" "$here/fail.txt" 2>/dev/null && exit 1
 exit 0
 )sh";
 
-const std::string kErrorHead = "There was an error registering the follwing files. The files may currently be in use.\n\n"
-                               "Please manually register these files by copying them to your system or system32\n"
-                               "folder and doing the following for each file:\n\n"
-                               "Start Menu>Run...>regsvr32 followed by the filenames: ";
+const std::string kToolSetting = "the setting RegisterTool under [SETTINGS] in the data.ini beside Kestrin";
+// The error box up to the failed names, for a system folder and a tool (empty: none set).
+std::string ErrorHead(const std::string &systemDir, const std::string &tool)
+{
+    return "There was an error registering the following files. The files may currently be in use.\n\n"
+           "Please register these files by hand: copy each into the component folder\n" +
+           systemDir + "\nand run the registration tool " +
+           (tool.empty() ? "of this system (" + kToolSetting + " names it)" : tool) +
+           " with the copy's path. The files: ";
+}
 const std::string kOthersDone = "\n\nAll other files that were included in the folder have been registered successfully.";
+const std::string kOthersCopied = "\n\nAll other files were copied into the component folder, but not registered: no "
+                                  "registration tool is set.";
 
 
 // A program folder (app/) with its system folder, beside the fake tool (tool/).
@@ -109,14 +117,20 @@ TEST_F(RegisterRun, HandlesTheFilesInOrderAndListsTheFailures)
     for (const char *name : {"x.ocx", "y.ocx", "z.dll"})
         EXPECT_EQ(Read(Sys(name)), Read(App(name))) << name;
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], (BoxShown{BoxIcon::Critical, "Error while registering", kErrorHead + "y.ocx, x.ocx" + kOthersDone}));
+    EXPECT_EQ(boxes[0], (BoxShown{BoxIcon::Critical, "Error while registering",
+                                  ErrorHead(App("System32"), Root("tool/register.sh")) + "y.ocx, x.ocx" + kOthersDone}));
 }
 
 TEST_F(RegisterRun, ShowsTheClosingBoxOfEachOutcome)
 {
     const BoxShown none{BoxIcon::Information, "Kestrin", "There are no files in this folder that need to be registered."};
     const BoxShown three{BoxIcon::Information, "Kestrin", "Successfully registered 3 file(s) in the current folder."};
-    const BoxShown allFailed{BoxIcon::Critical, "Error while registering", kErrorHead + "b.DLL, c.ocx, a.OCX"};
+    const auto allFailed = [this](const std::string &tool) {
+        return BoxShown{BoxIcon::Critical, "Error while registering", ErrorHead(App("System32"), tool) + "b.DLL, c.ocx, a.OCX"};
+    };
+    const BoxShown copiedOnly{BoxIcon::Information, "Kestrin",
+                              "No file was registered: no registration tool is set (" + kToolSetting +
+                                  " names it).\n\n3 file(s) were copied into the component folder " + App("System32") + "."};
     struct Case {
         const char *label;
         std::vector<std::string> files;
@@ -126,12 +140,14 @@ TEST_F(RegisterRun, ShowsTheClosingBoxOfEachOutcome)
     } cases[] = {
         {"empty folder", {}, "fake", "", {none}},
         {"three registered", {"a.OCX", "c.ocx", "b.DLL"}, "fake", "", {three}},
-        {"tool missing", {"a.OCX", "c.ocx", "b.DLL"}, "missing", "", {allFailed}},
-        {"tool fails for all", {"a.OCX", "c.ocx", "b.DLL"}, "failing", "", {allFailed}},
-        {"no tool: copies only", {"a.OCX", "c.ocx", "b.DLL"}, "", "", {three}},
+        {"tool missing", {"a.OCX", "c.ocx", "b.DLL"}, "missing", "", {allFailed(Root("tool/no-such-tool"))}},
+        {"tool fails for all", {"a.OCX", "c.ocx", "b.DLL"}, "failing", "", {allFailed(Root("tool/register.sh"))}},
+        {"no tool: copies only, none registered", {"a.OCX", "c.ocx", "b.DLL"}, "", "", {copiedOnly}},
+        {"no tool, quiet", {"a.OCX", "c.ocx", "b.DLL"}, "", "/u", {}},
+        {"no tool, empty folder", {}, "", "", {none}},
         {"quiet", {"a.OCX", "c.ocx", "b.DLL"}, "missing", "/u", {}},
         {"quiet, empty folder", {}, "fake", "/u", {}},
-        {"upper case is not quiet", {"a.OCX", "c.ocx", "b.DLL"}, "missing", "/U", {allFailed}},
+        {"upper case is not quiet", {"a.OCX", "c.ocx", "b.DLL"}, "missing", "/U", {allFailed(Root("tool/no-such-tool"))}},
         {"a further argument is not quiet", {}, "fake", "/u x", {none}},
     };
     for (const auto &c : cases) {
@@ -191,6 +207,39 @@ TEST_F(RegisterRun, ReplacesOnlyACopyThatDiffers)
                                               Sys("empty.ocx") + " present "}));
 }
 
+// Without a tool nothing counts as registered: the box says so and names the
+// setting; a copy that could not be made is still named as failed.
+TEST_F(RegisterRun, WithoutAToolNoFileCountsAsRegistered)
+{
+    UseTool("");
+    Write(App("same.ocx"), "same");
+    Write(Sys("same.ocx"), "same"); // identical already: copied, yet not registered
+    Write(App("new.dll"), "new");
+    Write(App("stuck.ocx"), "stuck");
+    fs::create_directories(Sys("stuck.ocx/held")); // a folder that is not empty: can not be replaced
+    Run();
+    EXPECT_EQ(Read(Sys("new.dll")), "new");
+    EXPECT_EQ(boxes, (std::vector<BoxShown>{{BoxIcon::Critical, "Error while registering",
+                                             ErrorHead(App("System32"), "") + "stuck.ocx" + kOthersCopied}}));
+
+    fs::remove_all(Sys("stuck.ocx"));
+    boxes.clear();
+    Run();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].icon, BoxIcon::Information);
+    EXPECT_EQ(boxes[0].text.rfind("No file was registered: no registration tool is set", 0), 0u) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("RegisterTool"), std::string::npos);
+    EXPECT_NE(boxes[0].text.find("3 file(s) were copied"), std::string::npos);
+    EXPECT_TRUE(ToolLog().empty());
+}
+
+// Run from the program folder as the build leaves it, Kestrin finds its
+// default system folder there.
+TEST(KestrinBuild, TheProgramFolderHasTheDefaultSystemFolder)
+{
+    EXPECT_TRUE(fs::is_directory(fs::path(KESTRIN_EXE).parent_path() / "System32"));
+}
+
 // A component that can not be read never compares equal: it fails once, even
 // when the tool fails for it too, and the run goes on.
 TEST_F(RegisterRun, AnUnreadableComponentFails)
@@ -205,7 +254,8 @@ TEST_F(RegisterRun, AnUnreadableComponentFails)
         GTEST_SKIP() << "no unreadable file for root here";
     }
     Write(App("fine.dll"), "fine");
-    const BoxShown expected{BoxIcon::Critical, "Error while registering", kErrorHead + "locked.ocx" + kOthersDone};
+    const BoxShown expected{BoxIcon::Critical, "Error while registering",
+                            ErrorHead(App("System32"), Root("tool/register.sh")) + "locked.ocx" + kOthersDone};
     for (const char *failing : {"", "locked.ocx\n"}) {
         Failing(failing);
         boxes.clear();
@@ -225,7 +275,10 @@ TEST_F(RegisterRun, EndsWithAMessageWhenTheSystemFolderIsMissing)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].icon, BoxIcon::Critical);
     EXPECT_EQ(boxes[0].title, "Error while registering");
-    EXPECT_EQ(boxes[0].text, "The system folder could not be found:\n\n" + App("System32") + "\n\nNo files were registered.");
+    EXPECT_EQ(boxes[0].text, "The system folder could not be found:\n\n" + App("System32") +
+                                 "\n\nNo files were registered. Make the folder, or name another folder of Kestrin's "
+                                 "own folder in the setting ComponentFolder under [SETTINGS] in the data.ini beside "
+                                 "Kestrin.");
     EXPECT_TRUE(ToolLog().empty());
 }
 

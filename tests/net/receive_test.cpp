@@ -207,14 +207,14 @@ TEST_F(Receive, AMissingTerminatorSpoilsOnlyThePacketItJoins)
     EXPECT_EQ(handled[2], "\x11");
 }
 
-// Mend: the buffer cannot grow without bound.
-TEST_F(Receive, AMegabyteWithoutTerminatorDropsTheConnection)
+// Mend: the buffer cannot grow without bound, yet holds a big script whole.
+TEST_F(Receive, SixteenMegabytesWithoutTerminatorDropTheConnection)
 {
     ov::ReceiveBytes(Pk(17) + "x");
-    const std::string chunk(64 * 1024, 'y');
+    const std::string chunk(1024 * 1024, 'y');
     for (int i = 0; i < 15; ++i)
         ov::ReceiveBytes(chunk);
-    EXPECT_TRUE(app.messages.empty()); // just under 1 MiB still waits
+    EXPECT_TRUE(app.messages.empty()); // just under 16 MiB still waits
     ov::ReceiveBytes(chunk);
     EXPECT_EQ(ov::PendingBytes(), 0u);
     ASSERT_EQ(app.messages.size(), 1u);

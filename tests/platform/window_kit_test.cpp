@@ -1,11 +1,14 @@
-// The window kit: the form slot's life cycle, the check box values, and
-// buttons that act on a release over them.
+// The window kit: the form slot's life cycle, the check box values, buttons
+// that act on a release over them, and the busy cursor of slow opens.
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
 
 namespace {
 
@@ -31,6 +34,27 @@ public:
 
 ov::FormSlot<FrmProbe> g_Probe;
 FrmProbe *frmProbe() { return g_Probe.Get(); }
+
+// While a slow window opens the cursor is busy; an open inside another keeps
+// it busy until the outer one is done.
+TEST(BusyCursor, ShowsWhileInScopeAndNests)
+{
+    const auto busy = [] {
+        const QCursor *c = QGuiApplication::overrideCursor();
+        return c && c->shape() == Qt::WaitCursor;
+    };
+    ASSERT_FALSE(busy());
+    {
+        const ov::BusyCursor outer;
+        EXPECT_TRUE(busy());
+        {
+            const ov::BusyCursor inner;
+            EXPECT_TRUE(busy());
+        }
+        EXPECT_TRUE(busy());
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
 
 TEST(FormSlot, MakesOnFirstUseLoadsOnceAndUnloads)
 {

@@ -81,6 +81,8 @@ public:
     // Called with each character typed into the text.
     virtual void OnCharAdded(std::function<void(int character)> handler) = 0;
     virtual void OnUserListActivated(std::function<void(int id, const QString &entry)> handler) = 0;
+    // Called when the text becomes modified, or unmodified again (undone, or marked so).
+    virtual void OnModificationChanged(std::function<void(bool modified)> handler) = 0;
 };
 
 // A new box in the parent, the module loaded on the first call; nullptr with
