@@ -38,8 +38,10 @@ protected:
         map.npcs = {{2, 4, "Rat", 0, 7, 5, 1, 8, 8}};
         map.players.clear();
         ov::MapNpc[2].Num = 4;
-        if (ov::Npc.Has(4))
-            ov::Npc[4].Name.Set("Rat");
+        // The rat's record, which the kill message names.
+        if (!ov::Npc.Has(4))
+            ov::Npc.Recreate(1, 4);
+        ov::Npc[4].Name.Set("Rat");
     }
     bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 60000); }
     bool RatStanding() const { return !map.npcs.empty(); }
