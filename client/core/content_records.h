@@ -33,6 +33,12 @@ inline constexpr uint8_t ITEM_TYPE_ACCESSORY2 = 15;
 inline constexpr uint8_t ITEM_TYPE_WARP = 16;
 inline constexpr uint8_t ITEM_TYPE_BOOK = 17;
 
+// The six potion types, which add to or take from HP, MP or SP.
+constexpr bool IsPotion(uint8_t type)
+{
+    return type >= ITEM_TYPE_POTIONADDHP && type <= ITEM_TYPE_POTIONSUBSP;
+}
+
 // One kind of item. The meaning of Data1 to Data3 and ArrowData depends on Type.
 struct ItemRec {
     FixedText<25> Name;

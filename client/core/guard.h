@@ -29,6 +29,20 @@ bool Guard(std::string_view module, const std::function<std::string()> &procedur
 // catch block (it looks at the current exception).
 void ReportCaughtFailure(std::string_view module, std::string_view procedure, int32_t otherNumber = errInternal);
 
+// A failure that can only repeat itself (a picture still missing, a song still
+// damaged) is told once: the first report for its module, procedure and
+// subject goes to the error log, later ones are dropped.
+void ReportOnce(std::string_view module, std::string_view procedure, std::string_view subject, int32_t number,
+                std::string_view description);
+
+// Guard whose failure is reported once for its module, procedure and subject
+// (as ReportOnce): for work the program goes on without.
+bool GuardOnce(std::string_view module, std::string_view procedure, std::string_view subject,
+               const std::function<void()> &body, int32_t otherNumber = errInternal);
+
+// Forgets what was reported once, so that each test starts afresh.
+void ForgetOnceReports();
+
 // Guard for work done once per packet: the body runs in place (no
 // std::function is made) and the procedure's name is measured only when
 // the body fails.

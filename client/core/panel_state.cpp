@@ -7,5 +7,6 @@ StatsShownRec StatsShown;
 ExperienceShownRec ExperienceShown;
 TargetShownRec TargetShown;
 PlayerStatsEditRec PlayerStatsEdit;
+int32_t MovedSpellIndex = 0;
 
 } // namespace ov

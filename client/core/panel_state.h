@@ -46,4 +46,9 @@ struct PlayerStatsEditRec {
 };
 extern PlayerStatsEditRec PlayerStatsEdit;
 
+// The spell list's pending selection: the list position (from 0) to select
+// when the list is next rebuilt; set by the panel's Up and Down commands; 0
+// when nothing is pending.
+extern int32_t MovedSpellIndex;
+
 } // namespace ov

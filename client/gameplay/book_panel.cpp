@@ -46,11 +46,9 @@ bool ShowPreview(const BookPreview &book, std::function<void()> back)
     ov->lblBack->setText(QString::fromLatin1(kBackToEditor));
     ov->lblBack->show();
     ov->lblClose->hide();
-    // A skin without a book picture shows the pages on the panel as it is.
-    try {
-        ov->picBook->SetPicture(SkinPicture("\\Book"));
-    } catch (const SkinFailure &) {
-    }
+    // A skin without a book picture shows the pages on the panel as it is;
+    // the missing picture is told once, as a book page from the server tells it.
+    GuardOnce(kForm, "ShowBookPreview", "", [ov] { ov->picBook->SetPicture(SkinPicture("\\Book")); });
     RaiseBook();
     return true;
 }

@@ -37,7 +37,6 @@ namespace {
 // Colours of the refusals.
 constexpr int kRefusalColour = 4;
 constexpr int kNoticeColour = 15;
-constexpr int kWaitColour = 7;
 constexpr int kListColour = 13;
 
 constexpr int32_t kResyncWaitMs = 3000;
@@ -209,12 +208,12 @@ CommandOutcome Resync(const CommandLine &)
 {
     PlayerRec &me = Player[MyIndex];
     if (me.Moving != 0) {
-        AddText("You can't resync while walking!", kWaitColour);
+        AddText("You can't resync while walking!", kGreyText);
     } else if (TicksSince(me.AttackTimer) > kResyncWaitMs) {
         SendPacket(PacketCode::Resync);
         me.AttackTimer = TickStamp();
     } else {
-        AddText("You must wait at least 3 seconds to resync!", kWaitColour);
+        AddText("You must wait at least 3 seconds to resync!", kGreyText);
     }
     return CommandOutcome::Done;
 }
@@ -281,11 +280,10 @@ CommandOutcome SetTime(const CommandLine &c)
 
 CommandOutcome WarpTo(const CommandLine &c)
 {
-    // Any written number; it is made whole before its range is tested.
+    // Any written number; it is made whole before its range is tested. A
+    // text that is no number names no map.
     const auto value = StrictValue(c.AfterWord());
-    if (!value)
-        return CommandOutcome::Usage;
-    const auto map = RoundToFit<int32_t>(*value);
+    const auto map = value ? RoundToFit<int32_t>(*value) : std::nullopt;
     if (!map || *map < 1 || *map > MAX_MAPS) {
         AddText("Invalid map number.", kRefusalColour);
         return CommandOutcome::Done;

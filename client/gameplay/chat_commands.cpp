@@ -21,7 +21,6 @@
 namespace ov {
 namespace {
 
-constexpr int kPlayerUsageColour = 12;
 constexpr int kStaffUsageColour = 13;
 
 // ---- Gates ----
@@ -75,19 +74,17 @@ CommandOutcome SendsCode(const CommandLine &)
     return CommandOutcome::Done;
 }
 
-// The rest of the line as typed, whatever it holds.
-template <void (*Send)(std::string_view)>
-CommandOutcome WithRest(const CommandLine &c)
+// Whether the rest of the line names nobody: nothing, or only blanks and tabs.
+bool NoName(const CommandLine &c)
 {
-    Send(c.Rest());
-    return CommandOutcome::Done;
+    return TrimView(c.Rest(), " \t").empty();
 }
 
 // A player's name: the rest of the line, which must hold more than blanks.
 template <void (*Send)(std::string_view)>
 CommandOutcome WithName(const CommandLine &c)
 {
-    if (TrimView(c.Rest()).empty())
+    if (NoName(c))
         return CommandOutcome::Usage;
     Send(c.Rest());
     return CommandOutcome::Done;
@@ -96,7 +93,7 @@ CommandOutcome WithName(const CommandLine &c)
 template <uint8_t Flag>
 CommandOutcome Voice(const CommandLine &c)
 {
-    if (TrimView(c.Rest()).empty())
+    if (NoName(c))
         return CommandOutcome::Usage;
     SendSetVoice(c.Rest(), Flag);
     return CommandOutcome::Done;
@@ -114,14 +111,14 @@ constexpr ChatCommand kChatCommands[] = {
     {StagePlayer,      "/tradeaccept",  Any(),                                P,  0,  nullptr,                                            SendsCode<PacketCode::AcceptTrade>},
     {StagePlayer,      "/tradedecline", Any(),                                P,  0,  nullptr,                                            SendsCode<PacketCode::DeclineTrade>},
     {StagePlayer,      "/trade",        Any(),                                P,  0,  nullptr,                                            Sends<SendTradeRequest>},
-    {StagePlayer,      "/playertrade",  Any(),                                P,  14, "Usage: /playertrade playernamehere",               WithRest<SendPlayerTradeRequest>},
+    {StagePlayer,      "/playertrade",  Any(),                                P,  14, "Usage: /playertrade playernamehere",               WithName<SendPlayerTradeRequest>},
     {StagePlayer,      "/info",         Any(),                                P,  0,  nullptr,                                            SendPlayerInfo},
     {StagePlayer,      "/ver",          Any(),                                P,  0,  nullptr,                                            ShowVersion},
     {StagePlayer,      "/serverver",    Any(),                                P,  0,  nullptr,                                            SendsCode<PacketCode::ServerVersion>},
     {StagePlayer,      "/reload",       Any(),                                P,  0,  nullptr,                                            ReloadMap},
     {StagePlayer,      "/option",       Any(),                                P,  0,  nullptr,                                            OpenOptions},
     {StagePlayer,      "/resync",       Any(),                                P,  0,  nullptr,                                            Resync},
-    {StagePlayer,      "/party",        Any(),                                P,  8,  "Usage: /party playernamehere",                     WithRest<SendPartyRequest>},
+    {StagePlayer,      "/party",        Any(),                                P,  8,  "Usage: /party playernamehere",                     WithName<SendPartyRequest>},
     {StagePlayer,      "/join",         Any(),                                P,  0,  nullptr,                                            Sends<SendJoinParty>},
     {StagePlayer,      "/leave",        Any(),                                P,  0,  nullptr,                                            Sends<SendLeaveParty>},
     {StagePlayer,      "/accept",       Any(),                                P,  0,  nullptr,                                            Sends<SendAccept>},
@@ -238,7 +235,7 @@ bool Matches(const ChatCommand &row, std::string_view line)
 int UsageColour(ChatStage stage)
 {
     const bool player = stage == StageEmoteList || stage == StageHelp || stage == StagePlayer || stage == StageNote;
-    return player ? kPlayerUsageColour : kStaffUsageColour;
+    return player ? kBrightRedText : kStaffUsageColour;
 }
 
 template <size_t N>

@@ -16,6 +16,7 @@
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
 #include "panels/frm_pm.h"
+#include "panels/pm_window.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -28,7 +29,6 @@ namespace ov {
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kUsageColour = 12;
 constexpr int kRefusalColour = 15;
 // From this access level a line may hold any character (accented letters).
 constexpr int32_t kAnyCharacterLevel = 5;
@@ -110,12 +110,17 @@ bool PrivateMessage(std::string_view line)
     const std::string_view rest = AfterPrefix(line);
     const size_t blank = rest.find(' ');
     if (blank == std::string_view::npos || blank + 1 >= rest.size()) {
-        AddText("Usage: !playername msghere", kUsageColour);
+        AddText("Usage: !playername msghere", kBrightRedText);
         return true;
     }
     FrmPM *pm = frmPM();
-    if (LenientOr<int32_t>(GetSetting("PMWindow"), 0) == 1 && pm->isHidden())
-        pm->show();
+    if (LenientOr<int32_t>(GetSetting("PMWindow"), 0) == 1) {
+        if (pm->isHidden())
+            pm->show();
+        // The window's recipient follows the whisper, so its answer is sent
+        // to the same player.
+        ChooseRecipient(rest.substr(0, blank));
+    }
     SendPlayerMsg(rest.substr(blank + 1), rest.substr(0, blank));
     return true;
 }

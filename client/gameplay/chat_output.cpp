@@ -4,7 +4,6 @@
 #include "admin/frm_chat_viewer.h"
 #include "core/chat_log.h"
 #include "core/console_colors.h"
-#include "core/error_report.h"
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "menus/frm_options.h"
@@ -18,7 +17,6 @@
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
-#include <set>
 #include <stdexcept>
 
 namespace ov {
@@ -56,30 +54,13 @@ void Insert(LineBox *box, std::string_view line, const std::optional<QColor> &co
     box->AddAnsiText(line, colour);
 }
 
-// The line as a box shows it (see ChatLine), built in one buffer kept
-// between lines; valid until the next call.
-const std::string &BuildChatLine(std::string_view text)
-{
-    static std::string line;
-    line.assign("\r\n");
-    if (IsTicked(frmOptions()->chkTimestamps))
-        line += "[" + LongTimeText(QTime::currentTime()) + "] ";
-    line += text;
-    return line;
-}
-
 // Marks a channel's tab unread. A picture that cannot be loaded costs the
 // tab its mark, never the line: it is reported once per tab.
 void MarkUnread(const Channel &c)
 {
     FrmOV *ov = frmOV();
-    try {
-        (ov->*c.tab)->SetPicture(SkinButtonPicture(c.unreadPicture));
-    } catch (const std::exception &e) {
-        static std::set<std::string> reported;
-        if (reported.insert(c.name).second)
-            ReportError("modText", c.name, kFileNotFound, e.what());
-    }
+    GuardOnce("modText", c.name, "", [&] { (ov->*c.tab)->SetPicture(SkinButtonPicture(c.unreadPicture)); },
+              kFileNotFound);
 }
 
 void AddChannelText(const Channel &c, std::string_view text, int32_t code, bool log)
@@ -89,7 +70,7 @@ void AddChannelText(const Channel &c, std::string_view text, int32_t code, bool 
         MarkUnread(c);
     if (code < 0)
         return;
-    AppendChatLine(ov->*c.box, BuildChatLine(text), code);
+    AppendChatLine(ov->*c.box, ChatLine(text), code);
     if (log)
         WriteChatLog(text, c.log);
 }
@@ -115,7 +96,11 @@ std::optional<QColor> ChatColour(int32_t code)
 
 std::string ChatLine(std::string_view text)
 {
-    return BuildChatLine(text);
+    std::string line = "\r\n";
+    if (IsTicked(frmOptions()->chkTimestamps))
+        line += "[" + LongTimeText(QTime::currentTime()) + "] ";
+    line += text;
+    return line;
 }
 
 void AppendChatLine(LineBox *box, std::string_view line, int32_t code)
@@ -132,7 +117,7 @@ void AppendChatLine(LineBox *box, std::string_view line, const QColor &colour)
 
 void AddText(std::string_view text, int32_t code)
 {
-    Guard("modText", "AddText", [&] { AppendChatLine(frmOV()->txtChat, BuildChatLine(text), code); });
+    Guard("modText", "AddText", [&] { AppendChatLine(frmOV()->txtChat, ChatLine(text), code); });
 }
 
 void AddAdminText(std::string_view text, int32_t code)

@@ -20,6 +20,11 @@ class LineBox;
 // does not grow without end.
 inline constexpr int kChatBoxLines = 1000;
 
+// Colour codes of lines that many windows write.
+inline constexpr int32_t kGreyText = 7;        // a refused inventory or panel action, a wait
+inline constexpr int32_t kBrightGreenText = 10; // what to do next
+inline constexpr int32_t kBrightRedText = 12;   // a player command's usage line, a warning
+
 // The colour of a code 0 to 17; nothing for any other code.
 std::optional<QColor> ChatColour(int32_t code);
 

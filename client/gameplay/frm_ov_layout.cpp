@@ -200,10 +200,11 @@ void FrmOV::BuildPanels()
         (*guildButtons[i])->setFlat(true);
     }
     // Three lines above the buttons.
-    lblGuildName = Label(picPlayerGuild, "lblGuildName", 240, 105, 3120, 195);
-    lblGuildStatus = Label(picPlayerGuild, "lblGuildStatus", 240, 315, 3120, 195);
-    lblGuildLevel = Label(picPlayerGuild, "lblGuildLevel", 240, 510, 3120, 195);
-    lblPlayerName = Label(picPlayerGuild, "lblPlayerName", 240, 3120, 1200, 240, "Player:");
+    // "None" until the Guild button fills them.
+    lblGuildName = Label(picPlayerGuild, "lblGuildName", 240, 105, 3120, 195, "None");
+    lblGuildStatus = Label(picPlayerGuild, "lblGuildStatus", 240, 315, 3120, 195, "None");
+    lblGuildLevel = Label(picPlayerGuild, "lblGuildLevel", 240, 510, 3120, 195, "None");
+    lblPlayerName = Label(picPlayerGuild, "lblPlayerName", 240, 3120, 1200, 240, "Player Name:");
     txtPlayerNameGuild = MakeControl<QLineEdit>(picPlayerGuild, "txtPlayerNameGuild", 1440, 3090, 1920, 300);
     lblPlayerName->hide();
     txtPlayerNameGuild->hide();

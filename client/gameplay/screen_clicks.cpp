@@ -23,8 +23,6 @@
 namespace ov {
 namespace {
 
-constexpr int32_t kTileInfoColour = 7;
-
 // The tile of a view pixel, rounded towards minus infinity and kept within a
 // 16-bit number (a view never reaches its ends).
 int16_t TileOf(float pixel)
@@ -55,7 +53,7 @@ void ShowView(int button, int shift, float x, float y)
             const std::vector<std::string> lines = TileInfoLines(Map, x, y, Editor.Layer2);
             for (const std::string &line : lines) {
                 ++step;
-                AddText(line, kTileInfoColour);
+                AddText(line, kGreyText);
             }
         });
 }

@@ -13,6 +13,7 @@
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
 #include "panels/inventory_grid.h"
+#include "panels/side_panels.h"
 #include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
@@ -123,6 +124,10 @@ void LoadGameWindow()
     InventoryDrag.Cancel();
     PickerSelectCell(0, 0); // the tile picker's first tile, one tile large
     ClearTargetDisplay();
+    // The first look: the statistics panel over the online list, the other
+    // panels hidden.
+    ov->picOnline->show();
+    ShowOnlyPanel(SidePanel::Stats);
 
     InstallChatOutput();
     InstallBookPanels();

@@ -3,20 +3,19 @@
 // the grid and the equipment panel are redrawn by the frame loop.
 #include "handlers/handlers.h"
 
+#include "core/panel_state.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/slot_check.h"
-#include "handlers/spell_list.h"
 #include "net/record_fields.h"
 #include "panels/inventory_list.h"
+#include "panels/repair_list.h"
 #include "panels/status_panels.h"
 
 #include <array>
 
 namespace ov {
-
-int32_t MovedSpellIndex = 0;
 
 namespace {
 
@@ -73,6 +72,7 @@ void Data_PlayerInv(const Fields &Parse)
         SetPlayerInvItemDur(MyIndex, k, s.dur);
     }
     RefreshListInventory();
+    RefreshRepairPanel();
 }
 
 void Data_PlayerInvU(const Fields &Parse)
@@ -85,6 +85,7 @@ void Data_PlayerInvU(const Fields &Parse)
     SetPlayerInvItemValue(MyIndex, slot, s.value);
     SetPlayerInvItemDur(MyIndex, slot, s.dur);
     RefreshListInventory();
+    RefreshRepairPanel();
 }
 
 void Data_PlayerBankU(const Fields &Parse)
@@ -106,6 +107,7 @@ void Data_PlayerWornEq(const Fields &Parse)
         return;
     CopyRecordFields(read, Player[MyIndex], WornFields());
     RefreshListInventory();
+    RefreshRepairPanel();
 }
 
 } // namespace ov

@@ -32,41 +32,6 @@ bool g_ReportedKeptMap = false;
 
 } // namespace
 
-MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong)
-{
-    if (music <= 0)
-        return {MapMusicAction::Stop, {}};
-    if (!musicOn || extension.empty())
-        return {MapMusicAction::Keep, {}};
-    if (extension == ".mid" || extension == ".midi")
-        return {MapMusicAction::PlayMidi, "music" + Str(music) + std::string(extension)};
-    if (Val(currentSong) == music)
-        return {MapMusicAction::Keep, {}};
-    return {MapMusicAction::SwitchSong, Str(music)};
-}
-
-void PlayMapMusic(const MapMusic &music)
-{
-    switch (music.action) {
-    case MapMusicAction::Stop:
-        StopSong();
-        break;
-    case MapMusicAction::PlayMidi:
-        PlayMidi(music.song);
-        break;
-    case MapMusicAction::SwitchSong:
-        SwitchSong(music.song);
-        break;
-    case MapMusicAction::Keep:
-        break;
-    }
-}
-
-MapMusic CurrentMapMusic()
-{
-    return ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension, CurrentSong);
-}
-
 void Data_CheckForMap(const Fields &Parse)
 {
     // The other players leave the view until the server sends them again.
@@ -165,7 +130,7 @@ void Data_MapDone(const Fields &)
     ResetWeather();
     RedrawMap = true;
     GettingMap = false;
-    PlayMapMusic(CurrentMapMusic());
+    PlayMapMusic(CurrentMapMusic(IsTicked(frmOptions()->chkMusic)));
     CloseMapEditor();
 }
 

@@ -7,13 +7,14 @@
 #include "core/guard.h"
 #include "core/globals.h"
 #include "core/tables.h"
-#include "handlers/data_map.h"
 #include "mapeditor/map_attributes.h"
 #include "mapeditor/map_editor_panel.h"
 #include "mapeditor/map_properties.h"
+#include "menus/frm_options.h"
 #include "platform/app_path.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 #include "render/sound_music.h"
@@ -180,7 +181,7 @@ void FrmMapProperties::cmdCancel_Click()
 {
     cmdTest->setText(">");
     UnloadMapProperties();
-    PlayMapMusic(CurrentMapMusic());
+    PlayMapMusic(CurrentMapMusic(IsTicked(frmOptions()->chkMusic)));
 }
 
 FrmMapProperties *frmMapProperties()

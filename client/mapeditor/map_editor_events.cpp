@@ -7,7 +7,6 @@
 #include "core/globals.h"
 #include "core/input_flags.h"
 #include "core/tables.h"
-#include "handlers/data_map.h"
 #include "mapeditor/editor_commands.h"
 #include "mapeditor/editor_inspect.h"
 #include "mapeditor/editor_paint.h"
@@ -58,8 +57,7 @@ void SetBar(QScrollBar *bar, int32_t value, int32_t max)
 // starts again from its beginning.
 void RestoreMapMusic()
 {
-    const MapMusic music = ChooseMapMusic(Map.Music, IsTicked(frmOptions()->chkMusic), MusicExtension,
-                                          CurrentSong);
+    const MapMusic music = CurrentMapMusic(IsTicked(frmOptions()->chkMusic));
     if (music.action == MapMusicAction::PlayMidi)
         StopSong();
     PlayMapMusic(music);

@@ -97,6 +97,8 @@ void FrmMenu::ConnectEvents()
     for (QTextEdit *box : {txtNewPass, txtPass, txtAccountPass, txtDeletePassword})
         MakePasswordBox(box);
     MakeSingleLine(txtLogin, [this] { txtPassword->setFocus(); });
+    // Enter after the password logs in, as the Send button does.
+    MakeSingleLine(txtPassword, [] { Guarded("txtPassword_KeyPress", LoginClick); });
     MakeSingleLine(txtNew, [this] { txtNewPass->setFocus(); });
     const std::pair<QTextEdit *, const char *> placedBoxes[] = {
         {txtLogin, "Login"},       {txtPassword, "Pass"},        {txtNew, "New"},

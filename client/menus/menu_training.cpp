@@ -8,17 +8,22 @@
 #include "platform/win1252.h"
 
 #include <string>
+#include <vector>
 
 namespace ov {
 namespace {
 
+void SendFixCode(const QString &code)
+{
+    if (const auto order = FixOrderOf(ToAnsi(code)))
+        SendFixItem(order->kind, order->number);
+}
+
 void SendFix(int index)
 {
     const QComboBox *codes = frmMenu()->cmbFix;
-    if (index < 0 || index >= codes->count())
-        return;
-    if (const auto order = FixOrderOf(ToAnsi(codes->itemText(index))))
-        SendFixItem(order->kind, order->number);
+    if (index >= 0 && index < codes->count())
+        SendFixCode(codes->itemText(index));
 }
 
 } // namespace
@@ -66,8 +71,14 @@ void RepairPress(int button)
         SendFix(items->currentIndex());
         return;
     }
-    for (int i = 0; i < items->count(); ++i)
-        SendFix(i);
+    // Each request lets the answers in, and an answer refills the lists:
+    // the pieces to mend are the ones listed at the press.
+    const QComboBox *codes = frmMenu()->cmbFix;
+    std::vector<QString> listed;
+    for (int i = 0; i < codes->count(); ++i)
+        listed.push_back(codes->itemText(i));
+    for (const QString &code : listed)
+        SendFixCode(code);
 }
 
 } // namespace ov

@@ -6,8 +6,11 @@
 #include "gameplay/frm_ov.h"
 #include "panels/notes_window.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QTextCursor>
 
@@ -42,6 +45,10 @@ FrmNote::FrmNote()
     lstNotes->setSortingEnabled(true);
     cmdAdd = MakeControl<QPushButton>(this, "cmdAdd", 120, 3960, 1335, 375, QStringLiteral("Add Note"));
     cmdClose = MakeControl<QPushButton>(this, "cmdClose", 3825, 3960, 1335, 375, QStringLiteral("Close"));
+    fraNoteType = MakeControl<QGroupBox>(this, "fraNoteType", 1560, 3780, 2160, 900, QStringLiteral("Note Type"));
+    optPlayer = MakeControl<QRadioButton>(fraNoteType, "optPlayer", 120, 360, 960, 375, QStringLiteral("Player"));
+    optAdmin = MakeControl<QRadioButton>(fraNoteType, "optAdmin", 1140, 360, 960, 375, QStringLiteral("Admin"));
+    optPlayer->setChecked(true);
 
     picAddNote = MakeControl<PictureForm>(this, "picAddNote", 0, 0, 5400, 4800);
     picAddNote->setAutoFillBackground(true);
@@ -57,6 +64,7 @@ FrmNote::FrmNote()
     cmdDelete = MakeControl<QPushButton>(picAddNote, "cmdDelete", 4680, 3960, 480, 375, QStringLiteral("X"));
     picAddNote->hide();
     cmdDelete->hide();
+    CloseOnEscape(this);
 
     OnClick(this, cmdAdd, "cmdAdd_Click", [] { AddNote(); });
     OnClick(this, cmdClose, "cmdClose_Click", [] { UnloadNoteWindow(); });
@@ -82,6 +90,13 @@ void FrmNote::Form_Load()
     for (const char *line : {"1 - Regular", "2 - Important", "3 - Critical"})
         cmbImportance->addItem(QString::fromLatin1(line));
     cmbImportance->setCurrentIndex(0);
+    CenterOnScreen(this);
+}
+
+void FrmNote::closeEvent(QCloseEvent *e)
+{
+    e->accept();
+    Guard(kModule, "Form_Unload", [] { UnloadNoteWindow(); });
 }
 
 FrmNote *frmNote() { return g_Form.Get(); }

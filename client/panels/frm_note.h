@@ -6,10 +6,12 @@
 #include "platform/ui/controls.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cstdint>
 
@@ -23,6 +25,8 @@ public:
 
     QListWidget *lstNotes; // sorted by text: "[importance] (ID: id) title (author)"
     QPushButton *cmdAdd, *cmdClose;
+    QGroupBox *fraNoteType; // "Note Type": Player or Admin; nothing reads the choice
+    QRadioButton *optPlayer, *optAdmin;
     PictureForm *picAddNote; // the writing panel; hidden at design
     QLineEdit *txtTitle;
     QPlainTextEdit *txtBody;
@@ -32,6 +36,10 @@ public:
     QPushButton *cmdDelete;  // on the writing panel; hidden unless staff opened the window
     // The note being written: the one last opened from the list, 0 for a new one.
     int32_t NoteID = 0;
+
+protected:
+    // The close box unloads the window as its Close button does.
+    void closeEvent(QCloseEvent *e) override;
 };
 
 FrmNote *frmNote();

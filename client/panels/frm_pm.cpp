@@ -7,6 +7,7 @@
 #include "gameplay/frm_ov.h"
 #include "panels/pm_window.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/win1252.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,7 @@ FrmPM::FrmPM()
     }
     lblPlayerName = MakeControl<QLabel>(this, "lblPlayerName", 3360, 240, 1800, 255);
     lblPlayerName->hide();
+    CloseOnEscape(this);
 
     connect(cmbPlayerTo, &QComboBox::currentIndexChanged, this, [this] {
         Guard(kModule, "cmbPlayerTo_Change", [this] { lblPlayerName->setText(cmbPlayerTo->currentText()); });
@@ -58,7 +60,7 @@ void FrmPM::Form_Load()
     // online-list request here would go nowhere; the list comes with the
     // server's next online list.
     setWindowIcon(frmOV()->windowIcon());
-    setWindowTitle(FromAnsi(GameName + " (Private Messages)"));
+    setWindowTitle(FromAnsi(GameName + " (Private Message)"));
 }
 
 void FrmPM::closeEvent(QCloseEvent *e)

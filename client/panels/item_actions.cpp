@@ -17,8 +17,6 @@
 namespace ov {
 namespace {
 
-constexpr int32_t kRefusalColour = 7;
-
 // The item of a slot when it is one of the item table's; else nothing.
 const ItemRec *ItemIn(int32_t slot)
 {
@@ -35,7 +33,7 @@ std::string NameIn(int32_t slot)
 void Sell(int32_t slot, const ItemRec &item, StackRule isStack)
 {
     if (item.ShopValue < 1) {
-        AddText("You can't sell this item.", kRefusalColour);
+        AddText("You can't sell this item.", kGreyText);
         return;
     }
     if (!isStack(item.Type)) {
@@ -63,21 +61,27 @@ std::string HowManyPrompt(const std::string &name, int32_t held, const char *wha
     return "How many " + name + "(" + std::to_string(held) + ") would you like to " + what + "?";
 }
 
-std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, int32_t held)
+std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, const std::string &suggested,
+                                int32_t most)
 {
-    const std::optional<std::string> text = InputBox(prompt, title, std::to_string(held));
+    const std::optional<std::string> text = InputBox(prompt, title, suggested);
     if (!text)
         return std::nullopt;
-    const std::optional<int32_t> count = CountFromText(*text);
+    const std::optional<int32_t> count = WholeAmount(*text, most);
     if (!count)
         MsgBox("Invalid Value!", vbOKOnly, GameName);
     return count;
 }
 
+std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, int32_t held)
+{
+    return AskCount(title, prompt, std::to_string(held), kMaxTypedCount);
+}
+
 void DropOrSellItem(int32_t slot, StackRule isStack)
 {
     if (Player.Has(MyIndex) && Player[MyIndex].Moving != 0) {
-        AddText("You cannot drop an item while walking", kRefusalColour);
+        AddText("You cannot drop an item while walking", kGreyText);
         return;
     }
     const ItemRec *item = ItemIn(slot);
@@ -126,11 +130,11 @@ void QuoteShopPrice(int32_t slot)
     if (!item || CurrentTradeMode() != TradeMode::Shop || !Shop.Has(ShopNum))
         return;
     if (item->ShopValue <= 0) {
-        AddText("You can't sell this item.", kRefusalColour);
+        AddText("You can't sell this item.", kGreyText);
         return;
     }
     const double price = Shop[ShopNum].BuyRate * 0.01 * item->ShopValue;
-    AddText(item->Name.Trimmed() + ": shop will buy for " + NumberText(price) + " gold.", kRefusalColour);
+    AddText(item->Name.Trimmed() + ": shop will buy for " + NumberText(price) + " gold.", kGreyText);
 }
 
 } // namespace ov

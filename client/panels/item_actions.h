@@ -18,8 +18,12 @@ TradeMode CurrentTradeMode();
 // Which item types the caller counts as stacks (the grid and the list differ).
 using StackRule = bool (*)(uint8_t type);
 
-// A count box: "Invalid Value!" (titled with the game name) for a text that is
-// not a whole number from 1 to 2147483646; nothing on Cancel or refusal.
+// A count box with `suggested` written in: "Invalid Value!" (titled with the
+// game name) for a text that is not a whole number from 1 to `most`; nothing
+// on Cancel or refusal.
+std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, const std::string &suggested,
+                                int32_t most);
+// The count of a stack of `held`, suggested whole, up to 2147483646.
 std::optional<int32_t> AskCount(const std::string &title, const std::string &prompt, int32_t held);
 // A count box's question: "How many Gold(250) would you like to deposit?".
 std::string HowManyPrompt(const std::string &name, int32_t held, const char *what);

@@ -3,26 +3,17 @@
 
 #include "core/console_colors.h"
 #include "core/tables.h"
+#include "platform/numbers.h"
 
 #include <algorithm>
 
 namespace ov {
 namespace {
 
-std::string Num(int64_t v)
-{
-    return std::to_string(v);
-}
-
 bool IsWearable(uint8_t type)
 {
     return (type >= ITEM_TYPE_WEAPON && type <= ITEM_TYPE_SHIELD) || type == ITEM_TYPE_ACCESSORY1 ||
            type == ITEM_TYPE_ACCESSORY2;
-}
-
-bool IsPotion(uint8_t type)
-{
-    return type >= ITEM_TYPE_POTIONADDHP && type <= ITEM_TYPE_POTIONSUBSP;
 }
 
 // The spell a spell item teaches, or nothing when its number is no spell.
@@ -45,10 +36,10 @@ std::string PowerLine(const ItemRec &item)
         return {};
     if (item.Type == ITEM_TYPE_SPELL) {
         const SpellRec *spell = TaughtSpell(item);
-        return spell ? "Power: " + Num(spell->Data1) : std::string();
+        return spell ? "Power: " + Str(spell->Data1) : std::string();
     }
     const bool powerless = item.Type == ITEM_TYPE_KEY || item.Type == ITEM_TYPE_CURRENCY || item.Type == ITEM_TYPE_BOOK;
-    return item.Data2 > 0 && !powerless ? "Power: " + Num(item.Data2) : std::string();
+    return item.Data2 > 0 && !powerless ? "Power: " + Str(item.Data2) : std::string();
 }
 
 } // namespace
@@ -74,7 +65,7 @@ std::string ItemTypeLine(const ItemRec &item)
     if (t <= ITEM_TYPE_SHIELD)
         return kFixed[t];
     if (IsPotion(t))
-        return std::string(kPotions[t - ITEM_TYPE_POTIONADDHP]) + Num(item.Data1) + ")";
+        return std::string(kPotions[t - ITEM_TYPE_POTIONADDHP]) + Str(item.Data1) + ")";
     if (t <= ITEM_TYPE_BOOK)
         return kLater[t - ITEM_TYPE_KEY];
     return "Other";
@@ -87,7 +78,7 @@ std::string ItemRequirementLine(const ItemRec &item)
     std::string line;
     for (auto [value, word] : reqs)
         if (value > 0)
-            line += word + Num(value) + ") ";
+            line += word + Str(value) + ") ";
     return line.empty() ? line : "REQ: " + line;
 }
 
@@ -101,28 +92,28 @@ ItemInfoText ItemInfoOf(int32_t itemNum, int32_t amount, int32_t dur)
 
     // Rarity 0 and a rarity without a colour are white.
     box.nameColour = *ConsoleColor(item.Rarity >= 1 && item.Rarity <= 14 ? item.Rarity : 15);
-    box.name = IsGridStack(t) ? "(" + Num(amount) + ") " + item.Name.Trimmed() : item.Name.Trimmed();
+    box.name = IsGridStack(t) ? "(" + Str(amount) + ") " + item.Name.Trimmed() : item.Name.Trimmed();
     box.type = ItemTypeLine(item);
     box.cls = ClassLine(item);
     box.requirements = ItemRequirementLine(item);
     box.requirementsOnSpeedLine = item.AddSpeed <= 0;
     if (IsWearable(t)) {
-        box.strBonus = "Str Bonus: " + Num(item.AddStr);
-        box.defBonus = "Def Bonus: " + Num(item.AddDef);
-        box.magiBonus = "Magi Bonus: " + Num(item.AddMagi);
+        box.strBonus = "Str Bonus: " + Str(item.AddStr);
+        box.defBonus = "Def Bonus: " + Str(item.AddDef);
+        box.magiBonus = "Magi Bonus: " + Str(item.AddMagi);
         if (item.AddSpeed > 0)
-            box.speedBonus = "Speed Bonus: " + Num(item.AddSpeed);
+            box.speedBonus = "Speed Bonus: " + Str(item.AddSpeed);
     }
     box.strength = PowerLine(item);
     if (t >= ITEM_TYPE_WEAPON && t <= ITEM_TYPE_SHIELD) {
         const int32_t max = item.Data1;
-        box.durability = Num(dur) + "/" + Num(max);
+        box.durability = Str(dur) + "/" + Str(max);
         box.barShown = true;
         if (max > 0)
             box.barFill = std::clamp(kDurabilityBarWidth * dur / max, 0.0, kDurabilityBarWidth);
     } else if (t == ITEM_TYPE_SPELL) {
         if (const SpellRec *spell = TaughtSpell(item))
-            box.durability = "MP: " + Num(spell->MPUsed);
+            box.durability = "MP: " + Str(spell->MPUsed);
     }
     return box;
 }

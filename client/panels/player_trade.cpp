@@ -8,8 +8,8 @@
 #include "net/requests_trade.h"
 #include "panels/amounts.h"
 #include "panels/frm_player_trade.h"
+#include "panels/item_actions.h"
 #include "panels/shop_text.h"
-#include "platform/input_box.h"
 #include "platform/msgbox.h"
 #include "platform/win1252.h"
 
@@ -86,15 +86,9 @@ bool TradeOpen()
 std::optional<int32_t> AskTradeAmount(int32_t slot, const std::string &name)
 {
     const int32_t held = GetPlayerInvItemValue(MyIndex, slot);
-    const std::optional<std::string> text =
-        InputBox("How many would you like to trade?", "Trade", std::to_string(held));
-    if (!text)
+    const std::optional<int32_t> amount = AskCount("Trade", "How many would you like to trade?", held);
+    if (!amount)
         return std::nullopt;
-    const std::optional<int32_t> amount = CountFromText(*text);
-    if (!amount) {
-        MsgBox("Invalid Value!", vbOKOnly, GameName);
-        return std::nullopt;
-    }
     if (*amount > held) {
         MsgBox("You do not have " + std::to_string(*amount) + " " + name + "!", vbOKOnly, GameName);
         return std::nullopt;

@@ -27,4 +27,12 @@ void SendWindowMessage()
     SendPlayerMsg(text, to);
 }
 
+void ChooseRecipient(std::string_view name)
+{
+    QComboBox *list = frmPM()->cmbPlayerTo;
+    const int line = list->findText(FromAnsi(TrimView(name)), Qt::MatchFixedString);
+    if (line >= 0)
+        list->setCurrentIndex(line);
+}
+
 } // namespace ov

@@ -3,8 +3,14 @@
 // without text (each with its message); the line box is emptied either way.
 #pragma once
 
+#include <string_view>
+
 namespace ov {
 
 void SendWindowMessage();
+
+// Chooses `name` in the recipient list when it is listed (letter case aside),
+// so that the window's recipient is the player last whispered to.
+void ChooseRecipient(std::string_view name);
 
 } // namespace ov

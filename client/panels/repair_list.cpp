@@ -9,6 +9,8 @@
 #include "panels/shop_window.h"
 #include "platform/win1252.h"
 
+#include <algorithm>
+
 namespace ov {
 namespace {
 
@@ -42,6 +44,24 @@ bool Damaged(int32_t num, int32_t dur, std::string &text)
     return true;
 }
 
+// Both lists anew ("No Item" when nothing is worn down), the line with the
+// code `chosen` chosen, else the first.
+void FillRepairLists(FrmMenu *menu, const QString &chosen)
+{
+    menu->cmbItem->clear();
+    menu->cmbFix->clear();
+    std::vector<RepairEntry> entries = RepairEntries();
+    if (entries.empty())
+        entries.push_back({kNoRepairItem, kNoRepairItem});
+    for (const RepairEntry &e : entries) {
+        menu->cmbItem->addItem(FromAnsi(e.text));
+        menu->cmbFix->addItem(FromAnsi(e.code));
+    }
+    const int line = std::max(0, menu->cmbFix->findText(chosen));
+    menu->cmbItem->setCurrentIndex(line);
+    menu->cmbFix->setCurrentIndex(line);
+}
+
 } // namespace
 
 std::vector<RepairEntry> RepairEntries()
@@ -65,17 +85,7 @@ std::vector<RepairEntry> RepairEntries()
 void OpenRepairPanel()
 {
     FrmMenu *menu = frmMenu();
-    menu->cmbItem->clear();
-    menu->cmbFix->clear();
-    std::vector<RepairEntry> entries = RepairEntries();
-    if (entries.empty())
-        entries.push_back({kNoRepairItem, kNoRepairItem});
-    for (const RepairEntry &e : entries) {
-        menu->cmbItem->addItem(FromAnsi(e.text));
-        menu->cmbFix->addItem(FromAnsi(e.code));
-    }
-    menu->cmbItem->setCurrentIndex(0);
-    menu->cmbFix->setCurrentIndex(0);
+    FillRepairLists(menu, QString());
     menu->imgResize->SetPicture(menu->picFixItem->Picture());
     menu->resize(menu->imgResize->size());
     menu->show();
@@ -84,6 +94,17 @@ void OpenRepairPanel()
     FrmOV *ov = frmOV();
     ov->tmrTrade->stop();
     ov->picTradeWindow->hide();
+}
+
+void RefreshRepairPanel()
+{
+    if (!frmMenuLoaded())
+        return;
+    FrmMenu *menu = frmMenu();
+    if (menu->isHidden() || menu->picFixItem->isHidden())
+        return;
+    const QString chosen = menu->cmbFix->currentText();
+    FillRepairLists(menu, chosen);
 }
 
 } // namespace ov

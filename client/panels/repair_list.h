@@ -26,4 +26,9 @@ inline constexpr const char *kNoRepairItem = "No Item";
 // first line, shows the panel in the menu window and closes the shop window.
 void OpenRepairPanel();
 
+// While the repair panel is open, its lists follow the own pieces (a repair
+// done, a piece worn down or gone); the chosen piece stays chosen while it is
+// listed.
+void RefreshRepairPanel();
+
 } // namespace ov

@@ -3,24 +3,15 @@
 
 #include "core/server_state.h"
 #include "core/tables.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 namespace ov {
 namespace {
 
-std::string Num(int64_t v)
-{
-    return std::to_string(v);
-}
-
-bool IsPotion(uint8_t type)
-{
-    return type >= ITEM_TYPE_POTIONADDHP && type <= ITEM_TYPE_POTIONSUBSP;
-}
-
 std::string HealsLine(const ItemRec &item)
 {
-    return "Heals: " + Num(item.Data1);
+    return "Heals: " + Str(item.Data1);
 }
 
 // The first `keep` characters of the quotient's shortest decimal text, and the
@@ -52,7 +43,7 @@ std::string ShopTip(const TradeItemRec &deal)
     if (!DealShown(deal))
         return {};
     const std::string name = ItemNameOf(deal.GetItem);
-    return deal.GetValue > 1 ? Num(deal.GetValue) + " " + name : name;
+    return deal.GetValue > 1 ? Str(deal.GetValue) + " " + name : name;
 }
 
 std::string BankTip(const PlayerInvRec &slot)
@@ -60,7 +51,7 @@ std::string BankTip(const PlayerInvRec &slot)
     if (!BankSlotShown(slot))
         return {};
     const std::string name = ItemNameOf(slot.Num);
-    return slot.Value > 1 ? name + " (" + Num(slot.Value) + ")" : name;
+    return slot.Value > 1 ? name + " (" + Str(slot.Value) + ")" : name;
 }
 
 std::string BankAmountLabel(int32_t value)
@@ -68,7 +59,7 @@ std::string BankAmountLabel(int32_t value)
     if (value <= 1)
         return {};
     if (value <= 9999)
-        return Num(value);
+        return Str(value);
     if (value <= 99999)
         return Shortened(value / 1000.0, 2, "K");
     if (value <= 999999)
@@ -83,7 +74,7 @@ std::string SpellLine(int32_t spellNum)
     if (!Spell.Has(spellNum))
         return {};
     const SpellRec &s = Spell[spellNum];
-    std::string line = "Power: " + Num(s.Data1) + ". Level: " + Num(s.LevelReq) + ". Mp: " + Num(s.MPUsed);
+    std::string line = "Power: " + Str(s.Data1) + ". Level: " + Str(s.LevelReq) + ". Mp: " + Str(s.MPUsed);
     if (s.ClassReq == 0)
         return line + ". Class: All.";
     const int32_t cls = s.ClassReq - 1;
@@ -100,7 +91,7 @@ std::optional<std::string> ShopStatsLine(int32_t itemNum)
         return std::string();
     if (t <= ITEM_TYPE_SHIELD)
         return item.Name.Trimmed() + " - " + (t == ITEM_TYPE_WEAPON ? "Power:" : "Protection:") + " " +
-               Num(item.Data2) + " Durability: " + Num(item.Data1);
+               Str(item.Data2) + " Durability: " + Str(item.Data1);
     if (IsPotion(t))
         return HealsLine(item);
     if (t == ITEM_TYPE_SPELL)
@@ -115,10 +106,10 @@ std::optional<std::string> BankStatsLine(const PlayerInvRec &slot)
     const ItemRec &item = Item[slot.Num];
     const uint8_t t = item.Type;
     if (t == ITEM_TYPE_NONE || t == ITEM_TYPE_KEY || t == ITEM_TYPE_CURRENCY || t == ITEM_TYPE_BOOK)
-        return Num(slot.Value) + " " + item.Name.Trimmed();
+        return Str(slot.Value) + " " + item.Name.Trimmed();
     if (t >= ITEM_TYPE_WEAPON && t <= ITEM_TYPE_SHIELD)
-        return item.Name.Trimmed() + " - " + StatName1 + ": " + Num(item.Data2) + " Durability: " + Num(slot.Dur) +
-               "/" + Num(item.Data1);
+        return item.Name.Trimmed() + " - " + StatName1 + ": " + Str(item.Data2) + " Durability: " + Str(slot.Dur) +
+               "/" + Str(item.Data1);
     if (IsPotion(t))
         return HealsLine(item);
     if (t == ITEM_TYPE_SPELL)
@@ -129,11 +120,11 @@ std::optional<std::string> BankStatsLine(const PlayerInvRec &slot)
 std::string PriceLine(const TradeItemRec &deal, const std::string &tip)
 {
     if (deal.GiveItem2 >= 1)
-        return tip + ": currently costs " + Num(deal.GiveValue) + " " + ItemNameOf(deal.GiveItem) + " And " +
-               Num(deal.GiveValue2) + " " + ItemNameOf(deal.GiveItem2) + ".";
+        return tip + ": currently costs " + Str(deal.GiveValue) + " " + ItemNameOf(deal.GiveItem) + " And " +
+               Str(deal.GiveValue2) + " " + ItemNameOf(deal.GiveItem2) + ".";
     if (deal.GiveItem <= 0)
         return tip + ": currently costs: 0 .";
-    return tip + ": currently costs " + Num(deal.GiveValue) + " " + ItemNameOf(deal.GiveItem) + ".";
+    return tip + ": currently costs " + Str(deal.GiveValue) + " " + ItemNameOf(deal.GiveItem) + ".";
 }
 
 } // namespace ov

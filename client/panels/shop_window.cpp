@@ -14,8 +14,6 @@
 #include "panels/amounts.h"
 #include "panels/item_actions.h"
 #include "panels/shop_text.h"
-#include "platform/input_box.h"
-#include "platform/msgbox.h"
 #include "platform/win1252.h"
 #include "render/game_font.h"
 #include "render/surfaces.h"
@@ -76,7 +74,11 @@ PlayerInvRec BankAt(int32_t slot)
 void PaintSlot(int32_t slot, std::optional<int32_t> itemNum, const std::string &label, const std::string &tip)
 {
     PictureForm *box = frmOV()->picTradeItem[static_cast<size_t>(slot)];
+    // The tip follows the text (an item renamed, an amount changed) even when
+    // the picture stays.
     TradeSlotTip[static_cast<size_t>(slot)] = tip;
+    if (const QString shown = FromAnsi(tip); box->toolTip() != shown)
+        box->setToolTip(shown);
     std::string key = "-";
     if (itemNum)
         key = std::to_string(Item[*itemNum].Pic) + "|" + label + "|" + std::to_string(GameFontSerial()) + "|" +
@@ -85,7 +87,6 @@ void PaintSlot(int32_t slot, std::optional<int32_t> itemNum, const std::string &
     if (key == painted)
         return;
     painted = key;
-    box->setToolTip(FromAnsi(tip));
     if (!itemNum) {
         SetBackColor(box, Qt::black);
         box->ClearDrawing();
@@ -271,14 +272,9 @@ void BuyTypedAmount()
     HideTradeOptions();
     if (!ShopStillOpen())
         return;
-    const std::optional<std::string> text = InputBox("How many would you like to buy?", "Trade", "100");
-    if (!text)
+    const std::optional<int32_t> amount = AskCount("Trade", "How many would you like to buy?", "100", kMaxBuyCount);
+    if (!amount)
         return;
-    const std::optional<int32_t> amount = WholeAmount(*text, kMaxBuyCount);
-    if (!amount) {
-        MsgBox("Invalid Value!", vbOKOnly, GameName);
-        return;
-    }
     // The question let the world go on: the shop may have closed meanwhile.
     if (ShopStillOpen())
         SendBuyItem(frmOV()->ItemSelected + 1, *amount);

@@ -2,11 +2,11 @@
 #include "panels/spells_panel.h"
 
 #include "core/database.h"
+#include "core/panel_state.h"
 #include "core/tables.h"
 #include "core/tick_stamps.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
-#include "handlers/spell_list.h"
 #include "menus/menu_state.h"
 #include "net/requests_player.h"
 #include "platform/msgbox.h"
@@ -17,10 +17,6 @@ namespace ov {
 bool SpellMemorizing = false;
 
 namespace {
-
-constexpr int32_t kRefusalColour = 7;
-constexpr int32_t kPromptColour = 10;
-constexpr int32_t kWarningColour = 12;
 
 // The spell slot (1 to 40) of a list line, 0 for no line.
 int32_t SlotOfLine(int32_t line)
@@ -54,13 +50,13 @@ bool SlotReady(int32_t slot, const char *walkingRefusal)
     if (!slot || !me)
         return false;
     if (me->Spell[slot] < 1) {
-        AddText("No spell here.", kRefusalColour);
+        AddText("No spell here.", kGreyText);
         return false;
     }
     if (CoolingDown(*me))
         return false;
     if (walkingRefusal && me->Moving != 0) {
-        AddText(walkingRefusal, kRefusalColour);
+        AddText(walkingRefusal, kGreyText);
         return false;
     }
     return true;
@@ -131,10 +127,10 @@ void MemorizeSelectedSpell(int32_t line)
     if (!slot || !me)
         return;
     if (me->Spell[slot] < 1) {
-        AddText("You must select a valid spell to memorize.", kWarningColour);
+        AddText("You must select a valid spell to memorize.", kBrightRedText);
         return;
     }
-    AddText("Press F2-F8 or insert to assign this spell.", kPromptColour);
+    AddText("Press F2-F8 or insert to assign this spell.", kBrightGreenText);
     SpellMemorizing = true;
 }
 
@@ -156,12 +152,12 @@ void UseSpellHotkeyAt(int key, int32_t line)
         PutSetting(name, std::to_string(selected));
         SpellMemorizing = false;
         AddText("You have now memorized " + SpellNameInSlot(*me, selected) + " to " + HotkeyName(key) + ".",
-                kPromptColour);
+                kBrightGreenText);
         return;
     }
     const int32_t slot = HotkeyBoundSlot(GetSetting(name));
     if (!slot) {
-        AddText("You have not memorized a spell to " + HotkeyName(key) + ".", kWarningColour);
+        AddText("You have not memorized a spell to " + HotkeyName(key) + ".", kBrightRedText);
         return;
     }
     // A slot emptied since it was bound casts nothing (and holds no one still).

@@ -5,7 +5,6 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
-#include "handlers/spell_list.h"
 #include "platform/text.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"

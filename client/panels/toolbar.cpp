@@ -26,9 +26,6 @@
 namespace ov {
 namespace {
 
-constexpr int32_t kRefusalColour = 7;
-constexpr int32_t kWarningColour = 12;
-
 void StatsButton()
 {
     OpenSidePanel(SidePanel::Stats);
@@ -86,7 +83,7 @@ void TrainButton()
     SendPacket(PacketCode::GetStats);
     // Read after the request: its answer may already have arrived.
     if (frmOV()->lblPoints->text() == QLatin1String("0")) {
-        AddText("You have no skill points to train with!", kWarningColour);
+        AddText("You have no skill points to train with!", kBrightRedText);
         return;
     }
     OpenTraining();
@@ -98,7 +95,7 @@ void SecurityButton()
         return;
     const std::string refusal = ResyncRefusal();
     if (!refusal.empty()) {
-        AddText(refusal, kRefusalColour);
+        AddText(refusal, kGreyText);
         return;
     }
     Player[MyIndex].ResyncTimer = TickStamp();

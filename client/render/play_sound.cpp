@@ -4,6 +4,7 @@
 
 #include "core/database.h"
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "core/globals.h"
 #include "core/render_options.h"
 #include "platform/files.h"
@@ -12,7 +13,6 @@
 #include "platform/text.h"
 
 #include <array>
-#include <set>
 
 namespace ov {
 namespace {
@@ -55,12 +55,6 @@ constexpr std::array<EffectEntry, 10> kEffects = {{
     {"sfx/warp.wav", nullptr},
 }};
 
-std::set<std::string> &Reported()
-{
-    static std::set<std::string> reported;
-    return reported;
-}
-
 } // namespace
 
 int SoundVolume()
@@ -71,16 +65,12 @@ int SoundVolume()
 void ReportSoundOnce(std::string_view procedure, std::string_view subject, int32_t number,
                      std::string_view description)
 {
-    std::string key(procedure);
-    key += '|';
-    key += subject;
-    if (Reported().insert(key).second)
-        ReportError(kSoundModule, procedure, number, description);
+    ReportOnce(kSoundModule, procedure, subject, number, description);
 }
 
 void ForgetSoundReports()
 {
-    Reported().clear();
+    ForgetOnceReports();
 }
 
 bool IsPlainFileName(std::string_view name, std::initializer_list<std::string_view> endings)
@@ -122,7 +112,7 @@ std::string SoundEffectFile(int64_t number, double variant)
 
 void PlaySound(const std::string &file)
 {
-    try {
+    GuardOnce(kSoundModule, "PlaySound", "", [&] {
         const std::string name = TrimBlanks(file);
         if (!SoundEnabled || name.empty())
             return;
@@ -141,9 +131,7 @@ void PlaySound(const std::string &file)
                                 : SoundPlayEffect(path, volume) != kCannotPlay;
         if (!played && SoundIsOpen())
             ReportSoundOnce("PlaySound", name, errBadFormat, "The sound could not be played: " + name);
-    } catch (const std::exception &e) {
-        ReportSoundOnce("PlaySound", "", errBadFormat, e.what());
-    }
+    }, errBadFormat);
 }
 
 } // namespace ov

@@ -5,11 +5,16 @@
 #include "core/database.h"
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/tables.h"
+#include "core/guard.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "render/play_sound.h"
+
+#include <functional>
+#include <optional>
 
 namespace ov {
 
@@ -48,14 +53,36 @@ bool FadeWanted()
 
 // Runs one routine so that a failure is reported once and the game goes on
 // without that sound.
-template <typename Fn>
-void Guarded(const char *procedure, Fn &&fn)
+void Guarded(const char *procedure, const std::function<void()> &fn)
 {
-    try {
-        fn();
-    } catch (const std::exception &e) {
-        ReportSoundOnce(procedure, "", errBadFormat, e.what());
+    GuardOnce(kSoundModule, procedure, "", fn, errBadFormat);
+}
+
+// The song's file in its folder, checked: nothing (reported once) when the
+// name is not a plain file name of the kind or the file is missing.
+std::optional<std::string> SongFile(const char *procedure, const std::string &song, const char *folder,
+                                    const std::string &file, std::initializer_list<std::string_view> kinds)
+{
+    if (!IsPlainFileName(file, kinds)) {
+        ReportSoundOnce(procedure, song, errFileNotFound, "Not a music file name: " + file);
+        return std::nullopt;
     }
+    const std::string name = folder + file;
+    if (!FileExist(name)) {
+        ReportSoundOnce(procedure, song, errFileNotFound, "File not found: " + name);
+        return std::nullopt;
+    }
+    return name;
+}
+
+// Starts the song file as the music (loops times, -1 for ever); a file the
+// sound layer cannot play is reported once.
+bool StartSong(const char *procedure, const std::string &song, const std::string &name, int loops)
+{
+    if (SoundPlayMusic(AppFile(name), loops, SoundVolume()))
+        return true;
+    ReportSoundOnce(procedure, song, errBadFormat, "The song could not be played: " + name);
+    return false;
 }
 
 int MusicVolume()
@@ -123,31 +150,16 @@ void PlayMidi(const std::string &file)
 {
     if (file == CurrentSong)
         return; // it plays already
+    // A song that cannot play stays the current song all the same, so that
+    // it is not tried again on every map that names it.
     CurrentSong = file;
     SoundStopMusic();
     g_MidiPath.clear();
     if (!SoundEnabled)
         return;
-    // A song that cannot play leaves no current song, so the next map that
-    // names it tries again.
-    if (!IsPlainFileName(file, {".mid", ".midi"})) {
-        CurrentSong.clear();
-        ReportSoundOnce("PlayMidi", file, errFileNotFound, "Not a music file name: " + file);
-        return;
-    }
-    const std::string name = "Music/" + file;
-    if (!FileExist(name)) {
-        CurrentSong.clear();
-        ReportSoundOnce("PlayMidi", file, errFileNotFound, "File not found: " + name);
-        return;
-    }
-    const std::string path = AppFile(name);
-    if (!SoundPlayMusic(path, 1, SoundVolume())) {
-        CurrentSong.clear();
-        ReportSoundOnce("PlayMidi", file, errBadFormat, "The song could not be played: " + name);
-        return;
-    }
-    g_MidiPath = path;
+    const std::optional<std::string> name = SongFile("PlayMidi", file, "Music/", file, {".mid", ".midi"});
+    if (name && StartSong("PlayMidi", file, *name, 1))
+        g_MidiPath = AppFile(*name);
 }
 
 void StopMidi()
@@ -172,23 +184,15 @@ void PlayMP3(const std::string &song, bool music)
             return;
         }
         const std::string number = TrimBlanks(song);
-        const std::string file = "music" + number + ".mp3";
-        if (!IsPlainFileName(file, {".mp3"})) {
+        const std::optional<std::string> name = SongFile("PlayMP3", number, "music/", "music" + number + ".mp3", {".mp3"});
+        if (!name) {
             CurrentSong = "0";
-            ReportSoundOnce("PlayMP3", number, errFileNotFound, "Not a song number: " + number);
             return;
         }
-        const std::string name = "music/" + file;
-        if (!FileExist(name)) {
-            CurrentSong = "0";
-            ReportSoundOnce("PlayMP3", number, errFileNotFound, "File not found: " + name);
+        // A stream that cannot be opened plays nothing and leaves the current
+        // song as it was.
+        if (!StartSong("PlayMP3", number, *name, music ? -1 : 1))
             return;
-        }
-        if (!SoundPlayMusic(AppFile(name), music ? -1 : 1, SoundVolume())) {
-            CurrentSong = "0";
-            ReportSoundOnce("PlayMP3", number, errBadFormat, "The song could not be played: " + name);
-            return;
-        }
         CurrentSong = number;
         FadeIn = true;
     });
@@ -243,6 +247,41 @@ void HandleVolume()
             }
         }
     });
+}
+
+MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong)
+{
+    if (music <= 0)
+        return {MapMusicAction::Stop, {}};
+    if (!musicOn || extension.empty())
+        return {MapMusicAction::Keep, {}};
+    if (extension == ".mid" || extension == ".midi")
+        return {MapMusicAction::PlayMidi, "music" + Str(music) + std::string(extension)};
+    if (Val(currentSong) == music)
+        return {MapMusicAction::Keep, {}};
+    return {MapMusicAction::SwitchSong, Str(music)};
+}
+
+void PlayMapMusic(const MapMusic &music)
+{
+    switch (music.action) {
+    case MapMusicAction::Stop:
+        StopSong();
+        break;
+    case MapMusicAction::PlayMidi:
+        PlayMidi(music.song);
+        break;
+    case MapMusicAction::SwitchSong:
+        SwitchSong(music.song);
+        break;
+    case MapMusicAction::Keep:
+        break;
+    }
+}
+
+MapMusic CurrentMapMusic(bool musicOn)
+{
+    return ChooseMapMusic(Map.Music, musicOn, MusicExtension, CurrentSong);
 }
 
 } // namespace ov

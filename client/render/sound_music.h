@@ -5,7 +5,9 @@
 // cannot be played is reported once and the game goes on without music.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ov {
 
@@ -47,5 +49,30 @@ void DecreaseMP3Volume();
 
 // Puts the state above back to silence (start-up and tests).
 void ClearMusicState();
+
+// ==== The music of a map ==========================================================
+// What a map's music number asks of the music.
+enum class MapMusicAction {
+    Stop,       // no music on this map
+    PlayMidi,   // play the MIDI file `song`
+    SwitchSong, // switch the streamed music to song number `song`
+    Keep,       // leave the music as it is
+};
+struct MapMusic {
+    MapMusicAction action = MapMusicAction::Keep;
+    std::string song;
+};
+
+// The music rule of a new map: none for 0 or less; with music on and a music
+// extension, the MIDI file "music<n><ext>" or the song number n unless that
+// song already plays; otherwise unchanged.
+MapMusic ChooseMapMusic(int32_t music, bool musicOn, std::string_view extension, std::string_view currentSong);
+
+// What the current map asks for, with the options' music box ticked or not,
+// by the configured kind and the song playing.
+MapMusic CurrentMapMusic(bool musicOn);
+
+// Stops, plays or keeps the music as chosen.
+void PlayMapMusic(const MapMusic &music);
 
 } // namespace ov

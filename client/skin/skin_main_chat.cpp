@@ -85,11 +85,14 @@ void LabelColours(FrmOV *ov, FrmMenu *m)
 {
     Step(1143);
     SplitColour(FontColor);
+    // The online count (lblOnline) is a panel's number like the statistics:
+    // in their colour it reads on the panel's picture.
     ForeColours({{ov->lblTarget, 1144},   {ov->lblTarget2, 1145}, {ov->lblHP, 1146},      {ov->lblHPPercent, 1147},
                  {ov->lblMP, 1148},       {ov->lblMPPercent, 1149}, {ov->lblSP, 1150},    {ov->lblSPPercent, 1151},
                  {ov->lblExp, 1152},      {ov->lblTNL, 1153},     {ov->lblPoints, 1154},  {ov->lblPoints2, 1154},
                  {ov->lblSTR, 1155},      {ov->lblDEF, 1156},     {ov->lblSPEED, 1157},   {ov->lblMAGI, 1158},
                  {ov->lblCrit, 1159},     {ov->lblBlock, 1160},   {ov->lblPK, 1161},      {ov->lblLvl, 1162},
+                 {ov->lblOnline, 1162},
                  {ov->lblCast, 1163},     {ov->lblForget, 1164},  {ov->lblDown, 1164},    {ov->lblUp, 1164},
                  {ov->lblSpellsCancel, 1165}});
 

@@ -89,4 +89,36 @@ TEST(Guard, ARepeatingFaultIsReportedOnceUntilATickRunsClean)
     EXPECT_EQ(reports(), 2u);
 }
 
+// A fault that can only repeat itself is told once for its module,
+// procedure and subject, whether reported directly or caught by the guard.
+TEST(Guard, OnceReportsEachModuleProcedureAndSubjectOnce)
+{
+    ovtest::AppFolder app;
+    ov::ForgetOnceReports();
+    const auto count = [&](const std::string &text) {
+        const std::string log = app.Read("Errors.txt");
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    for (int i = 0; i < 3; ++i) {
+        ov::ReportOnce("modSound", "PlayMidi", "music5.mid", 53, "File not found: music5.mid");
+        ov::ReportOnce("modSound", "PlayMidi", "music6.mid", 53, "File not found: music6.mid");
+        EXPECT_FALSE(ov::GuardOnce("modText", "AddMapText", "", [] { throw ov::NumberedFailure(481, "no picture"); },
+                                   53));
+        EXPECT_FALSE(ov::GuardOnce("modText", "AddGuildText", "", [] { throw std::runtime_error("gone"); }, 53));
+        EXPECT_TRUE(ov::GuardOnce("modText", "AddGlobalText", "", [] {}));
+    }
+    EXPECT_EQ(count("music5.mid\r\n"), 1u);
+    EXPECT_EQ(count("music6.mid\r\n"), 1u);
+    EXPECT_EQ(count("Procedure: AddMapText\r\nError #481\r\n"), 1u) << "a numbered failure keeps its number";
+    EXPECT_EQ(count("Procedure: AddGuildText\r\nError #53\r\nDescription: gone"), 1u);
+    EXPECT_EQ(count("AddGlobalText"), 0u);
+
+    ov::ForgetOnceReports();
+    ov::ReportOnce("modSound", "PlayMidi", "music5.mid", 53, "File not found: music5.mid");
+    EXPECT_EQ(count("music5.mid\r\n"), 2u) << "forgotten, it is told again";
+}
+
 } // namespace

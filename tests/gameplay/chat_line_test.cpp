@@ -17,6 +17,7 @@
 
 
 #include <cstdio>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -77,12 +78,16 @@ const ChainCase kCases[] = {
     {"trade by prefix", {}, "/tradefoo", {"111"}},
     {"player trade at 14", {}, "/playertrade B", {"229|B"}},
     {"player trade at 13", {}, "/playertrade ", {}, {"Usage: /playertrade playernamehere"}},
+    {"player trade of blanks", {}, "/playertrade    ", {}, {"Usage: /playertrade playernamehere"}},
+    {"player trade of tabs", {}, "/playertrade \t\t", {}},
     {"info alone", {}, "/info", {"21|"}},
     {"info", {}, "/info Bob", {"21|Bob"}},
     {"version", {}, "/ver", {}, {"OV 1.0.3 (Build Date: 11/27/2009 @ 11:30AM)"}},
     {"server version", {}, "/serverver", {"96"}},
     {"party at 8", {}, "/party A", {"117|A"}},
     {"party at 7", {}, "/party ", {}, {"Usage: /party playernamehere"}},
+    {"party of blanks", {}, "/party    ", {}, {"Usage: /party playernamehere"}},
+    {"party of a tab", {}, "/party \t", {}},
     {"join", {}, "/join", {"118"}},
     {"a closed gate is said", {}, "/kill Bob", {"6|/kill Bob"}},
     {"kill", Staff({64}), "/Kill Bob", {"56|Bob"}},
@@ -106,7 +111,11 @@ const ChainCase kCases[] = {
     {"warp to rounds first", Staff({44}), "/warpto 2.5", {"24|2"}},
     {"warp to past the maps", Staff({44}), "/warpto 1e9", {}, {"Invalid map number."}},
     {"warp to below 1", Staff({44}), "/warpto -1", {}, {"Invalid map number."}},
-    {"warp to hex", Staff({44}), "/warpto 0x10", {}, {"Usage: /warpto mapnumber"}},
+    {"warp to hex", Staff({44}), "/warpto 0x10", {}, {"Invalid map number."}},
+    {"warp to letters", Staff({44}), "/warpto abc", {}, {"Invalid map number."}},
+    {"warp to the last map", Staff({44}), "/warpto 10", {"24|10"}},
+    {"warp to one past the maps", Staff({44}), "/warpto 11", {}, {"Invalid map number."}},
+    {"warp to at 8", Staff({44}), "/warpto ", {}, {"Usage: /warpto mapnumber"}},
     {"weather 2", Staff({89}), "/weather 2", {"224|2"}},
     {"weather 3", Staff({89}), "/weather 3", {}, {"Invalid weather."}},
     {"weather -1", Staff({89}), "/weather -1", {}, {"Usage: /weather 0-2"}},
@@ -281,6 +290,41 @@ TEST_F(ChatChain, NotesOpenOnTheListForStaffAndOnThePanelForPlayers)
     EXPECT_FALSE(note->cmdDelete->isHidden());
     EXPECT_EQ(Requests(), (Strings{"221|0"}));
     note->hide();
+}
+
+// Every way out of the notes window unloads it: its list, boxes, draft and
+// note id are gone, and the next "/note" loads it afresh on its list.
+TEST_F(ChatChain, EveryWayOutOfTheNotesWindowUnloadsIt)
+{
+    Become(Staff({}, 1));
+    const std::pair<const char *, std::function<void(ov::FrmNote *)>> ways[] = {
+        {"close box", [](ov::FrmNote *n) { n->close(); }},
+        {"Close", [](ov::FrmNote *n) { emit n->cmdClose->clicked(); }},
+        {"Back", [](ov::FrmNote *n) { emit n->cmdBack->clicked(); }},
+        {"Save", [](ov::FrmNote *n) { emit n->cmdSave->clicked(); }},
+    };
+    for (const auto &[way, leave] : ways) {
+        ov::RunChatChain("/note");
+        ov::FrmNote *note = ov::frmNote();
+        ASSERT_TRUE(note->isVisible()) << way;
+        note->lstNotes->addItem("[1] (ID: 3) Old (Tor)");
+        emit note->cmdAdd->clicked();
+        note->txtTitle->setText("draft");
+        note->txtBody->setPlainText("a draft");
+        note->NoteID = 3;
+        leave(note);
+        EXPECT_FALSE(ov::frmNoteLoaded()) << way;
+
+        ov::RunChatChain("/note");
+        note = ov::frmNote();
+        EXPECT_TRUE(note->isVisible()) << way;
+        EXPECT_TRUE(note->picAddNote->isHidden()) << way << ": on its list";
+        EXPECT_EQ(note->lstNotes->count(), 0) << way;
+        EXPECT_EQ(note->txtTitle->text(), "") << way;
+        EXPECT_EQ(note->txtBody->toPlainText(), "") << way;
+        EXPECT_EQ(note->NoteID, 0) << way;
+        ov::UnloadNoteWindow();
+    }
 }
 
 // ---- Enter ----

@@ -96,6 +96,44 @@ TEST(GameWindow, LoadClearsTheTargetAndDragAndFollowsMaximize)
     ov->setWindowState(Qt::WindowNoState);
 }
 
+// The window's first look: the statistics panel over the online list, every
+// other panel hidden, and the guild panel's design texts.
+TEST(GameWindow, LoadShowsTheStatisticsOverTheOnlineList)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    for (QWidget *w : {static_cast<QWidget *>(ov->picPlayerSpells), static_cast<QWidget *>(ov->picEquipment),
+                       static_cast<QWidget *>(ov->picPlayerGuild), static_cast<QWidget *>(ov->picOldInv)})
+        w->show();
+    ov->picPlayerStats->hide();
+    ov->picOnline->hide();
+    ov->Form_Load();
+    ov->show();
+    EXPECT_TRUE(ov->picPlayerStats->isVisible());
+    EXPECT_TRUE(ov->picOnline->isVisible());
+    for (QWidget *w : {static_cast<QWidget *>(ov->picPlayerSpells), static_cast<QWidget *>(ov->picEquipment),
+                       static_cast<QWidget *>(ov->picPlayerGuild), static_cast<QWidget *>(ov->picOldInv),
+                       static_cast<QWidget *>(ov->picInv)})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    // Where the two share their place, the statistics lie on top.
+    const QPoint middle = ov->picPlayerStats->geometry().center();
+    QWidget *top = ov->childAt(middle);
+    while (top && top->parentWidget() != ov)
+        top = top->parentWidget();
+    EXPECT_EQ(top, ov->picPlayerStats);
+    ov->hide();
+}
+
+TEST(GameWindow, TheGuildPanelReadsNoneUntilTheGuildButtonFillsIt)
+{
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    for (const QLabel *l : {ov->lblGuildName, ov->lblGuildStatus, ov->lblGuildLevel})
+        EXPECT_EQ(l->text(), "None") << l->objectName().toStdString();
+    EXPECT_EQ(ov->lblPlayerName->text(), "Player Name:");
+    EXPECT_TRUE(ov->lblPlayerName->isHidden());
+}
+
 TEST(GameWindow, TheRequestTimerAsksOnceTheWindowIsShown)
 {
     ovtest::GameSession game;

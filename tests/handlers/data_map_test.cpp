@@ -14,6 +14,7 @@
 #include "net/connection.h"
 #include "net/map_packet.h"
 #include "net/packet_codes.h"
+#include "render/sound_music.h"
 #include "support/app_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 // Books, signs and NPC conversations: their messages fed through the
 // connection, then the panels' buttons, checked by the captions shown and the
 // exact requests sent.
+#include "core/book_preview.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "gameplay/npc_convo.h"
@@ -17,6 +19,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -148,6 +151,28 @@ TEST_F(Reading, BadBookPagesChangeNothing)
     EXPECT_TRUE(ov->picBook->isHidden());
     EXPECT_EQ(Text(ov->lblHeader), "Header");
     EXPECT_EQ(ov::Books[2].NextBook, 0);
+    EXPECT_NE(Errors().find("Data_Book"), std::string::npos);
+}
+
+// Without the skin's book picture the preview still shows the pages, and the
+// missing picture is reported once however often the preview is shown; a
+// page from the server reports it as well.
+TEST_F(Reading, AMissingBookPictureIsReportedOnceByThePreview)
+{
+    std::remove(game.app.File("GUI/Test/Book.png").c_str());
+    ov::ForgetOnceReports();
+    ov::FrmOV *ov = ov::frmOV();
+    for (int i = 0; i < 3; ++i) {
+        ov->picBook->hide();
+        ASSERT_TRUE(ov::ShowBookPreview({"Diary", "left", "right"}, [] {}));
+        EXPECT_FALSE(ov->picBook->isHidden());
+        EXPECT_EQ(Text(ov->lblHeader), "Diary");
+    }
+    const std::string errors = Errors();
+    const size_t first = errors.find("ShowBookPreview");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(first, errors.rfind("ShowBookPreview")) << "reported once";
+    ASSERT_TRUE(Page("2", "0", "0"));
     EXPECT_NE(Errors().find("Data_Book"), std::string::npos);
 }
 

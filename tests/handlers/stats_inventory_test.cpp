@@ -1,12 +1,11 @@
 // Statistics, target, damage numbers, the staff statistics window, spells,
 // inventory, bank and worn equipment, fed through the connection.
 #include "admin/frm_player_stats.h"
-#include "core/panel_state.h"
 #include "core/damage_numbers.h"
+#include "core/panel_state.h"
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
-#include "handlers/spell_list.h"
 #include "support/game_session.h"
 
 #include <gtest/gtest.h>

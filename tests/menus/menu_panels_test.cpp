@@ -89,6 +89,29 @@ TEST_F(MenuPanels, PasswordBoxShowsAsterisksAndKeepsThePasswordElsewhere)
     EXPECT_EQ(ov::BoxText(m->txtNew), "Mira");
 }
 
+// Enter in the password box logs in as the Send button does: the fields are
+// checked, and with both filled the login goes to the server.
+TEST_F(MenuPanels, EnterInThePasswordBoxLogsIn)
+{
+    ov::FrmMenu *m = ov::frmMenu();
+    ov::SetBoxText(m->txtLogin, "");
+    ov::SetBoxText(m->txtPassword, "pw");
+    Press(m->txtPassword, Qt::Key_Return, "\r");
+    EXPECT_EQ(LastPrompt(), "You must enter a valid username and password before you can login.");
+    EXPECT_EQ(ov::LoginPassword, "pw") << "Enter is not typed";
+
+    app.messages.clear();
+    ov::SetBoxText(m->txtLogin, "Mira");
+    Press(m->txtPassword, Qt::Key_Enter, "\r");
+    EXPECT_TRUE(app.messages.empty());
+    const std::optional<ovpeer::Packet> login = peer.WaitForPacket("\x03", 30000);
+    ASSERT_TRUE(login) << "the login goes to the server";
+    ASSERT_GE(login->fields.size(), 2u);
+    EXPECT_EQ(login->fields[0], "Mira");
+    EXPECT_EQ(login->fields[1], "pw");
+    EXPECT_EQ(ov::GetSetting("Account"), "Mira");
+}
+
 TEST_F(MenuPanels, LoginChecksItsFieldsBeforeSendingAnything)
 {
     ov::FrmMenu *m = ov::frmMenu();

@@ -97,7 +97,9 @@ TEST_F(EconomyE2E, BankShopSmithTrainingTradeNotesAndPrivateMessages)
                                  "Smithy\nwait frmOV imgFix\nclick frmOV imgFix\n"
                                  "wait frmMenu picFixItem\nuntil value frmMenu cmbItem Short Sword "
                                  "- 35/60\n"
-                                 "click frmMenu imgFixIt\nclick frmMenu imgFixCancel\n";
+                                 "click frmMenu imgFixIt\n"
+                                 // The list follows the repair.
+                                 "until value frmMenu cmbItem No Item\nclick frmMenu imgFixCancel\n";
     // ---- Training ----
     script += "click frmOV imgTrain\nwait frmMenu picTraining\nselect frmMenu "
               "cmbStat 1\nclick frmMenu imgTrain\n"
@@ -120,6 +122,15 @@ TEST_F(EconomyE2E, BankShopSmithTrainingTradeNotesAndPrivateMessages)
               "select frmNote lstNotes 0\ndblclick frmNote lstNotes\n"
               "until contains frmNote txtBody Bring your apples at noon\nclick frmNote "
               "cmdClose\n";
+    // ---- The notes window closed by the window manager's close box while
+    // a note is being written: "/note" shows the list again, afresh ----
+    script += Say("/note") +
+              "wait frmNote lstNotes\nclick frmNote cmdAdd\nwait frmNote picAddNote\n"
+              "type frmNote txtTitle Half written\nclose frmNote\ngone frmNote lstNotes\n" +
+              Say("/note") +
+              "wait frmNote lstNotes\ngone frmNote picAddNote\nuntil line frmNote lstNotes Welcome to the town\n"
+              "until value frmNote txtTitle \n"
+              "key frmNote lstNotes Escape\ngone frmNote lstNotes\n";
     // ---- A private message and its answer ----
     script += "click frmOV imgOpenPM\nwait frmPM\nuntil value frmPM cmbPlayerTo "
               "Wanderer\nselect frmPM cmbPlayerTo Mira\n"

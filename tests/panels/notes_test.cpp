@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
 namespace {
 
 using namespace paneltest;
@@ -66,6 +70,38 @@ TEST_F(Notes, TheNoteMessageListsTitledNotesOnceAndShowsBodies)
     EXPECT_EQ(f->lstNotes->count(), 3);
     ASSERT_TRUE(FeedNote("8", "Long", "0", "Tor", std::string(5000, 'b')));
     EXPECT_EQ(f->txtBody->toPlainText().size(), 1000);
+}
+
+TEST_F(Notes, TheWindowIsCentredWithItsNoteTypeFrame)
+{
+    ov::FrmNote *f = ov::frmNote();
+    EXPECT_EQ(f->fraNoteType->title(), "Note Type");
+    EXPECT_EQ(f->optPlayer->text(), "Player");
+    EXPECT_EQ(f->optAdmin->text(), "Admin");
+    EXPECT_TRUE(f->optPlayer->isChecked());
+    EXPECT_TRUE(f->fraNoteType->isVisible()) << "on the list view";
+    EXPECT_TRUE(f->rect().contains(f->fraNoteType->geometry()));
+    for (QWidget *button : {static_cast<QWidget *>(f->cmdAdd), static_cast<QWidget *>(f->cmdClose)})
+        EXPECT_FALSE(f->fraNoteType->geometry().intersects(button->geometry())) << button->objectName().toStdString();
+    const QRect screen = f->screen()->availableGeometry();
+    // Within the few pixels of the window's frame.
+    EXPECT_LE((f->geometry().center() - screen.center()).manhattanLength(), 8);
+}
+
+// Esc, wherever the keyboard is in the window, closes it as its close box
+// does: the window is unloaded.
+TEST_F(Notes, EscClosesTheWindowAsItsCloseBoxDoes)
+{
+    for (const bool writing : {false, true}) {
+        ov::FrmNote *f = ov::frmNote();
+        f->show();
+        if (writing)
+            emit f->cmdAdd->clicked();
+        QWidget *focus = writing ? static_cast<QWidget *>(f->txtBody) : static_cast<QWidget *>(f->lstNotes);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(focus, &esc);
+        EXPECT_FALSE(ov::frmNoteLoaded()) << writing;
+    }
 }
 
 TEST_F(Notes, LineIds)

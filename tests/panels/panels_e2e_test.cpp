@@ -142,4 +142,28 @@ TEST_F(PanelsE2E, PanelsByKeyAndButtonItemsAndAHotkeyCast)
         EXPECT_EQ(errors.find(module), std::string::npos) << errors;
 }
 
+// The game window's first look: the statistics panel lies over the online
+// list, the other panels are hidden, and the first screenshot shows it.
+TEST_F(PanelsE2E, TheFirstLookShowsTheStatisticsOverTheOnlineList)
+{
+    std::string script = ovtest::EnterGameScript(peer.Port()) + "until player me map=1 30000\n"
+                         "wait frmOV picPlayerStats\nwait frmOV picOnline\n";
+    for (const char *hidden : {"picPlayerSpells", "picEquipment", "picPlayerGuild", "picOldInv", "picInv"})
+        script += "gone frmOV " + std::string(hidden) + "\n";
+    script += Tap("F11") + "quit\n";
+    folder.Write("drive.txt", script);
+    const ovtest::ClientReport r = folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 120000);
+    ASSERT_TRUE(r.finished);
+    ASSERT_TRUE(r.failures.empty()) << r.failures.front();
+
+    const std::string shotFile = folder.Exists("screenshots/0.bmp") ? "screenshots/0.bmp" : "Screenshots/0.bmp";
+    const QImage shot = QImage(QString::fromStdString(folder.File(shotFile))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(shot.isNull()) << "no screenshot";
+    // The statistics panel's picture, its top edge (no label lies there).
+    const QImage stats = QImage(QStringLiteral(OV_APP_DIR "/GUI/Default/Stats.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(stats.isNull());
+    EXPECT_TRUE(ovtest::FindShown(shot, stats.copy(0, 0, stats.width(), 8))) << "the statistics panel shows";
+    shot.save(QStringLiteral(OV_APP_DIR "/../first_look_screenshot.png"));
+}
+
 } // namespace

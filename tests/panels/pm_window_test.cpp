@@ -1,9 +1,13 @@
 // The private-message window's send: the trimmed line to the chosen
 // recipient, refused without text or without a recipient; Enter sends as OK
 // does; Cancel only hides the window.
+#include "core/database.h"
+#include "gameplay/chat_line.h"
 #include "panels/frm_pm.h"
 #include "panels/pm_window.h"
 #include "panels_fixture.h"
+
+#include "platform/win1252.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +77,48 @@ TEST_F(PMWindow, SendsTheTrimmedLineToTheChosenPlayerOrRefuses)
     emit pm->picCancel->mouseUp(ov::vbLeftButton, 0, 1, 1);
     EXPECT_TRUE(pm->isHidden());
     EXPECT_EQ(pm->cmbPlayerTo->count(), 2) << "hidden, not unloaded";
+}
+
+TEST_F(PMWindow, EscHidesTheWindowAndKeepsItsConversation)
+{
+    ov::FrmPM *pm = ov::frmPM();
+    pm->txtSay->setText("half typed");
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(pm->txtSay, &esc);
+    EXPECT_TRUE(pm->isHidden());
+    EXPECT_TRUE(ov::frmPMLoaded());
+    EXPECT_EQ(pm->cmbPlayerTo->count(), 2);
+}
+
+TEST_F(PMWindow, TheCaptionIsTheGameNameAndPrivateMessage)
+{
+    ov::frmPM()->Form_Load();
+    EXPECT_EQ(ov::ToAnsi(ov::frmPM()->windowTitle()), ov::GameName + " (Private Message)");
+}
+
+// A whisper typed in the chat line while private messages go to the window
+// chooses its addressee as the window's recipient (letter case aside), so
+// the window, its drop-down and its hidden copy name the same player.
+TEST_F(PMWindow, AWhisperChoosesItsAddresseeAsTheRecipient)
+{
+    ov::FrmPM *pm = ov::frmPM();
+    ov::PutSetting("PMWindow", "1");
+    pm->cmbPlayerTo->setCurrentIndex(0);
+    const std::pair<const char *, const char *> cases[] = {
+        {"!tor hello", "Tor"},     // chosen, case aside
+        {"!Mira hi", "Mira"},      // chosen
+        {"!Nobody hi", "Mira"},    // not listed: the choice stays
+    };
+    for (const auto &[line, recipient] : cases) {
+        ov::RunChatChain(line);
+        EXPECT_EQ(pm->cmbPlayerTo->currentText().toStdString(), recipient) << line;
+        EXPECT_EQ(pm->lblPlayerName->text().toStdString(), recipient) << line;
+    }
+    pm->hide();
+    ov::PutSetting("PMWindow", "0");
+    ov::RunChatChain("!Tor again");
+    EXPECT_EQ(pm->cmbPlayerTo->currentText(), "Mira") << "without the window the whisper goes to the chat";
+    EXPECT_TRUE(pm->isHidden());
 }
 
 } // namespace

@@ -209,6 +209,36 @@ TEST_F(Shop, OpenShopStoresPaintsAndShowsTheRepairButtonForExactlyOne)
     EXPECT_EQ(ov::TradeSlotTip[0], "Gold (500)");
 }
 
+// A slot's hover tip follows its text while the window is open, also when
+// the picture and the corner label stay as they were.
+TEST_F(Shop, TipsFollowRenamesAndAmountsWhileTheWindowIsOpen)
+{
+    FeedShop();
+    ASSERT_EQ(Slot(1)->toolTip(), "50 Red Potion");
+    ov::Item[kPotion].Name.Set("Blue Potion"); // renamed, same picture
+    ov::PaintShopSlots();
+    EXPECT_EQ(Slot(1)->toolTip(), "50 Blue Potion");
+    ov::Shop[2].TradeSlot[2].GetValue = 1; // the corner still shows "1"
+    ov::PaintShopSlots();
+    EXPECT_EQ(Slot(1)->toolTip(), "Blue Potion");
+    EXPECT_EQ(ov::TradeSlotTip[1], "Blue Potion");
+    ov::Item[kPotion].Name.Set("");
+    ov::PaintShopSlots();
+    EXPECT_EQ(Slot(1)->toolTip(), "");
+
+    ASSERT_TRUE(game.Feed(Code(138), BankFields({{kGold, 500, 0}})));
+    ASSERT_EQ(Slot(0)->toolTip(), "Gold (500)");
+    ASSERT_TRUE(game.Feed(Code(220), {"1", std::to_string(kGold), "600", "0"}));
+    ov::PaintBankSlots();
+    EXPECT_EQ(Slot(0)->toolTip(), "Gold (600)");
+    ov::Item[kGold].Name.Set("Coins");
+    ov::PaintBankSlots();
+    EXPECT_EQ(Slot(0)->toolTip(), "Coins (600)");
+    ASSERT_TRUE(game.Feed(Code(220), {"1", "0", "0", "0"}));
+    ov::PaintBankSlots();
+    EXPECT_EQ(Slot(0)->toolTip(), "") << "an emptied slot has no tip";
+}
+
 TEST_F(Shop, BadOpenMessagesStoreNothingAndOpenNothing)
 {
     ov::FrmOV *ov = ov::frmOV();
@@ -497,6 +527,47 @@ TEST_F(Shop, TheRepairListHoldsTheWornDownPiecesWornFirst)
     ov::RepairPress(ov::vbLeftButton);
     ov::RepairPress(ov::vbRightButton);
     EXPECT_TRUE(Sent().empty());
+}
+
+// While the repair panel is open its lists show the pieces as they are: a
+// mended piece leaves them, the chosen one stays chosen while it is listed.
+TEST_F(Shop, TheRepairListFollowsARepair)
+{
+    ov::SetPlayerWeapon(1, kSword);
+    ov::SetPlayerWeaponDur(1, 35);
+    Hold(7, kSword, 1, 59);
+    Hold(9, kSword, 1, 10);
+    FeedShop("1");
+    ov::OpenRepairPanel();
+    ov::FrmMenu *menu = ov::frmMenu();
+    ASSERT_EQ(menu->cmbItem->count(), 3);
+    menu->cmbItem->setCurrentIndex(2); // "i,9"
+
+    // The smith mends the piece in slot 7: its line goes, slot 9 stays chosen.
+    ASSERT_TRUE(game.Feed(Code(166), {"7", std::to_string(kSword), "1", "60"}));
+    EXPECT_EQ(menu->cmbItem->count(), 2);
+    EXPECT_EQ(menu->cmbItem->itemText(0), "Sword - 35/60 (Worn)");
+    EXPECT_EQ(menu->cmbFix->currentText(), "i,9");
+    EXPECT_EQ(menu->cmbItem->currentText(), "Sword - 10/60");
+
+    // The chosen piece mended: the first line is chosen.
+    ASSERT_TRUE(game.Feed(Code(166), {"9", std::to_string(kSword), "1", "60"}));
+    EXPECT_EQ(menu->cmbItem->count(), 1);
+    EXPECT_EQ(menu->cmbFix->currentText(), "w,1");
+
+    // The worn weapon mended: nothing is left.
+    ov::SetPlayerWeaponDur(1, 60);
+    ov::RefreshRepairPanel();
+    EXPECT_EQ(menu->cmbItem->itemText(0), "No Item");
+    Sent();
+    ov::RepairPress(ov::vbRightButton);
+    EXPECT_TRUE(Sent().empty());
+
+    // A closed panel is left alone.
+    ov::CloseRepairPanel();
+    ov::SetPlayerWeaponDur(1, 1);
+    ASSERT_TRUE(game.Feed(Code(166), {"7", std::to_string(kSword), "1", "2"}));
+    EXPECT_EQ(menu->cmbItem->itemText(0), "No Item");
 }
 
 TEST_F(Shop, TrainingSendsTheChosenStatisticAndNeverNone)

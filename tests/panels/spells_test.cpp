@@ -1,8 +1,8 @@
 // The spells panel and the spell hotkeys: casting and its cool-down, the
 // hotkey bindings per character slot, memorizing, Up and Down, Forget.
 #include "core/database.h"
+#include "core/panel_state.h"
 #include "gameplay/input_keys.h"
-#include "handlers/spell_list.h"
 #include "menus/menu_state.h"
 #include "panels/spells_panel.h"
 #include "panels_fixture.h"

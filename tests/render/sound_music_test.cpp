@@ -122,7 +122,7 @@ TEST_F(Music, SongNamesThatAreNotNumbersOrClimbOutPlayNothing)
     ov::MusicExtension = ".mid";
     ov::PlayMidi("../secret.mid");
     EXPECT_TRUE(Log().songs.empty());
-    EXPECT_EQ(ov::CurrentSong, "") << "a song that could not play is tried again";
+    EXPECT_EQ(ov::CurrentSong, "../secret.mid") << "a MIDI song that cannot play is not tried on every map change";
 }
 
 TEST_F(Music, MidiSongsChangeOnlyForAnotherNameAndLoopWhenTheyEnd)
@@ -149,11 +149,20 @@ TEST_F(Music, MidiSongsChangeOnlyForAnotherNameAndLoopWhenTheyEnd)
     Frames(1);
     EXPECT_EQ(Log().restarts, 1) << "a stopped song stays stopped";
 
-    ov::PlayMidi("music8.mid"); // missing
-    EXPECT_EQ(ov::CurrentSong, "");
+    // A missing song stays the current song: the next map with the same
+    // song does not try it again, another song does, and so does the missing
+    // one after it.
+    ov::PlayMidi("music8.mid");
+    EXPECT_EQ(ov::CurrentSong, "music8.mid");
+    EXPECT_TRUE(Log().music.empty());
     app.Write("Music/music8.mid", "notes");
     ov::PlayMidi("music8.mid");
-    EXPECT_EQ(Log().music, Song("Music/music8.mid")) << "tried again once it exists";
+    EXPECT_TRUE(Log().music.empty()) << "not tried again for the same song";
+    ov::PlayMidi("music3.mid");
+    ov::PlayMidi("music8.mid");
+    EXPECT_EQ(Log().music, Song("Music/music8.mid")) << "tried again after another song";
+    const std::string errors = app.Read("Errors.txt");
+    EXPECT_EQ(errors.find("music8.mid"), errors.rfind("music8.mid")) << "reported once";
 }
 
 TEST_F(Music, VolumeStepsStayInTheMixersRange)
@@ -212,6 +221,7 @@ TEST_F(Music, OnTheDummyDeviceTheDefaultSongsPlayAndFade)
     app.Write("music/music2.mp3", mp3);
     app.Write("sfx/sword.wav", *ov::ReadWholeFile(media + "/sfx/sword.wav"));
     app.Write("music/music6.mp3", "not a song at all");
+    app.Write("music/music8.mp3", "");
 
     ov::SwitchSong("1");
     EXPECT_EQ(ov::SoundMusicPath(), app.File("music/music1.mp3"));
@@ -225,9 +235,19 @@ TEST_F(Music, OnTheDummyDeviceTheDefaultSongsPlayAndFade)
     ov::FadeMusic = "0";
     ov::SwitchSong("6");
     EXPECT_FALSE(ov::SoundMusicLoaded());
-    EXPECT_EQ(ov::CurrentSong, "0");
+    EXPECT_EQ(ov::CurrentSong, "6") << "the switch named it; the stream that failed leaves it";
+    // A stream that cannot be opened leaves the current song as it was.
+    for (const char *song : {"6", "8"}) {
+        ov::CurrentSong = "1";
+        ov::PlayMP3(song, true);
+        EXPECT_EQ(ov::CurrentSong, "1") << song;
+    }
+    EXPECT_FALSE(ov::SoundMusicLoaded()) << "an empty file plays nothing";
     const std::string errors = app.Read("Errors.txt");
-    EXPECT_NE(errors.find("music6.mp3"), std::string::npos) << "a file that is not a song is reported";
+    for (const char *file : {"music6.mp3", "music8.mp3"}) {
+        EXPECT_NE(errors.find(file), std::string::npos) << file << ": a file that is not a song is reported";
+        EXPECT_EQ(errors.find(file), errors.rfind(file)) << file << " reported once";
+    }
     EXPECT_EQ(errors.find("sword"), std::string::npos) << errors;
     ov::SoundClose();
 }

@@ -305,8 +305,8 @@ TEST_F(MainWindowSkin, ColoursReachTheListsButtonsAndLabelsOfThreeWindows)
         EXPECT_EQ(*b->CaptionColor(), fore);
     }
     EXPECT_EQ(ov->lblGameName->palette().color(QPalette::WindowText), QColor(1, 2, 3));
-    for (QWidget *w : std::vector<QWidget *>{ov->lblTarget, ov->lblHP, ov->lblPoints2, ov->lblLvl, ov->lblUp,
-                                              ov->lblSpellsCancel})
+    for (QWidget *w : std::vector<QWidget *>{ov->lblTarget, ov->lblHP, ov->lblPoints2, ov->lblLvl, ov->lblOnline,
+                                              ov->lblUp, ov->lblSpellsCancel})
         EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(10, 20, 30)) << w->objectName().toStdString();
     for (QWidget *w : std::vector<QWidget *>{ov::frmMenu()->optGender[0], ov::frmMenu()->lblSTR,
                                               ov::frmMenu()->lblSP2})

@@ -56,6 +56,23 @@ TEST_F(WorldChat, SpeechAndEmotesReachTheMapWithABubble)
     ASSERT_TRUE(a->Take(Code(188), {"Wren waves", "13"}));
 }
 
+// The client passes "/help" on as speech after listing the commands; the
+// world does not say a slash line aloud: the next speech is the next line.
+TEST_F(WorldChat, ASlashLineIsNotSaidAloud)
+{
+    a->Send(Code(6), {"/help"});
+    a->Send(Code(6), {" /dance"});
+    a->Send(Code(6), {"after"});
+    for (Client *c : {a.get(), b.get()}) {
+        for (int code : {188, 206}) {
+            const std::optional<ovpeer::Packet> first = c->Take(Code(code));
+            ASSERT_TRUE(first) << code;
+            ASSERT_FALSE(first->fields.empty());
+            EXPECT_EQ(first->fields[0], code == 188 ? "Wanderer: after" : "after");
+        }
+    }
+}
+
 TEST_F(WorldChat, GlobalChannelAndGuildChatReachEveryone)
 {
     a->Send(Code(8), {"hi all"});

@@ -38,6 +38,10 @@ protected:
         map.npcs = {{2, 4, "Rat", 0, 7, 5, 1, 8, 8}};
         map.players.clear();
         ov::MapNpc[2].Num = 4;
+        // The rat's record, which the kill message names.
+        if (!ov::Npc.Has(4))
+            ov::Npc.Recreate(1, 4);
+        ov::Npc[4].Name.Set("Rat");
     }
     bool Until(const std::function<bool()> &done) { return ov::WaitUntil(done, 60000); }
     bool RatStanding() const { return !map.npcs.empty(); }
@@ -68,13 +72,15 @@ TEST_F(WorldPlay, AttacksShowDamageAndTheTargetUntilTheNpcFalls)
         ov::Player[1].Attacking = 0;
         game.now += 2000;
         ov::CheckAttack();
-        ASSERT_TRUE(Until([&] { return ov::frmOV()->lblTarget->text() == "Rat"; }));
+        ASSERT_TRUE(Until([&] { return !RatStanding() || ov::frmOV()->lblTarget->text() == "Rat"; }));
         ASSERT_TRUE(Until([&] { return !RatStanding() || ov::MapNpc[2].HP == map.npcs[0].hp; }));
     }
     ASSERT_FALSE(RatStanding());
     ASSERT_TRUE(Until([] { return ov::MapNpc[2].Num == 0; }));
     ASSERT_TRUE(Until([] { return ov::frmOV()->lblExp->text() == "20/100"; }));
-    EXPECT_EQ(ov::frmOV()->lblTarget2->text(), "0/8");
+    // The kill message tells the fall and empties the target display.
+    ASSERT_TRUE(Until([] { return ov::frmOV()->lblTarget->text().isEmpty(); }));
+    EXPECT_TRUE(ov::frmOV()->lblTarget2->text().isEmpty());
     EXPECT_GT(ov::PlayerDamage[1].Damage, 0);
     EXPECT_EQ(ov::PlayerDamage[1].NpcSlot, 2);
 }

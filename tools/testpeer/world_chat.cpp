@@ -60,7 +60,9 @@ void SendOnlineList(World &w, const WorldState &map)
 void Say(World &w, WorldSession &s, const Packet &p)
 {
     const std::string text = Field(p, 0);
-    if (Trim(text).empty())
+    // A command the client passes on (its "/help" after listing) is the
+    // world's to answer, not speech for the map; the world has no answer.
+    if (Trim(text).empty() || Trim(text).front() == '/')
         return;
     w.SendToMap(s.map, CodeText(MapChat), {s.name + ": " + text, S(chatcolour::Say)});
     w.SendToMap(s.map, CodeText(SpeechBubble), {text, S(s.playerIndex)});

@@ -75,6 +75,9 @@ void Attack(World &w, WorldSession &s, WorldState &map)
     s.Send(CodeText(Target), {foe->name, S(foe->hp), S(foe->maxHp), S(slot)});
     if (foe->hp > 0)
         return;
+    // The kill message (its first kind: the NPC, the damage, the experience)
+    // tells the player and empties his target display.
+    s.Send(CodeText(SystemMessage), {"1", S(foe->num), S(damage), S(kFoeExp)});
     w.SendToMap(s.map, CodeText(NpcDead), {S(slot)});
     std::erase_if(map.npcs, [slot](const WorldActor &n) { return n.slot == slot; });
     play.exp += kFoeExp;

@@ -44,7 +44,7 @@ inline constexpr int PlayerMove = 12, PlayerDir = 13, PlayerAttack = 15, GetStat
                      MapGetItem = 32, Spells = 120, BlitPlayerDmg = 142, BlitNPCDmg = 143, ExpInfo = 144,
                      Target = 149, PlayerInv = 165, PlayerInvU = 166, PlayerWornEq = 167, PlayerHP = 168,
                      PlayerMP = 173, PlayerExp = 174, PlayerStats = 175, NpcAttack = 180, SpawnItem = 189,
-                     NpcDead = 198;
+                     SystemMessage = 153, NpcDead = 198;
 } // namespace playcode
 
 // Milliseconds of a steady clock: the time of the fights and the rest.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
 
 #include <utility>
 
@@ -107,6 +108,29 @@ void InstallKeyStateWatcher()
         return;
     watcher = new KeyStateWatcher(qApp);
     qApp->installEventFilter(watcher);
+}
+
+void CloseOnEscape(QWidget *window)
+{
+    // Sees the keys that the window's controls leave to the window.
+    class EscapeCloses : public QObject {
+    public:
+        explicit EscapeCloses(QWidget *w) : QObject(w), window_(w) {}
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched != window_ || event->type() != QEvent::KeyPress ||
+                static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+                return false;
+            window_->close();
+            return true;
+        }
+
+    private:
+        QWidget *window_;
+    };
+    window->installEventFilter(new EscapeCloses(window));
 }
 
 } // namespace ov

@@ -6,6 +6,7 @@
 #include <Qt>
 
 class QKeyEvent;
+class QWidget;
 
 namespace ov {
 
@@ -18,5 +19,9 @@ int VirtualKeyOf(const QKeyEvent &event);
 // a press marks its key held, a release (not an automatic repeat) lets it go,
 // and the application losing the focus lets every key go.
 void InstallKeyStateWatcher();
+
+// Esc in the window, whichever of its controls has the focus, closes it as
+// its close box does (the window's own close handling runs).
+void CloseOnEscape(QWidget *window);
 
 } // namespace ov
