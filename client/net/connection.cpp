@@ -105,13 +105,15 @@ std::string IncomingProcedure(int code)
     return "IncomingData (" + (code < 0 ? std::string() : std::to_string(code)) + ")";
 }
 
-// The peer sent a megabyte without ending a packet: nothing sound can follow.
+// The peer sent more than any message holds without ending a packet: nothing
+// sound can follow.
 void DropOverflowingConnection()
 {
     EmptyBuffer();
     CloseConnection();
     ReportError(kModule, IncomingProcedure(-1), errReceiveOverflow,
-                "More than 1 MiB arrived without a packet terminator; the connection was closed");
+                "More than " + std::to_string(kMaxPendingBytes / (1024 * 1024)) +
+                    " MiB arrived without a packet terminator; the connection was closed");
     MsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
            GameName.empty() ? kProgramTitle : GameName);
 }
