@@ -423,19 +423,33 @@ FrmEditor *frmEditor() { return g_Form.Get(); }
 bool frmEditorLoaded() { return g_Form.Loaded(); }
 void UnloadEditor() { g_Form.Unload(); }
 
-void OpenScriptEditor(ScriptKind kind, const std::string &text)
+namespace {
+
+void ShowScriptInEditor(ScriptKind kind, const std::string &text)
 {
-    if (frmEditorLoaded()) {
-        FrmEditor *open = frmEditor();
-        if (open->Unsaved() &&
-            MsgBox(ReplaceEditsPrompt(open->Script(), kind), vbYesNo | vbQuestion, GameName) != vbYes)
-            return;
+    if (frmEditorLoaded())
         UnloadEditor();
-    }
     ScriptFileName = ScriptFileNameOf(kind);
     EditingScript = kind;
     WriteScriptFile(kind, text);
     frmEditor()->show();
+}
+
+} // namespace
+
+void OpenScriptEditor(ScriptKind kind, const std::string &text)
+{
+    if (frmEditorLoaded() && frmEditor()->Unsaved()) {
+        // The question may wait behind other boxes; the answer replaces
+        // whatever the editor holds then.
+        ServerMsgBox(ReplaceEditsPrompt(frmEditor()->Script(), kind), vbYesNo | vbQuestion, GameName,
+                     [kind, text](int answer) {
+                         if (answer == vbYes)
+                             Guard(kForm, "OpenScriptEditor", [&] { ShowScriptInEditor(kind, text); });
+                     });
+        return;
+    }
+    ShowScriptInEditor(kind, text);
 }
 
 bool SaveScriptEditor()

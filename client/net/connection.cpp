@@ -114,8 +114,8 @@ void DropOverflowingConnection()
     ReportError(kModule, IncomingProcedure(-1), errReceiveOverflow,
                 "More than " + std::to_string(kMaxPendingBytes / (1024 * 1024)) +
                     " MiB arrived without a packet terminator; the connection was closed");
-    MsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
-           GameName.empty() ? kProgramTitle : GameName);
+    ServerMsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
+                 GameName.empty() ? kProgramTitle : GameName);
 }
 
 } // namespace
@@ -125,6 +125,9 @@ void TcpInit()
     Guard(kModule, "TcpInit", [] {
         InitPacketCodes();
         EmptyBuffer();
+        // A box a handler opens runs its own event loop: the packets received
+        // behind that handler's are handled inside it, not after it closes.
+        SetServerBoxOpening(HandleWaitingPackets);
         Socket &s = TheSocket();
         const std::string ini = DataIni();
         s.SetRemoteHost(GetVar(ini, kSettings, "IP"));

@@ -205,35 +205,36 @@ bool HasApiFunction(const std::string &function, const std::string &library)
     return found;
 }
 
+int ShowMessageBox(const std::string &prompt, int buttons, const std::string &title)
+{
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setWindowTitle(FromAnsi(title));
+    box.setText(FromAnsi(prompt));
+    switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (buttons & 7) {
+    case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return vbOK;
+    }
+}
+
 void InstallMessageBoxes()
 {
-    SetMsgBoxHandler([](const std::string &prompt, int buttons, const std::string &title) {
-        QMessageBox box;
-        box.setWindowTitle(FromAnsi(title));
-        box.setText(FromAnsi(prompt));
-        switch (buttons & 0x70) {
-        case vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: break;
-        }
-        switch (buttons & 7) {
-        case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case vbYesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
-        }
-        const int answer = box.exec();
-        switch (answer) {
-        case QMessageBox::Cancel: return static_cast<int>(vbCancel);
-        case QMessageBox::Yes: return static_cast<int>(vbYes);
-        case QMessageBox::No: return static_cast<int>(vbNo);
-        default: return static_cast<int>(vbOK);
-        }
-    });
+    SetMsgBoxHandler(ShowMessageBox);
 }
 
 } // namespace ov

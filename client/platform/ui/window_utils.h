@@ -50,6 +50,9 @@ int RefreshPeriodMs(const QWidget *window);
 // Whether a shared library offers the named function.
 bool HasApiFunction(const std::string &function, const std::string &library);
 
+// The real message box (object name "MsgBox"), shown modally; the answer.
+int ShowMessageBox(const std::string &prompt, int buttons, const std::string &title);
+
 // Installs the real message box dialog in place of the quiet twin.
 void InstallMessageBoxes();
 
