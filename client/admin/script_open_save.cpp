@@ -5,6 +5,7 @@
 
 #include "core/error_report.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "net/connection.h"
 #include "net/requests_staff.h"
 #include "platform/msgbox.h"
@@ -30,15 +31,12 @@ void ReportWriteFailure(ScriptKind kind, const ScriptWriteFailure &failure, cons
 
 } // namespace
 
-void OpenScriptEditor(ScriptKind kind, const std::string &text)
+namespace {
+
+// Puts the script into the editor, replacing what the editor holds now.
+void ShowScriptInEditor(ScriptKind kind, const std::string &text)
 {
     const bool replacing = frmEditorLoaded();
-    if (replacing) {
-        FrmEditor *open = frmEditor();
-        if (open->Unsaved() &&
-            MsgBox(ReplaceEditsPrompt(open->Script(), kind), vbYesNo | vbQuestion, GameName) != vbYes)
-            return;
-    }
     // The copy is written while the open editor is still there: when it can
     // not be written, that editor stays as it was. Its unload takes the copies
     // with it, so the new one is written again after it.
@@ -59,6 +57,23 @@ void OpenScriptEditor(ScriptKind kind, const std::string &text)
     // The window loads the code box's module and the whole script: that takes a while.
     const BusyCursor busy;
     frmEditor()->show();
+}
+
+} // namespace
+
+void OpenScriptEditor(ScriptKind kind, const std::string &text)
+{
+    if (frmEditorLoaded() && frmEditor()->Unsaved()) {
+        // The question may wait behind other boxes; the answer replaces
+        // whatever the editor holds then.
+        ServerMsgBox(ReplaceEditsPrompt(frmEditor()->Script(), kind), vbYesNo | vbQuestion, GameName,
+                     [kind, text](int answer) {
+                         if (answer == vbYes)
+                             Guard(kForm, "OpenScriptEditor", [&] { ShowScriptInEditor(kind, text); });
+                     });
+        return;
+    }
+    ShowScriptInEditor(kind, text);
 }
 
 bool SaveScriptEditor()

@@ -5,6 +5,7 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "platform/input_box.h"
+#include "platform/msgbox.h"
 #include "app/game_loop.h"
 #include "app/test_hook.h"
 #include "core/globals.h"
@@ -58,6 +59,7 @@ struct Drive {
     bool busy = false;
     QElapsedTimer waited; // since the current wait began
     bool waiting = false;
+    int mostBoxes = 0; // the most message boxes seen up at once
 };
 
 Drive &TheDrive()
@@ -207,6 +209,32 @@ void ReportPlayer(const QString &who, const QString &tag)
                    PlayerLine(PlayerSlot(who)));
 }
 
+// The message boxes up now (with OV_TEST_BOXES=shown), the topmost last.
+std::vector<QWidget *> BoxesUp()
+{
+    std::vector<QWidget *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("MsgBox") && w->isVisible())
+            boxes.push_back(w);
+    QWidget *top = QApplication::activeModalWidget();
+    const auto at = std::find(boxes.begin(), boxes.end(), top);
+    if (at != boxes.end())
+        std::rotate(at, at + 1, boxes.end());
+    return boxes;
+}
+
+// The program's resident memory in kB, from /proc; 0 when unknown.
+long ResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
 // A wait's deadline when the script names none.
 constexpr int kDefaultWaitMs = 60000;
 
@@ -317,6 +345,30 @@ bool Run(const Command &c)
         }
         return d.waited.elapsed() >= c.words.value(1).toInt();
     }
+    if (verb == "boxes") {
+        // boxes: the most message boxes seen up at once so far.
+        TestReportLine("VALUE\tboxes\tmost\t" + std::to_string(TheDrive().mostBoxes));
+        return true;
+    }
+    if (verb == "memory") {
+        // memory <tag>: the resident memory now, in kB.
+        TestReportLine("VALUE\tmemory\t" + c.words.value(1).toStdString() + "\t" + std::to_string(ResidentKb()));
+        return true;
+    }
+    if (verb == "until" && c.words.value(1) == "box") {
+        // until box [ms]: until a message box is up.
+        return WaitFor(c, !BoxesUp().empty(), c.words.size() > 2 ? c.words.value(2).toInt() : kDefaultWaitMs);
+    }
+    if (verb == "closeboxes") {
+        // closeboxes [ms]: Return on the topmost box, over and over, until
+        // none is up and none waits its turn.
+        const std::vector<QWidget *> boxes = BoxesUp();
+        if (!boxes.empty())
+            Key(KeyTarget(boxes.back()), Qt::Key_Return, "\r");
+        return WaitFor(c, boxes.empty() && WaitingServerBoxes() == 0,
+                       c.words.size() > 1 ? c.words.value(1).toInt() : kDefaultWaitMs,
+                       [] { return std::to_string(WaitingServerBoxes()) + " boxes waiting"; });
+    }
     if (verb == "player") {
         // player <slot|me> [tag]: the player as the client keeps it.
         ReportPlayer(c.words.value(1), c.words.value(2));
@@ -383,15 +435,21 @@ bool Run(const Command &c)
         return true;
     }
     if (verb == "press" || verb == "release") {
-        // press|release <window> <key>: one key goes down (repeating as held
-        // keys do when pressed again) or up, where the keyboard is.
+        // press|release <window> <key> [posted]: one key goes down (repeating
+        // as held keys do when pressed again) or up, where the keyboard is;
+        // posted, a modal window it opens does not hold the script.
         if (!window)
             Fail(c, "no window " + c.words.value(1).toStdString());
         QString text;
         const int key = KeyByName(c.words.value(2), text);
         if (key == 0)
             Fail(c, "unknown key " + c.words.value(2).toStdString());
-        QKeyEvent e(verb == "press" ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
+        const QEvent::Type type = verb == "press" ? QEvent::KeyPress : QEvent::KeyRelease;
+        if (c.words.value(3) == "posted") {
+            QApplication::postEvent(KeyTarget(window), new QKeyEvent(type, key, Qt::NoModifier, text));
+            return true;
+        }
+        QKeyEvent e(type, key, Qt::NoModifier, text);
         QApplication::sendEvent(KeyTarget(window), &e);
         return true;
     }
@@ -544,6 +602,7 @@ void Tick()
     Drive &d = TheDrive();
     // A command that lets events run (a click that connects) must not have
     // the next one start inside it.
+    d.mostBoxes = std::max(d.mostBoxes, static_cast<int>(BoxesUp().size()));
     if (d.busy)
         return;
     if (d.next >= d.commands.size())

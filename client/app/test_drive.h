@@ -26,9 +26,15 @@
 //   value <window> <control>         writes VALUE with its text (a check box: 0 or 1,
 //                                    a list: its current line, a picture: "picture " and
 //                                    PictureDigest)
-//   press <window> <key>             a key goes down where the keyboard is in the window
-//   release <window> <key>           and up (Up, Down, Left, Right, A to Z, 0 to 9,
-//                                    Shift, Control, Space, End, Insert, Return, F1 to F12)
+//   press <window> <key> [posted]    a key goes down where the keyboard is in the window
+//   release <window> <key> [posted]  and up (Up, Down, Left, Right, A to Z, 0 to 9,
+//                                    Shift, Control, Space, End, Insert, Return, F1 to F12);
+//                                    posted: a modal window it opens does not hold the script
+// With OV_TEST_BOXES=shown (message boxes stay up, as the window "MsgBox"):
+//   until box [ms]                   until a message box is up
+//   closeboxes [ms]                  Return on the topmost box until none is up or waiting
+//   boxes                            writes VALUE boxes most <n>: the most boxes up at once
+//   memory <tag>                     writes VALUE memory <tag> <resident kB>
 //   player <slot|me> [tag]           writes VALUE player <slot>[:tag] with its place and step
 //   until player <slot|me> <key>=<value> [ms] [tag]   until that field of the player has the
 //                                    value ("sliding": moving, part-way between two tiles);

@@ -4,6 +4,7 @@
 #include "core/game_life.h"
 #include "app/test_drive.h"
 #include "platform/msgbox.h"
+#include "platform/ui/window_utils.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -82,8 +83,14 @@ void InstallTestHook()
     if (const char *drive = std::getenv("OV_TEST_DRIVE"))
         g_DriveFile = drive;
     Write("BEGIN\t" + Pid());
-    SetMsgBoxHandler([](const std::string &prompt, int buttons, const std::string &title) {
+    // Shown boxes stay up, with their own event loops, until the driving
+    // script answers them; otherwise each is answered at once.
+    const char *shown = std::getenv("OV_TEST_BOXES");
+    const bool keepShown = shown && std::string(shown) == "shown";
+    SetMsgBoxHandler([keepShown](const std::string &prompt, int buttons, const std::string &title) {
         Write("MSGBOX\t" + OneLine(title) + "\t" + OneLine(prompt));
+        if (keepShown)
+            return ShowMessageBox(prompt, buttons, title);
         const int set = buttons & 7;
         return (set == vbYesNo || set == vbYesNoCancel) ? static_cast<int>(vbYes) : static_cast<int>(vbOK);
     });

@@ -11,7 +11,9 @@
 //   FAIL <line> <reason>                      (a driving script stopped)
 //   END <pid>
 // With OV_TEST_DRIVE=<file> as well, the program runs that driving script
-// (see test_drive.h) after start-up instead of ending at once.
+// (see test_drive.h) after start-up instead of ending at once. With
+// OV_TEST_BOXES=shown, message boxes are real and stay up until the script
+// answers them (object name "MsgBox").
 #pragma once
 
 #include <string>

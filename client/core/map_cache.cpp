@@ -204,7 +204,8 @@ bool SaveMap(int32_t mapNum)
     const std::string folder = AppFile("maps");
     if (!IsFolder(folder) && !MakeFolder(folder))
         return false;
-    return WriteFileAtomic(MapCacheFile(mapNum), WriteMapCache(MapBuffer));
+    // The server sends the map again when the cache is lost: no wait for the disk.
+    return WriteFileAtomic(MapCacheFile(mapNum), WriteMapCache(MapBuffer), Durability::Cached);
 }
 
 bool LoadMap(int32_t mapNum)

@@ -73,7 +73,7 @@ void Data_AlertMsg(const std::string &text)
         // The game goes on: the message shows over the game window.
         if (frmSendGetDataLoaded())
             frmSendGetData()->hide();
-        MsgBox(text, vbOKOnly, GameName);
+        ServerMsgBox(text, vbOKOnly, GameName);
         return;
     }
     FrmMainMenu *title = frmMainMenu();
@@ -87,7 +87,7 @@ void Data_AlertMsg(const std::string &text)
     SetWidth(title, GetWidth(title->imgResize, Scale::Twips), Scale::Twips);
     SetHeight(title, GetHeight(title->imgResize, Scale::Twips), Scale::Twips);
     LoadTitleButtons();
-    MsgBox(text, vbOKOnly, GameName);
+    ServerMsgBox(text, vbOKOnly, GameName);
 }
 
 void Data_AllChars(const Fields &Parse)
@@ -109,8 +109,8 @@ void Data_AllChars(const Fields &Parse)
     if (Parse.Count() < kCharListFields) {
         ReportError(kHandlerModule, "Data_AllChars", errSubscriptOutOfRange,
                     "The character list holds " + std::to_string(Parse.Count()) + " of its 30 fields");
-        MsgBox("The server sent an incomplete character list; slots it did not describe show as free.", vbOKOnly,
-               GameName);
+        ServerMsgBox("The server sent an incomplete character list; slots it did not describe show as free.",
+                     vbOKOnly, GameName);
     }
 }
 

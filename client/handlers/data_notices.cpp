@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "core/guard.h"
 #include "core/play_state.h"
 #include "gameplay/frm_ov.h"
 #include "menus/update_check.h"
@@ -18,13 +19,13 @@ namespace ov {
 void Data_Warn(const Fields &Parse)
 {
     const std::string text(Parse.Trimmed(1));
-    MsgBox(text, vbOKOnly | vbCritical, "Warning");
+    ServerMsgBox(text, vbOKOnly | vbCritical, "Warning");
 }
 
 void Data_InfoMsg(const Fields &Parse)
 {
     const std::string text(Parse.Text(1));
-    MsgBox(text, vbOKOnly, ToAnsi(frmOV()->windowTitle()));
+    ServerMsgBox(text, vbOKOnly, ToAnsi(frmOV()->windowTitle()));
 }
 
 void Data_ServerCountdown(const Fields &Parse)
@@ -34,15 +35,20 @@ void Data_ServerCountdown(const Fields &Parse)
 }
 
 // The server names where the update comes from; the client only starts its
-// own updater, and only when the player agrees. The game ends either way.
+// own updater, and only when the player agrees. The game ends either way, when
+// the player has answered.
 void Data_ClientUpdate(const Fields &Parse)
 {
     PutSetting("UpdateTo", std::string(Parse.Text(1)) + std::string(Parse.Text(2)));
     const std::string question = "The server asks for a newer version of " + GameName +
                                  ". Start the updater now? The game closes either way.";
-    if (MsgBox(question, vbYesNo | vbQuestion, GameName) == vbYes)
-        StartUpdater();
-    GameDestroy();
+    ServerMsgBox(question, vbYesNo | vbQuestion, GameName, [](int answer) {
+        Guard(kHandlerModule, "Data_ClientUpdate", [answer] {
+            if (answer == vbYes)
+                StartUpdater();
+        });
+        GameDestroy();
+    });
 }
 
 } // namespace ov

@@ -105,15 +105,17 @@ std::string IncomingProcedure(int code)
     return "IncomingData (" + (code < 0 ? std::string() : std::to_string(code)) + ")";
 }
 
-// The peer sent 16 MiB without ending a packet: nothing sound can follow.
+// The peer sent more than any message holds without ending a packet: nothing
+// sound can follow.
 void DropOverflowingConnection()
 {
     EmptyBuffer();
     CloseConnection();
     ReportError(kModule, IncomingProcedure(-1), errReceiveOverflow,
-                "More than 16 MiB arrived without a packet terminator; the connection was closed");
-    MsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
-           GameName.empty() ? kProgramTitle : GameName);
+                "More than " + std::to_string(kMaxPendingBytes / (1024 * 1024)) +
+                    " MiB arrived without a packet terminator; the connection was closed");
+    ServerMsgBox("The server sent data that the client cannot read. The connection was closed.", vbOKOnly,
+                 GameName.empty() ? kProgramTitle : GameName);
 }
 
 } // namespace
@@ -123,6 +125,9 @@ void TcpInit()
     Guard(kModule, "TcpInit", [] {
         InitPacketCodes();
         EmptyBuffer();
+        // A box a handler opens runs its own event loop: the packets received
+        // behind that handler's are handled inside it, not after it closes.
+        SetServerBoxOpening(HandleWaitingPackets);
         Socket &s = TheSocket();
         const std::string ini = DataIni();
         s.SetRemoteHost(GetVar(ini, kSettings, "IP"));

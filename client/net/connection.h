@@ -14,8 +14,8 @@ struct RouteTable;
 // Longest wait for a connection.
 inline constexpr int kConnectTimeoutMs = 3000;
 // Most bytes the receive buffer holds without a terminator before the
-// connection is given up as broken: room for the largest message a server
-// sends, a big server script.
+// connection is given up as broken: more than the largest message a server
+// sends (a big server script, a list of 32,767 record names).
 inline constexpr size_t kMaxPendingBytes = 16 * 1024 * 1024;
 // Error number logged when that happens (no buffer space).
 inline constexpr int32_t errReceiveOverflow = 10055;

@@ -29,6 +29,21 @@ std::string S(const QString &s)
     return s.toLocal8Bit().toStdString();
 }
 
+// Writes every byte and closes the file; true when all went out.
+bool WriteAllAndClose(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return ::close(fd) == 0 && done == bytes.size();
+}
+
 // Fills `failure` from the errno of a failed call; false when errno only
 // says that the file or a folder on its way is not there.
 bool Failed(int error, const std::string &path, FileFailure *failure)
@@ -214,16 +229,37 @@ std::optional<std::string> ReadFileHead(const std::string &path, size_t limit, F
     return bytes;
 }
 
-bool WriteFileAtomic(const std::string &path, std::string_view bytes)
+bool WriteFileAtomic(const std::string &path, std::string_view bytes, Durability durability)
 {
-    QSaveFile f(Q(path));
-    if (!f.open(QIODevice::WriteOnly))
+    if (durability == Durability::Synced) {
+        QSaveFile f(Q(path));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+            f.cancelWriting();
+            return false;
+        }
+        return f.commit();
+    }
+    // QSaveFile always syncs before its rename; here the rename alone keeps
+    // the file whole.
+    static unsigned serial = 0;
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++serial);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
         return false;
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        f.cancelWriting();
+    const bool written = WriteAllAndClose(fd, bytes);
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
         return false;
     }
-    return f.commit();
+    return true;
 }
 
 bool AppendToFile(const std::string &path, std::string_view bytes)
@@ -233,16 +269,7 @@ bool AppendToFile(const std::string &path, std::string_view bytes)
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    return ::close(fd) == 0 && done == bytes.size();
+    return WriteAllAndClose(fd, bytes);
 }
 
 bool CopyFileOver(const std::string &from, const std::string &to)

@@ -56,8 +56,16 @@ std::optional<std::string> ReadWholeFile(const std::string &path, FileFailure *f
 // known size is read with one open, and a huge stray one is never read in.
 std::optional<std::string> ReadFileHead(const std::string &path, size_t limit, FileFailure *failure = nullptr);
 
-// Writes a temporary file beside the target and renames it over the target.
-bool WriteFileAtomic(const std::string &path, std::string_view bytes);
+// How far a save goes before it counts as done.
+enum class Durability {
+    Synced, // on the disk: what the player could not get back (settings, scripts)
+    Cached, // in place, written out by the system in its own time: a cache that
+            // can be fetched again, saved without waiting for a slow disk
+};
+
+// Writes a temporary file beside the target and renames it over the target:
+// the target is the old file or the new one whole, never a part.
+bool WriteFileAtomic(const std::string &path, std::string_view bytes, Durability durability = Durability::Synced);
 
 // Appends bytes, creating the file when missing.
 bool AppendToFile(const std::string &path, std::string_view bytes);

@@ -1,7 +1,7 @@
 // The text rules.
 #include "platform/text.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace ov {
 namespace {
@@ -11,11 +11,13 @@ char LowerByte(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string Printed(const char *format, double value)
+// As printf's %.<digits>g writes it under the C locale, whatever the
+// process's locale: the program reads its own numbers back with a point.
+std::string Printed(double value, int digits)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, format, value);
-    return buf;
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    return std::string(buf, r.ptr);
 }
 
 } // namespace
@@ -76,12 +78,12 @@ bool HasLetters(std::string_view text)
 
 std::string NumberText(double value)
 {
-    return value == 0 ? std::string("0") : Printed("%.15g", value);
+    return value == 0 ? std::string("0") : Printed(value, 15);
 }
 
 std::string SingleText(double value)
 {
-    return Printed("%.7g", static_cast<double>(static_cast<float>(value)));
+    return Printed(static_cast<double>(static_cast<float>(value)), 7);
 }
 
 } // namespace ov

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -205,6 +209,37 @@ TEST(MapCacheFile, NamedByTheMapNumberInDecimal)
     AppFolder app;
     EXPECT_EQ(ov::MapCacheFile(12), app.Path() + "/maps/map12.dat");
     EXPECT_EQ(ov::MapCacheFile(7), app.Path() + "/maps/map7.dat");
+}
+
+// The cache is saved without waiting for the disk, but still whole or not at
+// all: a write that fails part-way (the file size limit stands in for a full
+// disk) leaves the old file, and no temporary file, behind.
+TEST(MapCacheFile, AFailedSaveLeavesTheOldFileWhole)
+{
+    AppFolder app;
+    app.Write("maps/map5.dat", "the old cache");
+    ov::MapBuffer = GoldenMap();
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1000; // less than a map
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved5 = ov::SaveMap(5);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(saved5);
+    EXPECT_EQ(app.Read("maps/map5.dat"), "the old cache");
+    EXPECT_EQ(QDir(QString::fromStdString(app.File("maps"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"map5.dat"});
+    // With room again, the new map replaces it and reads back.
+    ASSERT_TRUE(ov::SaveMap(5));
+    EXPECT_EQ(QDir(QString::fromStdString(app.File("maps"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"map5.dat"});
+    ov::MapBuffer = ov::MapRec{};
+    ASSERT_TRUE(ov::LoadMap(5));
+    EXPECT_TRUE(ov::MapBuffer == GoldenMap());
 }
 
 TEST(MapCacheFile, SaveFailsWhenTheFolderCannotBeWritten)

@@ -101,7 +101,11 @@ void QuietMessageBoxes()
 GameWorld::GameWorld()
 {
     start_ = session.now;
-    QuietMessageBoxes();
+    const char *boxes = std::getenv("OV_FUZZ_BOXES");
+    if (boxes && std::string(boxes) == "held")
+        held_ = std::make_unique<ovtest::HeldBoxes>();
+    else
+        QuietMessageBoxes();
     rendertest::WriteFixtureGfx(session.app);
     // Night is one flag from the server and a per-pixel pass over the frame
     // that reads nothing else; it would cost a third of every run.
@@ -123,6 +127,7 @@ void GameWorld::Reset()
 {
     session.now = start_;
     session.ClearSent();
+    ov::ForgetWaitingServerBoxes();
     // The session's record of the packets handled grows with every input.
     session.handled.clear();
     ovtest::ResetGameState();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/game_session.h"
+#include "support/held_boxes.h"
 
 #include <QSet>
 #include <QWidget>
@@ -28,6 +29,9 @@ void StartFuzzing(int *argc, char ***argv);
 void AllowProgramEnd(bool allow);
 
 // Message boxes answer OK (Yes) without a word; the count since the last reset.
+// With OV_FUZZ_BOXES=held in the environment, the game world's boxes instead
+// run their own event loop for a turn before they answer, as a real box does,
+// so that the packets handled inside a box are fuzzed too.
 void QuietMessageBoxes();
 
 // The own player "Me" in slot 1 on map 1, connected, the fixture graphics
@@ -52,6 +56,7 @@ public:
 
 private:
     int64_t start_ = 0;
+    std::unique_ptr<ovtest::HeldBoxes> held_; // with OV_FUZZ_BOXES=held
     // The program's windows (by name) that were there before the first input.
     QSet<QWidget *> startWindows_;
 };

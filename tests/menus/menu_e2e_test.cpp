@@ -244,4 +244,30 @@ TEST(MenuE2E, EveryCloseEndsTheProgramOrLeavesAWindow)
     EXPECT_EQ(second.exitCode, 0);
 }
 
+// Enter closes a message box and does nothing else: F7's box over the title
+// window, closed with Enter, does not open the login panel, whose key is the
+// title window's Enter when it comes up. An Enter of the window's own still does.
+TEST(MenuE2E, EnterOnAMessageBoxDoesNotReachTheWindowBelow)
+{
+    ovtest::ClientFolder f;
+    const std::string script = "wait frmMainMenu\n"
+                               "release frmMainMenu F7 posted\n"
+                               "until box\n"
+                               "press MsgBox Return\n"
+                               "release frmMainMenu Return\n"
+                               "report\n"
+                               "press frmMainMenu Return\n"
+                               "release frmMainMenu Return\n"
+                               "wait frmMenu picLogin\n"
+                               "quit\n";
+    std::map<std::string, std::string> env = Drive(f, script);
+    env["OV_TEST_BOXES"] = "shown";
+    const ovtest::ClientReport r = f.Run(env, 120000);
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(r.failures.empty()) << r.failures.front();
+    EXPECT_TRUE(Has(r.messages, "OV Client|Debug mode enabled. Restart for the changes to take effect."))
+        << ::testing::PrintToString(r.messages);
+    EXPECT_FALSE(r.HasWindow("frmMenu")) << ::testing::PrintToString(r.windows);
+}
+
 } // namespace

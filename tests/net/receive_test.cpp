@@ -207,12 +207,12 @@ TEST_F(Receive, AMissingTerminatorSpoilsOnlyThePacketItJoins)
     EXPECT_EQ(handled[2], "\x11");
 }
 
-// Mend: the buffer cannot grow without bound, yet holds a big script whole.
-TEST_F(Receive, SixteenMegabytesWithoutTerminatorDropTheConnection)
+// The buffer cannot grow without bound, yet the largest message arrives whole.
+TEST_F(Receive, SixteenMebibytesWithoutTerminatorDropTheConnection)
 {
     ov::ReceiveBytes(Pk(17) + "x");
-    const std::string chunk(1024 * 1024, 'y');
-    for (int i = 0; i < 15; ++i)
+    const std::string chunk(64 * 1024, 'y');
+    for (int i = 0; i < 255; ++i)
         ov::ReceiveBytes(chunk);
     EXPECT_TRUE(app.messages.empty()); // just under 16 MiB still waits
     ov::ReceiveBytes(chunk);
@@ -220,10 +220,53 @@ TEST_F(Receive, SixteenMegabytesWithoutTerminatorDropTheConnection)
     ASSERT_EQ(app.messages.size(), 1u);
     EXPECT_NE(app.Read("Errors.txt").find("Procedure: IncomingData ()"), std::string::npos);
     EXPECT_NE(app.Read("Errors.txt").find("Error #10055"), std::string::npos);
+    EXPECT_NE(app.Read("Errors.txt").find("More than 16 MiB"), std::string::npos);
     EXPECT_FALSE(ov::IsConnected());
     // What comes afterwards starts afresh.
     ov::ReceiveBytes(Pk(6, {"after", "1"}));
     EXPECT_EQ(handled, (Strings{"\x11", Body(Pk(6, {"after", "1"}))}));
+}
+
+TEST_F(Receive, LargeMessagesArriveWholeAndOverlongOnesAreDropped)
+{
+    struct Case {
+        const char *name;
+        size_t bytes;     // of the one message's field
+        bool terminated;  // whether its END follows
+        bool whole;       // handled as one packet
+    };
+    const Case cases[] = {
+        {"4 MiB, in pieces", 4u << 20, true, true},
+        {"15 MiB, in pieces", 15u << 20, true, true},
+        {"17 MiB without a terminator", 17u << 20, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        handled.clear();
+        app.messages.clear();
+        ov::TcpInit();
+        std::string message = Pk(90, {std::string(c.bytes, 'z')});
+        if (!c.terminated)
+            message.pop_back();
+        // In the socket's pieces (each searched once, so the time stays linear
+        // in the bytes), until the connection is dropped: nothing comes after.
+        for (size_t at = 0; at < message.size() && app.messages.empty(); at += 65536)
+            ov::ReceiveBytes(std::string_view(message).substr(at, 65536));
+        if (c.whole) {
+            ASSERT_EQ(handled.size(), 1u);
+            EXPECT_EQ(handled[0], Body(message));
+            EXPECT_TRUE(app.messages.empty());
+        } else {
+            EXPECT_TRUE(handled.empty());
+            EXPECT_EQ(app.messages.size(), 1u);
+            EXPECT_FALSE(ov::IsConnected());
+        }
+        EXPECT_EQ(ov::PendingBytes(), 0u);
+        // The next message is handled as after any other.
+        ov::ReceiveBytes(Pk(6, {"next", "1"}));
+        ASSERT_FALSE(handled.empty());
+        EXPECT_EQ(handled.back(), Body(Pk(6, {"next", "1"})));
+    }
 }
 
 TEST_F(Receive, AFailingDispatcherIsReportedWithTheCodeAndTheRestIsHandled)

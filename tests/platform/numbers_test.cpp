@@ -1,9 +1,9 @@
 // The lenient and strict number readers, under the C, a German and a French locale.
 #include "platform/numbers.h"
+#include "locales.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,24 +21,7 @@ void PrintTo(const NumberCase &c, std::ostream *os)
     *os << '"' << c.text << '"';
 }
 
-// The locales the readers must ignore: a comma is the decimal mark in both,
-// and French groups thousands with a blank.
-const std::vector<const char *> kLocales = {"C", "de_DE.UTF-8", "fr_FR.UTF-8"};
-
-// Runs `check` once under each locale, as Qt sets it from the environment.
-template <typename Check>
-void UnderEveryLocale(Check check)
-{
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    for (const char *name : kLocales) {
-        // The install script generates these; a machine without them can not
-        // show the fault, so missing ones fail rather than pass unseen.
-        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " is not installed";
-        SCOPED_TRACE(name);
-        check();
-    }
-    std::setlocale(LC_ALL, saved.c_str());
-}
+using ovtest::UnderEveryLocale;
 
 class NumberReaders : public ::testing::TestWithParam<NumberCase> {};
 

@@ -1,8 +1,12 @@
 // The shared text rules: which bytes each trim removes, ASCII-only letter case
 // and letters (accented letters never count), and numbers as text.
 #include "platform/text.h"
+#include "locales.h"
+#include "platform/numbers.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -49,10 +53,16 @@ TEST(Text, NumbersReadAsTheProgramWritesThem)
         {1e20, "1e+20"},  {1.0 / 3, "0.333333333333333"}, {123456789012345, "123456789012345"},
         {2.5e-7, "2.5e-07"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(ov::NumberText(c.value), c.text) << c.value;
-    EXPECT_EQ(ov::SingleText(0.1), "0.1");
-    EXPECT_EQ(ov::SingleText(1.0 / 3), "0.3333333");
+    // Written alike under every locale, and read back to the same value.
+    ovtest::UnderEveryLocale([&] {
+        for (const Case &c : cases) {
+            EXPECT_EQ(ov::NumberText(c.value), c.text) << c.value;
+            EXPECT_NEAR(ov::Val(ov::NumberText(c.value)), c.value, std::abs(c.value) * 1e-14) << c.text;
+        }
+        EXPECT_EQ(ov::SingleText(0.1), "0.1");
+        EXPECT_EQ(ov::SingleText(1.0 / 3), "0.3333333");
+        EXPECT_FLOAT_EQ(static_cast<float>(ov::Val(ov::SingleText(0.1))), 0.1F);
+    });
 }
 
 } // namespace

@@ -1,15 +1,26 @@
 // Shell execution, capture and control dragging.
 #include "platform/ui/window_utils.h"
 #include "platform/events.h"
+#include "platform/input_box.h"
+#include "platform/msgbox.h"
+#include "platform/ui/input_dialog.h"
 #include "support/app_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QPainter>
 #include <QWidget>
 
 #include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -117,6 +128,85 @@ TEST(DrawnIcon, DrawsOnFirstUseAndAnswersAsThePicture)
         }
     }
     EXPECT_EQ(draws, 2) << "once for the plain icon, once for the drawn one";
+}
+
+// The keys a window below a box receives.
+class KeyCounter : public QWidget {
+public:
+    std::vector<std::string> keys; // "press" / "release", with " repeat" for a held key's
+protected:
+    void keyPressEvent(QKeyEvent *e) override { keys.push_back(e->isAutoRepeat() ? "press repeat" : "press"); }
+    void keyReleaseEvent(QKeyEvent *e) override { keys.push_back(e->isAutoRepeat() ? "release repeat" : "release"); }
+};
+
+void SendKey(QWidget *to, QEvent::Type type, bool repeat = false)
+{
+    QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+    QApplication::sendEvent(to, &e);
+}
+
+// Opens a box with `open` and presses Enter on it as soon as it is up.
+void OpenAndPressEnter(const std::function<void()> &open)
+{
+    QTimer enter;
+    QObject::connect(&enter, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(w) && w->isVisible()) {
+                enter.stop();
+                SendKey(w, QEvent::KeyPress);
+                return;
+            }
+    });
+    enter.start(5);
+    open();
+}
+
+// Enter pressed on a box closes it and nothing else: the key's coming up, and
+// its repeats while still held, do not reach the window below, which would
+// act on them (the title window opens the login panel when Enter comes up).
+// Its next press is the window's own again.
+TEST(Boxes, TheKeyThatClosedABoxDoesNotReachTheWindowBelow)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"message box", [] { EXPECT_EQ(ov::ShowMessageBox("Debug mode enabled.", ov::vbOKOnly, "OV"), ov::vbOK); }},
+        {"input box",
+         [] {
+             ov::InstallInputBoxes();
+             EXPECT_EQ(ov::InputBox("How many?", "Trade", "5"), std::optional<std::string>("5"));
+             ov::SetInputBoxHandler({});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyCounter below;
+        below.resize(200, 100);
+        below.show();
+        OpenAndPressEnter(c.open);
+
+        SendKey(&below, QEvent::KeyPress, true);
+        SendKey(&below, QEvent::KeyRelease, true);
+        SendKey(&below, QEvent::KeyRelease);
+        EXPECT_TRUE(below.keys.empty()) << ::testing::PrintToString(below.keys);
+        SendKey(&below, QEvent::KeyPress);
+        SendKey(&below, QEvent::KeyRelease);
+        EXPECT_EQ(below.keys, (std::vector<std::string>{"press", "release"}));
+    }
+}
+
+// A key pressed anew after the box closed, its coming up never seen, is the
+// window's own at once.
+TEST(Boxes, AFreshPressAfterTheBoxIsTheWindowsOwn)
+{
+    KeyCounter below;
+    below.show();
+    OpenAndPressEnter([] { ov::ShowMessageBox("Saved.", ov::vbOKOnly, "OV"); });
+    SendKey(&below, QEvent::KeyPress);
+    SendKey(&below, QEvent::KeyRelease);
+    EXPECT_EQ(below.keys, (std::vector<std::string>{"press", "release"}));
 }
 
 } // namespace

@@ -74,6 +74,11 @@ GameSession::GameSession()
     ov::PutSetting("Port", std::to_string(peer.Port()));
     ov::TcpInit();
     ov::frmOV(); // its load installs the data arrival, the chat output and the keys
+    // The load also starts the window's request for statistics and spells,
+    // a second later on the wall clock: on a loaded machine it would fire in
+    // the middle of whichever test runs then. The tests drive time by hand
+    // and see only the requests they cause.
+    ov::frmOV()->tmrRequest->stop();
     ov::InstallPacketHandlers();
     ov::SetPacketDispatcher([this](std::string_view p) {
         ov::HandleData(p);

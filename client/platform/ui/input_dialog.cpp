@@ -2,6 +2,7 @@
 #include "platform/ui/input_dialog.h"
 
 #include "platform/input_box.h"
+#include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
 #include <QInputDialog>
@@ -12,12 +13,15 @@ void InstallInputBoxes()
 {
     SetInputBoxHandler([](const std::string &prompt, const std::string &title,
                           const std::string &defaultText) -> std::optional<std::string> {
-        bool ok = false;
-        const QString text = QInputDialog::getText(nullptr, FromAnsi(title), FromAnsi(prompt), QLineEdit::Normal,
-                                                   FromAnsi(defaultText), &ok);
-        if (!ok)
+        QInputDialog dialog;
+        dialog.setObjectName(QStringLiteral("InputBox"));
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setWindowTitle(FromAnsi(title));
+        dialog.setLabelText(FromAnsi(prompt));
+        dialog.setTextValue(FromAnsi(defaultText));
+        if (ExecBox(dialog) != QDialog::Accepted)
             return std::nullopt;
-        return ToAnsi(text);
+        return ToAnsi(dialog.textValue());
     });
 }
 

@@ -2,7 +2,9 @@
 #include "platform/ui/window_utils.h"
 
 #include "platform/events.h"
+#include "platform/key_state.h"
 #include "platform/msgbox.h"
+#include "platform/ui/keys.h"
 #include "platform/process.h"
 #include "platform/win1252.h"
 
@@ -11,6 +13,9 @@
 #include <algorithm>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QSet>
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QLibrary>
@@ -205,35 +210,94 @@ bool HasApiFunction(const std::string &function, const std::string &library)
     return found;
 }
 
+namespace {
+
+// A key that went down in a box and comes up (or repeats) after the box has
+// closed belongs to the box: the window below must not act on it. Enter on a
+// box's OK would otherwise also be the Enter of the window the box was over,
+// which acts when the key comes up.
+class KeysLeftByBox : public QObject {
+public:
+    explicit KeysLeftByBox(const QWidget *box) : box_(box) { qApp->installEventFilter(this); }
+
+    void BoxClosed()
+    {
+        box_ = nullptr;
+        if (keys_.isEmpty())
+            deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        const bool pressed = event->type() == QEvent::KeyPress;
+        if (box_) {
+            if (pressed && !key->isAutoRepeat() && watched->isWidgetType() &&
+                static_cast<const QWidget *>(watched)->window() == box_)
+                keys_.insert(key->key());
+            return false;
+        }
+        if (!keys_.contains(key->key()))
+            return false;
+        if (key->isAutoRepeat())
+            return true;
+        keys_.remove(key->key());
+        if (keys_.isEmpty())
+            deleteLater();
+        if (pressed)
+            return false; // pressed anew: the window's own key
+        SetKeyDown(VirtualKeyOf(*key), false);
+        return true;
+    }
+
+private:
+    const QWidget *box_;
+    QSet<int> keys_;
+};
+
+} // namespace
+
+int ExecBox(QDialog &box)
+{
+    auto *keys = new KeysLeftByBox(&box);
+    const int result = box.exec();
+    keys->BoxClosed();
+    return result;
+}
+
+int ShowMessageBox(const std::string &prompt, int buttons, const std::string &title)
+{
+    QMessageBox box;
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setWindowTitle(FromAnsi(title));
+    box.setText(FromAnsi(prompt));
+    switch (buttons & 0x70) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (buttons & 7) {
+    case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case vbYesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (ExecBox(box)) {
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return vbOK;
+    }
+}
+
 void InstallMessageBoxes()
 {
-    SetMsgBoxHandler([](const std::string &prompt, int buttons, const std::string &title) {
-        QMessageBox box;
-        box.setWindowTitle(FromAnsi(title));
-        box.setText(FromAnsi(prompt));
-        switch (buttons & 0x70) {
-        case vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: break;
-        }
-        switch (buttons & 7) {
-        case vbOKCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case vbYesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        case vbYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        default: box.setStandardButtons(QMessageBox::Ok); break;
-        }
-        const int answer = box.exec();
-        switch (answer) {
-        case QMessageBox::Cancel: return static_cast<int>(vbCancel);
-        case QMessageBox::Yes: return static_cast<int>(vbYes);
-        case QMessageBox::No: return static_cast<int>(vbNo);
-        default: return static_cast<int>(vbOK);
-        }
-    });
+    SetMsgBoxHandler(ShowMessageBox);
 }
 
 } // namespace ov

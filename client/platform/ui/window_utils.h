@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace ov {
@@ -49,6 +50,14 @@ int RefreshPeriodMs(const QWidget *window);
 
 // Whether a shared library offers the named function.
 bool HasApiFunction(const std::string &function, const std::string &library);
+
+// Runs a box (a message or input box) modally and answers its result. Keys
+// that went down in the box and come up after it closed do not reach the
+// window below.
+int ExecBox(QDialog &box);
+
+// The real message box (object name "MsgBox"), shown modally; the answer.
+int ShowMessageBox(const std::string &prompt, int buttons, const std::string &title);
 
 // Installs the real message box dialog in place of the quiet twin.
 void InstallMessageBoxes();
