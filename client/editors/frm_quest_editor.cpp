@@ -3,6 +3,7 @@
 #include "editors/frm_quest_editor.h"
 
 #include "core/editor_flags.h"
+#include "core/globals.h"
 #include "core/guard.h"
 #include "editors/editor_controls.h"
 #include "platform/numbers.h"
@@ -66,7 +67,7 @@ std::string ItemName(int32_t n)
 
 FrmQuestEditor::FrmQuestEditor() : RecordEditor(EditorKind::Quest, kForm, [] { g_Form.Unload(); })
 {
-    setWindowTitle(QStringLiteral("OV (Quest Editor)"));
+    setWindowTitle(FromAnsi(GameName + " (Quest Editor)"));
     SetWidth(this, 7320, Scale::Twips);
     SetHeight(this, 6840, Scale::Twips);
     SSTab1 = MakeControl<QTabWidget>(this, "SSTab1", 120, 120, 7080, 4920);

@@ -7,6 +7,7 @@
 #include "gameplay/frm_ov.h"
 #include "panels/pm_window.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
 #include "platform/win1252.h"
 
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ void FrmPM::Form_Load()
     // server's next online list.
     setWindowIcon(frmOV()->windowIcon());
     setWindowTitle(FromAnsi(GameName + " (Private Messages)"));
+    OwnWindow(this, frmOV());
 }
 
 void FrmPM::closeEvent(QCloseEvent *e)
