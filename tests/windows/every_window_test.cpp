@@ -28,6 +28,7 @@
 #include "editors/frm_shop_editor.h"
 #include "editors/frm_sign_editor.h"
 #include "editors/frm_spell_editor.h"
+#include "gameplay/book_panel.h"
 #include "gameplay/frm_ov.h"
 #include "menus/menu_chars.h"
 #include "panels/panel_refresh.h"
@@ -45,7 +46,10 @@
 #include "panels/frm_player_trade.h"
 #include "panels/frm_pm.h"
 #include "panels/repair_list.h"
+#include "panels/shop_window.h"
 #include "panels/toolbar.h"
+#include "platform/ui/controls.h"
+#include "render/names.h"
 #include "skin/skin_loader.h"
 #include "skins.h"
 
@@ -319,13 +323,22 @@ TEST_F(TextFit, TheTextsTheProgramWritesFitWhereItWritesThem)
         ov::ShowCharRow(2, taken);
         ov::RefreshEquipmentPanel(Qt::white);
         ov::FrmOV *ov = ov::frmOV();
+        std::vector<std::string> misfits;
+        for (const ov::ShopWindowMode mode : {ov::ShopWindowMode::Shop, ov::ShopWindowMode::Bank}) {
+            ov::OpenShopWindow(mode);
+            for (const std::string &misfit : Misfits(ov))
+                misfits.push_back(misfit);
+        }
+        ov->picTradeWindow->hide();
         const char *answers[] = {"Accept Quest", "What is there to see here?", "Who are you?", "Not today.",
                                  "Suit yourself."};
         for (size_t i = 0; i < ov->lblYourMsg.size(); ++i)
             ov->lblYourMsg[i]->setText(QString::fromLatin1(answers[i % std::size(answers)]));
         for (QWidget *window : {static_cast<QWidget *>(ov::frmMenu()), static_cast<QWidget *>(ov)})
             for (const std::string &misfit : Misfits(window))
-                ADD_FAILURE() << skin << ": " << misfit;
+                misfits.push_back(misfit);
+        for (const std::string &misfit : misfits)
+            ADD_FAILURE() << skin << ": " << misfit;
     }
 }
 
@@ -425,6 +438,65 @@ TEST_F(TextFit, SecondaryWindowsAreOwnedByTheWindowTheyServeAndOpenInItsMiddle)
         window->hide();
     }
     ov->hide();
+}
+
+// The least contrast of the label's text with the picture under its letters.
+double LeastContrastOnPicture(const QLabel *label, const QImage &picture)
+{
+    const QColor text = label->palette().color(QPalette::WindowText);
+    const QFontMetrics fm(label->font());
+    const QRect letters = fm.boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                                          label->text()) &
+                          label->contentsRect();
+    const QRect onPicture = QRect(label->mapTo(label->parentWidget(), letters.topLeft()), letters.size()) &
+                            picture.rect();
+    double least = 21;
+    for (int y = onPicture.top(); y <= onPicture.bottom(); ++y)
+        for (int x = onPicture.left(); x <= onPicture.right(); ++x)
+            least = std::min(least, ov::ContrastRatio(text, picture.pixelColor(x, y)));
+    return least;
+}
+
+// A book's texts read on its pages in every skin: 4.5 to 1 at the least.
+TEST_F(TextFit, ABooksTextReadsOnItsPagesInEverySkin)
+{
+    for (const char *skin : {"Default", "Awake", "Night"}) {
+        SCOPED_TRACE(skin);
+        Load(skin);
+        ov::BookPage page;
+        page.header = "The Green";
+        page.page1 = "The well is the oldest thing on the green.";
+        page.page2 = "Bring your apples at noon.";
+        page.hasNext = true;
+        ov::ShowBookPage(page);
+        ov::FrmOV *ov = ov::frmOV();
+        ASSERT_TRUE(ov->picBook->isVisibleTo(ov));
+        const QImage pages = ov->picBook->Picture().toImage();
+        ASSERT_FALSE(pages.isNull());
+        for (const QLabel *label : {static_cast<QLabel *>(ov->lblHeader), static_cast<QLabel *>(ov->lblPage1),
+                                    static_cast<QLabel *>(ov->lblPage2), static_cast<QLabel *>(ov->lblClose)})
+            EXPECT_GE(LeastContrastOnPicture(label, pages), 4.5) << label->objectName().toStdString();
+        ov->picBook->hide();
+    }
+}
+
+// The name-colour sample reads in every colour a name can have, a player's
+// and an NPC's, and as "Invisible".
+TEST(NameColorSample, ReadsInEveryColour)
+{
+    QLabel sample("Example Name");
+    for (const bool npc : {false, true})
+        for (int code = 0; code <= 18; ++code) {
+            ov::ShowNameColorExample(&sample, code, npc);
+            const QPalette p = sample.palette();
+            EXPECT_TRUE(sample.autoFillBackground());
+            EXPECT_GE(ov::ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5)
+                << (npc ? "npc " : "player ") << code << " " << sample.text().toStdString();
+        }
+    // The measure itself: black on white, a colour on itself, white on light grey.
+    EXPECT_NEAR(ov::ContrastRatio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(ov::ContrastRatio(QColor(128, 128, 128), QColor(128, 128, 128)), 1.0, 0.01);
+    EXPECT_NEAR(ov::ContrastRatio(Qt::white, QColor(192, 192, 192)), 1.81, 0.01);
 }
 
 } // namespace
