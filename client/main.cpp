@@ -2,6 +2,7 @@
 #include "core/game_life.h"
 #include "app/startup.h"
 #include "app/test_hook.h"
+#include "platform/font_families.h"
 #include "platform/ui/input_dialog.h"
 #include "platform/ui/window_utils.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    ov::InstallDefaultFont();
     ov::InstallMessageBoxes();
     ov::InstallInputBoxes();
     ov::InstallTestHook();

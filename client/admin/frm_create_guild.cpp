@@ -32,7 +32,7 @@ FrmCreateGuild::FrmCreateGuild()
 {
     setObjectName(kForm);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowTitle(QStringLiteral("OV (Create Guild)"));
+    setWindowTitle(FromAnsi(GameName + " (Create Guild)"));
     SetWidth(this, 2280, Scale::Twips);
     SetHeight(this, 2385, Scale::Twips);
     txtGuildOwner = Row(this, lblGuildFounder, "lblGuildFounder", "Guild Founder", "txtGuildOwner", 0, 20);

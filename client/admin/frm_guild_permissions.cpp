@@ -2,6 +2,7 @@
 #include "admin/rights_editors.h"
 
 #include "core/editor_flags.h"
+#include "core/globals.h"
 #include "core/guard.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
@@ -30,7 +31,7 @@ constexpr struct {
 FrmGuildPermissions::FrmGuildPermissions()
     : RecordEditor(EditorKind::GuildPermissions, kForm, [] { g_Form.Unload(); })
 {
-    setWindowTitle(QStringLiteral("OV (Guild Permissions)"));
+    setWindowTitle(FromAnsi(GameName + " (Guild Permissions)"));
     SetWidth(this, 3240, Scale::Twips);
     SetHeight(this, 6480, Scale::Twips);
     auto *fraName = MakeControl<QGroupBox>(this, "fraGroupName", 120, 120, 3000, 615, QStringLiteral("Group Name"));

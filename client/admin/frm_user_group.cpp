@@ -119,7 +119,7 @@ void MakeNameColorFrame(EditorFrame *form, const char *formName, double left, do
 {
     auto *frame = MakeControl<QGroupBox>(form, "fraNameColor", left, top, 3000, 1095, QStringLiteral("Name Color"));
     sample = MakeControl<ClickLabel>(frame, "lblExampleName", 120, 240, 2760, 375, QStringLiteral("Example Name"));
-    sample->setFont(QFont(InstalledFontFamily("Fixedsys")));
+    sample->setFont(FaceFont("Fixedsys", 9));
     sample->setAlignment(Qt::AlignCenter);
     bar = MakeControl<QScrollBar>(frame, "scrlNameColor", 120, 720, 2760, 255, Qt::Horizontal);
     bar->setRange(0, 18);

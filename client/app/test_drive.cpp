@@ -93,6 +93,8 @@ QWidget *FindControl(QWidget *window, const QString &wanted)
         index = wanted.mid(open + 1, wanted.size() - open - 2).toInt();
     }
     for (QWidget *c : window->findChildren<QWidget *>(name)) {
+        if (c->window() != window) // a control of a window it owns
+            continue;
         const QVariant i = c->property("index");
         if (index < 0 ? !i.isValid() : (i.isValid() && i.toInt() == index))
             return c;
@@ -429,8 +431,16 @@ bool Run(const Command &c)
     }
     QWidget *window = FindWindow(c.words.value(1));
     if (verb == "shot") {
-        // shot <window> <file>: the window as it is drawn, saved as a picture.
-        if (!window || !window->grab().save(c.words.value(2)))
+        // shot <window> <file> [<control>...]: the window as it is drawn, or
+        // the part of it that the controls cover, saved as a picture.
+        QRect part;
+        for (qsizetype k = 3; window && k < c.words.size(); ++k) {
+            const QWidget *control = FindControl(window, c.words.value(k));
+            if (!control)
+                Fail(c, "no control " + c.words.value(k).toStdString());
+            part |= QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+        }
+        if (!window || !window->grab(part.isNull() ? QRect(QPoint(0, 0), QSize(-1, -1)) : part).save(c.words.value(2)))
             Fail(c, "no picture of " + c.words.value(1).toStdString());
         return true;
     }

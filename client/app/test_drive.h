@@ -46,7 +46,8 @@
 //   until item <slot> <item>         until the own inventory slot holds the item
 //   until drawn <window> <control>   until something is drawn on the picture box
 //   close <window>                   asks the window to close, as its close box does
-//   shot <window> <file>             saves the window as drawn (PNG or BMP by the name)
+//   shot <window> <file> [<control>...]  saves the window as drawn (PNG or BMP by the
+//                                    name), or only the part its named controls cover
 //   menu <window> <item>             runs the menu item of that name (an action)
 //   report                           writes the windows and controls
 //   weather <seed>                   once in the game: the rain's or snow's particles anew from a seed

@@ -56,7 +56,8 @@ void TestReportWindows()
         Write("WINDOW\t" + window + "\t" + std::to_string(g.x()) + "\t" + std::to_string(g.y()) + "\t" +
               std::to_string(g.width()) + "\t" + std::to_string(g.height()));
         for (QWidget *c : w->findChildren<QWidget *>()) {
-            if (c->objectName().isEmpty() || c->objectName().startsWith("qt_"))
+            // The controls of a window it owns are that window's.
+            if (c->objectName().isEmpty() || c->objectName().startsWith("qt_") || c->window() != w)
                 continue;
             const QVariant index = c->property("index");
             const QRect r = c->geometry();

@@ -2,6 +2,7 @@
 #include "editors/frm_moral_editor.h"
 
 #include "core/editor_flags.h"
+#include "core/globals.h"
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "platform/font_families.h"
@@ -23,7 +24,7 @@ constexpr int kNameWidth = 20;
 
 FrmMoralEditor::FrmMoralEditor() : RecordEditor(EditorKind::Moral, kForm, [] { g_Form.Unload(); })
 {
-    setWindowTitle(QStringLiteral("OV - Moral Editor"));
+    setWindowTitle(FromAnsi(GameName + " (Moral Editor)"));
     setWindowIcon(frmOV()->windowIcon());
     SetWidth(this, 4680, Scale::Twips);
     SetHeight(this, 4200, Scale::Twips);
@@ -32,7 +33,7 @@ FrmMoralEditor::FrmMoralEditor() : RecordEditor(EditorKind::Moral, kForm, [] { g
     txtName->setMaxLength(kNameWidth);
     lblExampleName = MakeControl<ClickLabel>(this, "lblExampleName", 120, 600, 4320, 375,
                                              QStringLiteral("Example Name"));
-    lblExampleName->setFont(QFont(InstalledFontFamily("Fixedsys")));
+    lblExampleName->setFont(FaceFont("Fixedsys", 9));
     lblExampleName->setAlignment(Qt::AlignCenter);
     scrlNameColor = MakeControl<QScrollBar>(this, "scrlNameColor", 120, 1020, 4320, 255, Qt::Horizontal);
     scrlNameColor->setRange(0, 18);

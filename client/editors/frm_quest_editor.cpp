@@ -62,7 +62,7 @@ std::string ItemName(int32_t n)
 
 FrmQuestEditor::FrmQuestEditor() : RecordEditor(EditorKind::Quest, kForm, [] { g_Form.Unload(); })
 {
-    setWindowTitle(QStringLiteral("OV (Quest Editor)"));
+    setWindowTitle(FromAnsi(GameName + " (Quest Editor)"));
     SetWidth(this, 7320, Scale::Twips);
     SetHeight(this, 6840, Scale::Twips);
     SSTab1 = MakeControl<QTabWidget>(this, "SSTab1", 120, 120, 7080, 4920);

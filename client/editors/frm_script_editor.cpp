@@ -2,6 +2,7 @@
 #include "editors/frm_script_editor.h"
 
 #include "core/editor_flags.h"
+#include "core/globals.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
@@ -33,7 +34,7 @@ std::array<FixedText<kTextWidth> *, 11> Texts(ScriptRec &r)
 
 FrmScriptEditor::FrmScriptEditor() : RecordEditor(EditorKind::Script, kForm, [] { g_Form.Unload(); })
 {
-    setWindowTitle(QStringLiteral("OV (Dialogue Editor)"));
+    setWindowTitle(FromAnsi(GameName + " (Dialogue Editor)"));
     SetWidth(this, 9000, Scale::Twips);
     SetHeight(this, 4920, Scale::Twips);
     MakeCaption(this, QStringLiteral("Name"), 120, 180, 720);

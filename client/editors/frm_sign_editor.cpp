@@ -2,6 +2,7 @@
 #include "editors/frm_sign_editor.h"
 
 #include "core/editor_flags.h"
+#include "core/globals.h"
 #include "core/guard.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
@@ -33,8 +34,7 @@ QLineEdit *Box(QWidget *parent, const char *name, const char *caption, int row)
 void PreviewPair(QWidget *parent, const char *top, const char *bottom, ClickLabel *&topLabel,
                  ClickLabel *&bottomLabel, double y, const QColor &shadow)
 {
-    QFont font(InstalledFontFamily("Arial"));
-    font.setPointSizeF(14.25);
+    const QFont font = FaceFont("Arial", 14.25);
     bottomLabel = MakeControl<ClickLabel>(parent, bottom, 75, y + 45, 5400, 420);
     topLabel = MakeControl<ClickLabel>(parent, top, 120, y, 5400, 420);
     for (ClickLabel *l : {bottomLabel, topLabel}) {
@@ -50,7 +50,7 @@ void PreviewPair(QWidget *parent, const char *top, const char *bottom, ClickLabe
 
 FrmSignEditor::FrmSignEditor() : RecordEditor(EditorKind::Sign, kForm, [] { g_Form.Unload(); })
 {
-    setWindowTitle(QStringLiteral("OV (Sign Editor)"));
+    setWindowTitle(FromAnsi(GameName + " (Sign Editor)"));
     SetWidth(this, 9840, Scale::Twips);
     SetHeight(this, 5760, Scale::Twips);
     txtHeader = Box(this, "txtHeader", "Header :", 0);

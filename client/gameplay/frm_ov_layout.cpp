@@ -2,6 +2,7 @@
 // them at start-up and the game code gives them their behaviour.
 #include "gameplay/frm_ov.h"
 
+#include "core/globals.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/npc_convo.h"
 #include "panels/inventory_grid.h"
@@ -10,6 +11,7 @@
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/window_utils.h"
+#include "platform/win1252.h"
 
 #include <QImage>
 #include <QPainter>
@@ -86,6 +88,8 @@ QImage ProgramIcon()
 FrmOV::FrmOV()
 {
     setObjectName("frmOV");
+    // The game's name, until the server names its own.
+    setWindowTitle(FromAnsi(GameName));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint);
     SetWidth(this, 12000, Scale::Twips);
@@ -127,7 +131,7 @@ void FrmOV::BuildPopups()
         top = Label(picSign, topName, 240, t, 4920, 420);
         for (ClickLabel *l : {top, btm}) {
             l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            l->setFont(QFont("Arial", 14));
+            l->setFont(FaceFont("Arial", 14.25));
         }
         SetForeColor(top, QColor(255, 192, 128));
         SetForeColor(btm, Qt::black);
@@ -284,7 +288,9 @@ void FrmOV::BuildShop()
     lblShopName->setFont(FaceFont("Verdana", 9.75));
     lblStats->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStats->setFont(FaceFont("Verdana", 9));
-    lblShopInstructions = Label(picTradeWindow, "lblShopInstructions", 240, 3480, 3900, 240);
+    // The whole width of the window: the shop's hint is longer than the
+    // 3900 twips it was drawn with.
+    lblShopInstructions = Label(picTradeWindow, "lblShopInstructions", 120, 3480, 5160, 240);
     lblShopInstructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblShopInstructions->setFont(FaceFont("Verdana", 6.75));
     for (ClickLabel *l : {lblShopName, lblStats, lblShopInstructions})
@@ -318,8 +324,10 @@ void FrmOV::BuildShop()
         {&lblBuy10, "lblBuy10", "Buy 10", 750},       {&lblBuyX, "lblBuyX", "Buy X", 980},
         {&lblExamine, "lblExamine", "Examine", 1200}, {&lblCancel, "lblCancel", "Cancel", 1420},
     };
+    // As wide as the popup lets them: "Examine" in 9.75-point Verdana is
+    // wider than the 800 twips the options were drawn with.
     for (const Option &o : options)
-        *o.label = Label(picTradeOptions, o.name, 120, o.top, 800, 255, o.caption);
+        *o.label = Label(picTradeOptions, o.name, 120, o.top, 960, 255, o.caption);
     for (ClickLabel *l : {lblOptions, lblValue, lblBuy1, lblBuy10, lblBuyX, lblExamine, lblCancel}) {
         l->setFont(FaceFont("Verdana", 9.75));
         SetForeColor(l, Qt::white);

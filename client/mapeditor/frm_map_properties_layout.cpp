@@ -1,7 +1,10 @@
 // The map properties dialog's controls at their design places (twips).
 #include "mapeditor/frm_map_properties.h"
 
+#include "core/globals.h"
 #include "mapeditor/map_editor_panel.h"
+#include "platform/font_families.h"
+#include "platform/win1252.h"
 
 #include <QScreen>
 
@@ -36,19 +39,16 @@ FrmMapProperties::FrmMapProperties()
     : QDialog(EditorOwnerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("frmMapProperties");
-    setWindowTitle(QStringLiteral("OV (Map Properties)"));
+    setWindowTitle(FromAnsi(GameName + " (Map Properties)"));
     setModal(false);
-    QFont font("Verdana");
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(FaceFont("Verdana", 9.75));
     SetWidth(this, 3990, Scale::Twips);
     SetHeight(this, 7875, Scale::Twips);
     setFixedSize(size());
     tabMapProperties = MakeControl<QTabWidget>(this, "tabMapProperties", 0, 0, 3975, 7215);
     tabMapProperties->addTab(BuildGeneral(), QStringLiteral("General"));
     tabMapProperties->addTab(BuildNpcs(), QStringLiteral("Npcs"));
-    QFont big("Verdana");
-    big.setPointSize(12);
+    const QFont big = FaceFont("Verdana", 12);
     cmdOk = MakeControl<QPushButton>(this, "cmdOk", 120, 7260, 1695, 495, QStringLiteral("Ok"));
     cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", 2160, 7260, 1695, 495, QStringLiteral("Cancel"));
     cmdOk->setFont(big);

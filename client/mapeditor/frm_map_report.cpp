@@ -7,6 +7,7 @@
 #include "mapeditor/map_attributes.h"
 #include "net/packet_codes.h"
 #include "net/requests_staff.h"
+#include "platform/font_families.h"
 #include "platform/numbers.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
@@ -29,9 +30,7 @@ FrmMapReport::FrmMapReport()
 {
     setObjectName("frmMapReport");
     setWindowTitle(FromAnsi(GameName + " (Map Report)"));
-    QFont font("Verdana");
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(FaceFont("Verdana", 9.75));
     SetWidth(this, 4695, Scale::Twips);
     SetHeight(this, 4290, Scale::Twips);
     auto *menu = new QMenuBar(this);

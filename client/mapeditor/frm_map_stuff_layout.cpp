@@ -2,7 +2,10 @@
 // with its OK at the lower left and Cancel at the lower right.
 #include "mapeditor/frm_map_stuff.h"
 
+#include "core/globals.h"
 #include "mapeditor/map_editor_panel.h"
+#include "platform/font_families.h"
+#include "platform/win1252.h"
 
 #include <QScreen>
 
@@ -115,9 +118,8 @@ int AttributePanelHeight(AttributePanel panel)
 FrmMapStuff::FrmMapStuff() : QWidget(EditorOwnerWindow(), Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName("frmMapStuff");
-    QFont font("Verdana");
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setWindowTitle(FromAnsi(GameName + " (Tile Attributes)"));
+    setFont(FaceFont("Verdana", 9.75));
     SetWidth(this, kWidth, Scale::Twips);
     SetHeight(this, 1815, Scale::Twips);
     BuildWarp();
@@ -213,7 +215,9 @@ void FrmMapStuff::BuildDamage()
     auto *note = Text(picTileDamage,
                       "Note: The below item will prevent a player from being harmed by this tile ONLY if the below "
                       "item is ARMOR and if it is EQUIPPED.",
-                      120, 780, 4095, 735);
+                      120, 780, 4095, 780);
+    // Its four lines fit above the next caption only in the smaller size.
+    note->setFont(FaceFont("Verdana", 8.25));
     note->setWordWrap(true);
     Text(picTileDamage, "No Damage taken if wearing :", 120, 1560, 4095);
     lblArmorItem = Text(picTileDamage, "None", 120, 1830, 4095, 255, "lblArmorItem");
@@ -260,8 +264,8 @@ void FrmMapStuff::BuildDirBlock()
 {
     picDirBlock = MakePanel(this, "picDirBlock", AttributePanel::DirBlock);
     static constexpr const char *kWays[4] = {"Up", "Down", "Left", "Right"};
-    Text(picDirBlock, "Block Players going this direction into tile:", 120, 120, 4095);
-    Text(picDirBlock, "Block Arrows going this direction into tile:", 120, 900, 4095);
+    Text(picDirBlock, "Block Players going this direction into tile:", 120, 120, 4200);
+    Text(picDirBlock, "Block Arrows going this direction into tile:", 120, 900, 4200);
     for (size_t i = 0; i < Check.size(); ++i) {
         const std::string name = "Check" + std::to_string(i + 1);
         Check[i] = Box(picDirBlock, name.c_str(), kWays[i % 4], 120 + static_cast<double>(i % 4) * 1020,

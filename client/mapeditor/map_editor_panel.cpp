@@ -4,6 +4,7 @@
 #include "mapeditor/editor_state.h"
 
 #include "mapeditor/map_attributes.h"
+#include "platform/font_families.h"
 #include "platform/win1252.h"
 
 #include <QButtonGroup>
@@ -54,9 +55,7 @@ MapEditorPanel::MapEditorPanel(QWidget *parent) : PictureForm(parent)
     setObjectName("picMapEditor");
     SetBackColor(this, QColor(118, 106, 227));
     setAutoFillBackground(true);
-    QFont font("Verdana");
-    font.setPointSizeF(7);
-    setFont(font);
+    setFont(FaceFont("Verdana", 7));
     hide();
 }
 

@@ -8,6 +8,7 @@
 #include "gameplay/frm_ov.h"
 #include "platform/app_path.h"
 #include "platform/files.h"
+#include "platform/font_families.h"
 #include "platform/msgbox.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/window_utils.h"
@@ -96,10 +97,7 @@ FrmGUI::FrmGUI()
     lblHint->setAlignment(Qt::AlignCenter);
     lstGUI = MakeControl<QListWidget>(this, "lstGUI", 0, 255, 4680, 2385);
     lstGUI->setSortingEnabled(true);
-    QFont verdana = lstGUI->font();
-    verdana.setFamily("Verdana");
-    verdana.setPointSizeF(9.75);
-    lstGUI->setFont(verdana);
+    lstGUI->setFont(FaceFont("Verdana", 9.75));
     imgPreview = MakeControl<QLabel>(this, "imgPreview", 4680 + 120, 120, 2280, 2400);
     imgPreview->setAlignment(Qt::AlignCenter);
     lblPreview = MakeControl<ClickLabel>(this, "lblPreview", 4680 + 120, 1200, 2280, 255, QString("No preview"));

@@ -12,6 +12,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
 #include "skin/skin_values.h"
@@ -32,6 +33,7 @@ void OpenPanel(PictureForm *panel, const char *suffix, bool takePanelHeight)
     panel->setVisible(true);
     if (takePanelHeight)
         SetHeight(menu, GetHeight(panel, Scale::Twips), Scale::Twips);
+    OwnWindow(menu, frmMainMenu());
     menu->show();
     frmMainMenu()->hide();
     menu->setWindowTitle(FromAnsi(GameName + suffix));
@@ -44,6 +46,9 @@ FrmMainMenu::FrmMainMenu()
     setObjectName("frmMainMenu");
     setWindowTitle("OV");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Owned by nothing: it opens in the middle of the screen and, having no
+    // frame of the window system, is moved by its picture.
+    OwnWindow(this, nullptr);
     SetWidth(this, 5250, Scale::Twips);
     SetHeight(this, 8250, Scale::Twips);
     imgResize = MakeControl<PictureForm>(this, "imgResize", 0, 0, 15, 15);

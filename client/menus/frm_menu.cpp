@@ -149,7 +149,8 @@ void FrmMenu::BuildCharacterList()
     const double classTop[3] = {825, 1390, 1975};
     const double levelTop[3] = {1005, 1580, 2150};
     // Each text label has a black shadow copy a little right of and below it,
-    // created first so that it lies underneath.
+    // created first so that it lies underneath. The rows lie 12 pixels apart:
+    // their text sits at the labels' tops, inside the slot's frame.
     auto pair = [this](std::array<ClickLabel *, 3> &text, std::array<ClickLabel *, 3> &shadow, const char *name,
                        const char *shadowName, double left, const double *tops, double dx, double dy) {
         for (int i = 0; i < 3; ++i) {
@@ -158,6 +159,8 @@ void FrmMenu::BuildCharacterList()
             shadow[i]->setProperty("index", i);
             text[i] = Label(picChars, name, left, tops[i], 1600, 240);
             text[i]->setProperty("index", i);
+            for (ClickLabel *l : {shadow[i], text[i]})
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
     };
     const double classShadowDy[3] = {15, 20, 20};

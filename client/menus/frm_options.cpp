@@ -11,6 +11,7 @@
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -143,11 +144,20 @@ FrmOptions::FrmOptions()
     chkDisableNight = Check(general, "chkDisableNight", "Disable Night", 3480);
     chkDisableAutorun = Check(general, "chkDisableAutorun", "Disable Autorun", 3720);
     cmdClearChat = Button(general, "cmdClearChat", "Clear Chat", 1920, 3600, 975);
-    Text(general, "lblVolumeCaption", "Volume", 2160, 120, 735, 255);
+    ClickLabel *volumeCaption = Text(general, "lblVolumeCaption", "Volume", 2160, 120, 735, 255);
     scrlVolume = MakeControl<QScrollBar>(general, "scrlVolume", 2400, 330, 255, 2775, Qt::Vertical);
     scrlVolume->setRange(1, 255);
     scrlVolume->setValue(255);
+    // The bar keeps the system's colours: on the black page it would be a
+    // black groove, all but invisible.
+    QPalette system = QApplication::palette(scrlVolume);
+    system.setResolveMask(~QPalette::ResolveMask(0)); // every colour its own, none from the page
+    scrlVolume->setPalette(system);
+    scrlVolume->setAutoFillBackground(true);
     lblVolume = Text(general, "lblVolume", "255", 2160, 3240, 735, 255);
+    // Caption and value centred over and under the bar.
+    for (ClickLabel *l : {volumeCaption, lblVolume})
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     // The Graphics page.
     QWidget *graphics = picOptions[1];

@@ -6,6 +6,7 @@
 #include "core/guard.h"
 #include "menus/menu_state.h"
 #include "platform/events.h"
+#include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
 #include "skin/skin_edit.h"
@@ -69,9 +70,9 @@ FrmSendGetData::FrmSendGetData()
 
 void FrmSendGetData::Form_Load()
 {
-    lblEsc->setFont(QFont("Arial", 8));
+    lblEsc->setFont(FaceFont("Arial", 8));
     lblEsc->adjustSize();
-    lblStatus->setFont(QFont("Arial", 12));
+    lblStatus->setFont(FaceFont("Arial", 12));
 }
 
 void FrmSendGetData::keyPressEvent(QKeyEvent *e)

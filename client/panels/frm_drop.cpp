@@ -25,9 +25,7 @@ constexpr std::array<double, 4> kStepLefts = {480, 1800, 3120, 4440};
 
 QFont Face(const char *face)
 {
-    QFont f(InstalledFontFamily(face));
-    f.setPointSizeF(12);
-    return f;
+    return FaceFont(face, 12);
 }
 
 QPushButton *StepButton(QWidget *parent, int32_t step, bool plus, double left)

@@ -2,6 +2,7 @@
 // showing, hiding, filling and dragging it.
 #include "panels/frm_item_info.h"
 
+#include "core/globals.h"
 #include "gameplay/frm_ov.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
@@ -20,10 +21,7 @@ constexpr double kRequirementTop = 2640, kRequirementTopWithoutSpeed = 2400;
 
 QFont Face(const char *face, double points, bool bold)
 {
-    QFont f(InstalledFontFamily(face));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return FaceFont(face, points, bold);
 }
 
 ClickLabel *Line(QWidget *parent, const char *name, double top, const QColor &colour, double height = kLineHeight)
@@ -53,6 +51,7 @@ QColor FromColourValue(uint32_t v)
 FrmItemInfo::FrmItemInfo() : PictureForm(frmOV())
 {
     setObjectName("frmItemInfo");
+    setWindowTitle(FromAnsi(GameName + " (Item Info)"));
     // Borderless, owned by the game window, kept out of the taskbar.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     SetWidth(this, kWidth, Scale::Twips);

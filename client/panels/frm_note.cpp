@@ -7,6 +7,7 @@
 #include "panels/notes_window.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -90,6 +91,8 @@ void FrmNote::Form_Load()
     for (const char *line : {"1 - Regular", "2 - Important", "3 - Critical"})
         cmbImportance->addItem(QString::fromLatin1(line));
     cmbImportance->setCurrentIndex(0);
+    // It stays above the game window, in the middle of the screen.
+    OwnWindow(this, frmOV(), OwnedPlace::OwnPlace);
     CenterOnScreen(this);
 }
 

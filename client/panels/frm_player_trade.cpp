@@ -1,11 +1,14 @@
 // The player trade window's controls and the routing of its clicks.
 #include "panels/frm_player_trade.h"
 
+#include "core/globals.h"
 #include "core/guard.h"
 #include "gameplay/frm_ov.h"
 #include "panels/player_trade.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
+#include "platform/win1252.h"
 
 namespace ov {
 namespace {
@@ -40,8 +43,9 @@ FrmPlayerTrade::FrmPlayerTrade()
 {
     setObjectName("frmPlayerTrade");
     // Over the game window, without a frame and without a taskbar entry.
-    setParent(frmOV(), Qt::Tool | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Trading"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    OwnWindow(this, frmOV());
+    setWindowTitle(FromAnsi(GameName + " (Trading)"));
     SetWidth(this, 7680, Scale::Twips);
     SetHeight(this, 4440, Scale::Twips);
     SetBackColor(this, Qt::black);

@@ -8,6 +8,7 @@
 #include "panels/pm_window.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/win1252.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,7 @@ void FrmPM::Form_Load()
     // server's next online list.
     setWindowIcon(frmOV()->windowIcon());
     setWindowTitle(FromAnsi(GameName + " (Private Message)"));
+    OwnWindow(this, frmOV());
 }
 
 void FrmPM::closeEvent(QCloseEvent *e)

@@ -6,6 +6,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "platform/numbers.h"
+#include "platform/ui/text_fit.h"
 #include "platform/win1252.h"
 #include "render/surfaces.h"
 
@@ -42,11 +43,19 @@ struct WornGear {
     const char *none;
 };
 
+// The durability labels are drawn for "40/50": "No Weapon" and
+// "Indestructible" widen them.
+void SetDurabilityText(ClickLabel *label, const QString &text)
+{
+    label->setText(text);
+    WidenToText(label);
+}
+
 void RefreshDurability(const WornGear &g, const QColor &textColor)
 {
     const ItemRec *item = g.worn != 0 && Item.Has(g.worn) ? &Item[g.worn] : nullptr;
     if (!item) {
-        g.label->setText(QString::fromLatin1(g.none));
+        SetDurabilityText(g.label, QString::fromLatin1(g.none));
         SetForeColor(g.label, textColor);
         return;
     }
@@ -56,7 +65,7 @@ void RefreshDurability(const WornGear &g, const QColor &textColor)
         return;
     if (item->Data3 > 0) {
         if (g.label->text() != QLatin1String("Indestructible"))
-            g.label->setText(QStringLiteral("Indestructible"));
+            SetDurabilityText(g.label, QStringLiteral("Indestructible"));
         SetForeColor(g.label, textColor);
         return;
     }
@@ -66,7 +75,7 @@ void RefreshDurability(const WornGear &g, const QColor &textColor)
         SetForeColor(g.label, Console(14));
     else
         SetForeColor(g.label, Console(12));
-    g.label->setText(FromAnsi(text));
+    SetDurabilityText(g.label, FromAnsi(text));
 }
 
 } // namespace

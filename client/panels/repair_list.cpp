@@ -7,6 +7,7 @@
 #include "gameplay/frm_ov.h"
 #include "menus/frm_menu.h"
 #include "panels/shop_window.h"
+#include "platform/ui/owned_window.h"
 #include "platform/win1252.h"
 
 #include <algorithm>
@@ -88,6 +89,7 @@ void OpenRepairPanel()
     FillRepairLists(menu, QString());
     menu->imgResize->SetPicture(menu->picFixItem->Picture());
     menu->resize(menu->imgResize->size());
+    OwnWindow(menu, frmOV());
     menu->show();
     menu->picFixItem->show();
     menu->setWindowTitle(FromAnsi(GameName + " (Fix Items)"));

@@ -18,6 +18,7 @@
 #include "panels/side_panels.h"
 #include "platform/key_state.h"
 #include "platform/ui/control_values.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
@@ -69,6 +70,7 @@ void OpenTraining()
     FrmMenu *menu = frmMenu();
     menu->imgResize->SetPicture(menu->picTraining->PictureSource());
     menu->resize(menu->imgResize->size());
+    OwnWindow(menu, frmOV());
     menu->show();
     menu->picTraining->show();
     menu->setWindowTitle(FromAnsi(GameName + " (Train)"));

@@ -5,10 +5,12 @@
 #include "core/tables.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
 #include "render/draw_checks.h"
 #include "render/game_font.h"
 #include "render/surfaces.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 
@@ -67,8 +69,13 @@ void ShowNameColorExample(QLabel *label, int32_t code, bool npc)
     const std::optional<QRgb> color = npc ? NpcNameColor(code) : PlayerNameColor(code);
     label->setText(color ? QStringLiteral("Example Name") : QStringLiteral("Invisible"));
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color ? QColor::fromRgb(*color) : p.color(QPalette::ButtonText));
+    const QColor text = color ? QColor::fromRgb(*color) : QApplication::palette().color(QPalette::ButtonText);
+    p.setColor(QPalette::WindowText, text);
+    // The name is drawn on the sample's own ground, black or white as the
+    // colour reads best, never on whatever the window's ground happens to be.
+    p.setColor(QPalette::Window, ReadableGround(text));
     label->setPalette(p);
+    label->setAutoFillBackground(true);
 }
 
 void BltMapNPCName(int32_t slot)

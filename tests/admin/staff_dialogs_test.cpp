@@ -3,6 +3,7 @@
 // connection down) that keep a dialog open, and the viewer's pause queue.
 #include "staff_fixture.h"
 
+#include "core/globals.h"
 #include "admin/frm_chat_viewer.h"
 #include "admin/frm_create_guild.h"
 #include "admin/frm_manage.h"
@@ -125,7 +126,7 @@ TEST_F(StaffDialogs, RenameAndCreateGuildCheckTheirBoxesThenSend)
         {" Ann ", " Knights ", "", {Pk(99, {"Ann", "Knights", ""})}, {}},
     };
     ov::FrmCreateGuild *g = ov::frmCreateGuild();
-    EXPECT_EQ(g->windowTitle(), "OV (Create Guild)");
+    EXPECT_EQ(g->windowTitle(), QString::fromStdString(ov::GameName + " (Create Guild)"));
     for (const Guild &c : guilds) {
         game.ClearSent();
         g->show();

@@ -2,6 +2,7 @@
 // byte for byte, its "All" boxes, the guild rank editor, the ban and mute
 // editor's fixed mode, and the messages with bad numbers and short fields.
 #include "editors/editor_fixture.h"
+#include "core/globals.h"
 #include "staff_fixture.h"
 
 #include "admin/frm_ban_editor.h"
@@ -143,7 +144,7 @@ TEST_F(StaffRecords, GuildRankEditorSavesTenFieldsWithTheColourEighth)
     EXPECT_EQ(game.sent, (Strings{Pk(211, {"5"})}));
     WhileOpen(RankWindow, [] {
         ov::FrmGuildPermissions *f = ov::frmGuildPermissions();
-        EXPECT_EQ(f->windowTitle(), "OV (Guild Permissions)");
+        EXPECT_EQ(f->windowTitle(), QString::fromStdString(ov::GameName + " (Guild Permissions)"));
         EXPECT_EQ(f->txtGroupName->text(), "Officer");
         EXPECT_TRUE(f->chkAbility[5]->isChecked()); // Invite
         EXPECT_FALSE(f->chkAbility[4]->isChecked());

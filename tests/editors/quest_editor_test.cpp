@@ -4,6 +4,7 @@
 // numbers the lists do not hold; Cancel.
 #include "editor_fixture.h"
 
+#include "core/globals.h"
 #include "editors/frm_quest_editor.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(QuestEditor, FillsEveryFieldAndSavesTheExactRequest)
 {
     WhileOpen(QuestWindow, [] {
         ov::FrmQuestEditor *f = ov::frmQuestEditor();
-        EXPECT_EQ(f->windowTitle(), "OV (Quest Editor)");
+        EXPECT_EQ(f->windowTitle(), QString::fromStdString(ov::GameName + " (Quest Editor)"));
         EXPECT_EQ(f->txtName->text(), "Rats");
         EXPECT_EQ(f->cmbNpc->currentText(), "2: Mira") << "NpcIndex 1 is NPC 2";
         EXPECT_EQ(f->cmbItemHas[0]->currentText(), "2: Red Potion");

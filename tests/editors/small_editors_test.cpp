@@ -4,6 +4,7 @@
 // stays open.
 #include "editor_fixture.h"
 
+#include "core/globals.h"
 #include "editors/frm_moral_editor.h"
 #include "editors/frm_script_editor.h"
 #include "editors/frm_sign_editor.h"
@@ -35,7 +36,7 @@ TEST_F(SmallEditors, SignFillsChangesEveryLineAndSavesThemTrimmed)
 {
     WhileOpen(SignWindow, [] {
         ov::FrmSignEditor *f = ov::frmSignEditor();
-        EXPECT_EQ(f->windowTitle(), "OV (Sign Editor)");
+        EXPECT_EQ(f->windowTitle(), QString::fromStdString(ov::GameName + " (Sign Editor)"));
         EXPECT_EQ(f->txtHeader->text(), "Old Well");
         EXPECT_EQ(f->txtLine1->text(), "Draw water");
         EXPECT_EQ(f->txtLine2->text(), "");
@@ -110,7 +111,7 @@ TEST_F(SmallEditors, DialogueChangesEveryTextAndSavesThemInRecordOrder)
 {
     WhileOpen(ScriptWindow, [] {
         ov::FrmScriptEditor *f = ov::frmScriptEditor();
-        EXPECT_EQ(f->windowTitle(), "OV (Dialogue Editor)");
+        EXPECT_EQ(f->windowTitle(), QString::fromStdString(ov::GameName + " (Dialogue Editor)"));
         EXPECT_EQ(f->txtName->text(), "Greeting");
         EXPECT_EQ(f->txtSay->text(), "Hello");
         EXPECT_EQ(f->txtQuestion[1]->text(), "Where?");
@@ -152,7 +153,7 @@ TEST_F(SmallEditors, MoralShowsItsColourSavesTrimmedAndKeepsTheNameAsTyped)
     ov::EditorIndex = 0;
     ov::MoralEditorShow();
     ov::FrmMoralEditor *f = ov::frmMoralEditor();
-    EXPECT_EQ(f->windowTitle(), "OV - Moral Editor");
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(ov::GameName + " (Moral Editor)"));
     EXPECT_EQ(f->windowIcon().cacheKey(), ov::frmOV()->windowIcon().cacheKey()) << "the main window's icon";
     EXPECT_EQ(f->txtName->text(), "Wilds");
     EXPECT_EQ(f->lblExampleName->text(), "Invisible");

@@ -2,6 +2,7 @@
 // the offer rules of Select (every offer slot compared, untradeable items,
 // slots changed since the list was made, currency amounts) and Remove.
 #include "core/economy_state.h"
+#include "core/globals.h"
 #include "panels/frm_player_trade.h"
 #include "panels/player_trade.h"
 #include "panels_fixture.h"
@@ -52,7 +53,7 @@ TEST_F(Trade, OpeningListsTheInventoryAndEmptyOffers)
 {
     ov::FrmPlayerTrade *f = Form();
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->windowTitle(), "Trading");
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(ov::GameName + " (Trading)"));
     const Strings inv = Lines(f->PlayerInv1);
     ASSERT_EQ(inv.size(), 100u);
     EXPECT_EQ(inv[0], "1: Sword (worn)");

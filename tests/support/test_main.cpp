@@ -6,6 +6,8 @@
 #include "platform/ui/code_box.h"
 #endif
 
+#include "platform/font_families.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -24,6 +26,7 @@ int main(int argc, char **argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ov::InstallDefaultFont();
 #ifdef OV_CODEBOX_MODULE
     // The script editor's module lies in the build's program folder, not beside the tests.
     ov::SetCodeBoxModule(OV_CODEBOX_MODULE);

@@ -416,11 +416,20 @@ void DrawShopAndPopups(SkinWriter &s)
 
     QImage npc = Canvas(360, 144, t);
     s.Save("NpcChat", npc);
+    // An open book: two parchment pages in the skin's frame. The book's
+    // labels write in the default black, which must read on the pages.
     QImage book = Canvas(360, 280, t);
     {
         QPainter p(&book);
+        const QColor paper(240, 228, 196), shade(214, 198, 160);
+        for (const QRect page : {QRect(10, 10, 169, 260), QRect(181, 10, 169, 260)}) {
+            QLinearGradient g(page.topLeft(), page.topRight());
+            g.setColorAt(0, page.left() < 180 ? paper : shade);
+            g.setColorAt(1, page.left() < 180 ? shade : paper);
+            p.fillRect(page, g);
+        }
         p.setPen(QPen(t.frame, 1));
-        p.drawLine(180, 14, 180, 266);
+        p.drawLine(180, 10, 180, 270);
     }
     s.Save("Book", book);
     s.Save("Sign", Canvas(360, 280, t));

@@ -212,14 +212,18 @@ ImageBox::ImageBox(QWidget *parent) : QLabel(parent)
 void ImageBox::SetPicture(const PictureFile &p)
 {
     picture_ = p;
-    setScaledContents(stretch);
     shown_ = false;
     if (isVisible() || p.IsNull())
         ShowPicture();
     else
-        setPixmap(QPixmap()); // the old picture is not shown meanwhile
+        update(); // the old picture is not shown meanwhile
     if (!stretch && !p.IsNull())
         resize(p.Size());
+}
+
+QPixmap ImageBox::pixmap() const
+{
+    return shown_ ? picture_.Pixmap() : QPixmap();
 }
 
 void ImageBox::ShowPicture()
@@ -227,13 +231,27 @@ void ImageBox::ShowPicture()
     if (shown_)
         return;
     shown_ = true;
-    setPixmap(picture_.Pixmap());
+    update();
 }
 
 void ImageBox::showEvent(QShowEvent *e)
 {
     ShowPicture();
     QLabel::showEvent(e);
+}
+
+void ImageBox::paintEvent(QPaintEvent *e)
+{
+    // The picture is painted here rather than given to the label, which would
+    // drop the caption: a picture button keeps its text over its picture.
+    if (shown_ && !picture_.IsNull()) {
+        QPainter p(this);
+        if (stretch)
+            p.drawPixmap(rect(), picture_.Pixmap());
+        else
+            p.drawPixmap(0, 0, picture_.Pixmap());
+    }
+    QLabel::paintEvent(e);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent *e)
@@ -269,6 +287,34 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
                  e->position().toPoint().y());
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         emit clicked();
+}
+
+// ---- Contrast ----------------------------------------------------------------
+
+namespace {
+
+double Linear(double channel)
+{
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor &c)
+{
+    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableGround(const QColor &text)
+{
+    const QColor black(0, 0, 0), white(255, 255, 255);
+    return ContrastRatio(text, black) >= ContrastRatio(text, white) ? black : white;
 }
 
 // ---- ShapeBox ----------------------------------------------------------------

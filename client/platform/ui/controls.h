@@ -97,6 +97,9 @@ public:
     const PictureFile &PictureSource() const { return picture_; }
     // Without stretching, setting a picture gives the control the picture's size.
     bool stretch = false;
+    // The pixels the box shows: its picture once shown, else none. The label's
+    // own pixmap stays empty so that a caption set with setText shows over it.
+    QPixmap pixmap() const;
 
 signals:
     void mouseDown(int button, int shift, int x, int y);
@@ -108,6 +111,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void ShowPicture();
@@ -145,6 +149,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
 };
+
+// The contrast ratio of two colours, 1 (the same) to 21 (black on white), by
+// their relative luminance: 4.5 is what plain text needs to be read.
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// Black or white, whichever a text of the colour reads better on.
+QColor ReadableGround(const QColor &text);
 
 // A short fingerprint of a picture's pixels (the same picture, the same text),
 // for tests that ask which picture a control shows.
