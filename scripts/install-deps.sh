@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pkgs=(
-  cmake ninja-build g++ pkg-config ccache
+  cmake ninja-build g++ pkg-config ccache mold
   qt6-base-dev qt6-base-dev-tools libqt6network6 libqt6svg6
   libqscintilla2-qt6-dev
   libsdl2-mixer-dev fluid-soundfont-gm libmp3lame-dev

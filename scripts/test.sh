@@ -6,13 +6,15 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 # Let ccache reuse objects across clones in other folders (CI builds a fresh clone).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DOV_SANITIZE=ON -DOV_BENCH=ON >/dev/null
+# Line tables are all the sanitizers' reports need; full debug information
+# doubled the objects and the link of every test program.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DOV_SANITIZE=ON -DOV_BENCH=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # The fuzz targets: a clang build of their own, made when clang is there. Each
 # replays its seed corpus and then runs a fixed number of inputs.
 fuzz=0
 if command -v clang++ >/dev/null; then
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DOV_FUZZ=ON \
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++ -DOV_FUZZ=ON \
     -DOV_TESTS=OFF -DOV_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   fuzz=1

@@ -17,7 +17,6 @@
 namespace ov {
 namespace {
 
-constexpr const char *kBuiltInUpdateSite = "https://ostravale.example.org/updates/";
 constexpr const char *kUpdater = "update.exe";
 constexpr int kDownloadTimeoutMs = 15000;
 
@@ -29,8 +28,6 @@ std::string UpdateSite()
     if (site.empty())
         if (const char *env = std::getenv("OV_UPDATE_SITE"))
             site = env;
-    if (site.empty())
-        site = kBuiltInUpdateSite;
     return site;
 }
 
@@ -47,6 +44,10 @@ bool UpdateWanted(const std::string &reply)
 
 void CheckForUpdate()
 {
+    // The game has no web site of its own: with no site configured there is
+    // nothing to ask, and a check that can only fail would log at every start.
+    if (UpdateSite().empty())
+        return;
     DownloadFailure failure;
     auto reply = DownloadText(UpdateAddress(), kDownloadTimeoutMs, &failure);
     if (!reply) {

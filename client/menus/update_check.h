@@ -7,7 +7,7 @@
 namespace ov {
 
 // The update site (a folder address ending in '/'): data.ini UpdateSite, else
-// the OV_UPDATE_SITE environment variable, else the built-in address.
+// the OV_UPDATE_SITE environment variable, else empty (no check is made).
 std::string UpdateSite();
 
 // The address of the build number for this version and revision.
@@ -17,7 +17,7 @@ std::string UpdateAddress();
 // around it removed is not empty, shorter than 10 characters and not "2".
 bool UpdateWanted(const std::string &reply);
 
-// Downloads the build number once; when another build is named, starts the
+// With an update site set, downloads the build number once; when another build is named, starts the
 // updater (update.exe in the program folder, as a program with an argument
 // list, never through a shell) and ends the program. A failed download is
 // reported to the error log and changes nothing.

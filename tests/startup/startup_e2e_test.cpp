@@ -336,4 +336,13 @@ TEST(StartupE2E, FailedUpdateCheckIsLoggedAndStartUpGoesOn)
     EXPECT_NE(log.find("Procedure: Form_Load()"), std::string::npos);
 }
 
+TEST(StartupE2E, WithNoUpdateSiteNoCheckIsMadeAndNothingIsLogged)
+{
+    ClientFolder f;
+    const ClientReport r = f.Run({{"OV_UPDATE_SITE", ""}});
+    ASSERT_TRUE(r.finished);
+    EXPECT_TRUE(r.HasWindow("frmMainMenu"));
+    EXPECT_FALSE(f.Exists("Errors.txt")) << f.Read("Errors.txt");
+}
+
 } // namespace

@@ -193,6 +193,12 @@ void ClientFolder::WithErrorLog(ClientReport &r) const
 
 ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, int timeoutMs) const
 {
+    return RunProgram(path_ + "/ovclient", {}, env, timeoutMs);
+}
+
+ClientReport ClientFolder::RunProgram(const std::string &program, const std::vector<std::string> &args,
+                                      const std::map<std::string, std::string> &env, int timeoutMs) const
+{
     const std::string reportFile = path_ + "/test-report.txt";
     QFile::remove(QString::fromStdString(reportFile));
     QProcess p;
@@ -208,7 +214,10 @@ ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, in
     p.setProcessEnvironment(e);
     p.setWorkingDirectory(QString::fromStdString(path_));
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(QString::fromStdString(path_ + "/ovclient"), {});
+    QStringList arguments;
+    for (const std::string &a : args)
+        arguments << QString::fromStdString(a);
+    p.start(QString::fromStdString(program), arguments);
     ClientReport r;
     QElapsedTimer clock;
     clock.start();

@@ -47,6 +47,10 @@ public:
 
     // Starts the client, waits for it (and any restart it makes) to end.
     ClientReport Run(const std::map<std::string, std::string> &env = {}, int timeoutMs = 120000) const;
+    // The same for another program that starts the client of this folder (a
+    // script), run from this folder with the test environment.
+    ClientReport RunProgram(const std::string &program, const std::vector<std::string> &args,
+                            const std::map<std::string, std::string> &env = {}, int timeoutMs = 120000) const;
     // The same with a driving script (kept as drive.txt) and more environment.
     ClientReport Drive(const std::string &script, const std::map<std::string, std::string> &env = {},
                        int timeoutMs = 180000) const;

@@ -1,0 +1,37 @@
+# Read by ctest when it starts (never by the build): adds one test for each
+# test suite of a test program, run in one process with --gtest_filter.
+function(ov_read_suites exe env timeout_each)
+  get_filename_component(program "${exe}" NAME)
+  if(NOT EXISTS "${exe}")
+    add_test("${program}_is_built" "${exe}")
+    return()
+  endif()
+  execute_process(COMMAND env ${env} "${exe}" --gtest_list_tests
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_QUIET TIMEOUT 300)
+  if(NOT status EQUAL 0)
+    add_test("${program}_lists_its_tests" env ${env} "${exe}" --gtest_list_tests)
+    return()
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(suites)
+  foreach(line IN LISTS lines)
+    # A suite's line is its name and a dot ("Shop." or "Lines/ChatChain.  # ...");
+    # its tests follow, indented.
+    if(line MATCHES "^([^ ]+)\\.")
+      set(suite "${CMAKE_MATCH_1}")
+      list(APPEND suites "${suite}")
+      set(count_${suite} 0)
+    elseif(line MATCHES "^  [^ ]" AND DEFINED suite)
+      math(EXPR count_${suite} "${count_${suite}} + 1")
+    endif()
+  endforeach()
+  foreach(suite IN LISTS suites)
+    add_test("${suite}" env ${env} "${exe}" "--gtest_filter=${suite}.*")
+    # A bound for a suite that hangs: each of its tests may take the bound of one.
+    math(EXPR timeout "${count_${suite}} * ${timeout_each}")
+    if(timeout LESS timeout_each)
+      set(timeout ${timeout_each})
+    endif()
+    set_tests_properties("${suite}" PROPERTIES TIMEOUT ${timeout})
+  endforeach()
+endfunction()
