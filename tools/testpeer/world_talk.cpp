@@ -100,7 +100,7 @@ std::vector<std::string> TalkConvoFields(int sprite)
             "",
             "Not today.",
             "",
-            "The well is the oldest thing on the green, and there is a book on the table in the house.",
+            "The well is the oldest thing on the green, and there is a book on the table by the house.",
             "Just a villager who likes a tidy green.",
             "",
             "Suit yourself. They will still be there tomorrow.",

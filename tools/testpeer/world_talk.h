@@ -1,5 +1,5 @@
 // Talking and reading in the local world. A click on the Villager opens his
-// conversation, whose first answer is "Accept Quest"; a click on the table in
+// conversation, whose first answer is "Accept Quest"; a click on the table by
 // the village house opens a book of two pages, a click on the chest a quest
 // book; the signpost by the path reads when the player stands just below it
 // and asks for it (Enter on an empty chat line, or Space with WASD). Accepted
@@ -27,8 +27,8 @@ inline constexpr int kTalkNpc = 1;     // the Villager (NPC number)
 inline constexpr int kTalkConvo = 1;   // his conversation
 inline constexpr int kTalkBook = 1;    // the two-page book: pages 1 and 2
 inline constexpr int kTalkQuestBook = 3;
-inline constexpr int kTableX = 3, kTableY = 3; // the two-page book lies here
-inline constexpr int kChestX = 2, kChestY = 4; // the quest book
+inline constexpr int kTableX = 6, kTableY = 3; // the two-page book lies here
+inline constexpr int kChestX = 6, kChestY = 4; // the quest book
 inline constexpr int kSignX = 9, kSignY = 5;
 
 // The words of the world's answers.
