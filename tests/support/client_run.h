@@ -2,9 +2,11 @@
 // on, and reads back what it reported (message boxes, windows, controls).
 #pragma once
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,11 @@ public:
 
     // Starts the client, waits for it (and any restart it makes) to end.
     ClientReport Run(const std::map<std::string, std::string> &env = {}, int timeoutMs = 120000) const;
+    // The same in two halves, so that several clients can run at once: Start
+    // returns as the client starts; Finish waits for it as Run does (events
+    // keep running in both, so the test's own server answers every client).
+    void Start(const std::map<std::string, std::string> &env = {});
+    ClientReport Finish(int timeoutMs = 120000);
     // The same with a driving script (kept as drive.txt) and more environment.
     ClientReport Drive(const std::string &script, const std::map<std::string, std::string> &env = {},
                        int timeoutMs = 180000) const;
@@ -54,8 +61,12 @@ public:
 private:
     void WithErrorLog(ClientReport &r) const;
 
+    std::unique_ptr<QProcess> Launch(const std::map<std::string, std::string> &env) const;
+    ClientReport WaitFor(QProcess &p, int timeoutMs) const;
+
     QTemporaryDir dir_;
     std::string path_;
+    std::unique_ptr<QProcess> started_; // the client of Start until Finish
 };
 
 // The file set to `bytes` in place (its folder made first), without the
@@ -66,7 +77,8 @@ void WriteBytes(const std::string &path, const std::string &bytes);
 void WriteRequiredGraphics(const std::string &programFolder);
 
 // The driving script that takes the real client from the title window, through the
-// server address and the demo account's login, into the game on character 1.
-std::string EnterGameScript(int port);
+// server address and the login (the demo account's unless named), into the
+// game on character 1.
+std::string EnterGameScript(int port, const std::string &account = "demo", const std::string &password = "demo");
 
 } // namespace ovtest

@@ -95,5 +95,8 @@ void TellPlayer(const WorldSession &s, const std::string &text, int colour = 15)
 void AttachWorldEconomy(World &w, WorldState &map);
 void AttachWorldTrade(World &w, WorldState &map); // world_trade.cpp
 void AttachWorldNotes(World &w);                  // world_notes.cpp
+// Trades between two players (world_player_trade.cpp), after AttachWorldEconomy:
+// what is not theirs goes on to Tor's trade.
+void AttachWorldPlayerTrade(World &w);
 
 } // namespace ovpeer

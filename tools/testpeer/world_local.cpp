@@ -9,6 +9,7 @@
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
+#include "testpeer/world_news.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_script.h"
 #include "testpeer/world_search.h"
@@ -26,6 +27,7 @@ void AttachLocalWorld(World &w)
     AttachWorldChat(w, map);
     AttachWorldItems(w, map);
     AttachWorldEconomy(w, map);
+    AttachWorldPlayerTrade(w);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
@@ -37,6 +39,8 @@ void AttachLocalWorld(World &w)
     AttachWorldStaffDesk(w);
     AttachWorldTalk(w, map);
     AttachWorldGuild(w, map);
+    AttachWorldStaffActs(w);
+    AttachWorldNews(w, map);
 }
 
 } // namespace ovpeer
