@@ -73,14 +73,24 @@ void Request(World &w, WorldSession &s, const Packet &p, const World::PacketHand
     TellPlayer(s, "Your trade request has been sent to " + other->name + ".", 14);
 }
 
-void Accept(World &w, WorldSession &s)
+// The player whose request the answer is for (the request is answered
+// either way), or nullptr, told.
+WorldSession *Asker(World &w, WorldSession &s)
 {
     PlayerTrade &t = TradeOf(s);
     WorldSession *asker = t.askedBy ? w.SessionOfPlayer(t.askedBy) : nullptr;
     t.askedBy = 0;
     if (!asker)
-        return TellPlayer(s, "Nobody has asked you to trade.", 12);
-    if (t.partner != 0 || TradeOf(*asker).partner != 0)
+        TellPlayer(s, "Nobody has asked you to trade.", 12);
+    return asker;
+}
+
+void Accept(World &w, WorldSession &s)
+{
+    WorldSession *asker = Asker(w, s);
+    if (!asker)
+        return;
+    if (TradeOf(s).partner != 0 || TradeOf(*asker).partner != 0)
         return TellPlayer(s, asker->name + " is trading with someone else.", 12);
     for (WorldSession *side : {&s, asker}) {
         PlayerTrade &mine = TradeOf(*side);
@@ -94,11 +104,9 @@ void Accept(World &w, WorldSession &s)
 
 void Decline(World &w, WorldSession &s)
 {
-    PlayerTrade &t = TradeOf(s);
-    WorldSession *asker = t.askedBy ? w.SessionOfPlayer(t.askedBy) : nullptr;
-    t.askedBy = 0;
+    WorldSession *asker = Asker(w, s);
     if (!asker)
-        return TellPlayer(s, "Nobody has asked you to trade.", 12);
+        return;
     TellPlayer(*asker, s.name + " declined your trade request.", 12);
     TellPlayer(s, "You declined the trade.", 14);
 }
