@@ -137,8 +137,8 @@ std::map<int, WorldRecord> FirstClasses(const World &w)
     std::map<int, WorldRecord> classes;
     for (size_t i = 0; i < w.classes.size(); ++i) {
         const WorldClass &c = w.classes[i];
-        classes[int(i)] = {c.name, S(c.str), S(c.def), S(c.speed), S(c.magi), S(c.sprite), "0",
-                           S(c.maxHP),   S(c.maxMP),  S(c.maxSP)};
+        classes[int(i)] = {c.name, S(c.str), S(c.def), S(c.speed), S(c.magi),
+                           S(c.sprite), "0", S(c.maxHP), S(c.maxMP), S(c.maxSP)};
     }
     return classes;
 }
