@@ -92,7 +92,7 @@ protected:
 
 TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
 {
-    // Mira, the first other player, walks to and fro on the path while the
+    // Mira, the first other player, walks to and fro below the path while the
     // client watches her.
     QTimer mira;
     QObject::connect(&mira, &QTimer::timeout, [&] {
@@ -146,7 +146,7 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     EXPECT_EQ(Field(Value(first, "player/me:ran"), "x"), 6);
     EXPECT_TRUE(Sent("15", {15}));
 
-    // Mira's steps slide: caught part-way, walking along the path.
+    // Mira's steps slide: caught part-way, walking along her row.
     const std::string slide = Value(first, "player/2:slide");
     EXPECT_EQ(Field(slide, "moving"), 1) << slide;
     EXPECT_GT(std::abs(Field(slide, "xoffset")), 0) << slide;

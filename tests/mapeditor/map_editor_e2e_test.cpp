@@ -36,7 +36,7 @@ struct Place {
 };
 // Painted with the path tile: one click, then one drag along a row.
 // (Free grass: no item or figure stands there to hide the tile.)
-constexpr std::array<Place, 4> kPainted = {{{6, 10}, {0, 11}, {1, 11}, {2, 11}}};
+constexpr std::array<Place, 4> kPainted = {{{6, 10}, {9, 11}, {10, 11}, {11, 11}}};
 constexpr Place kWarp = {10, 2};
 
 std::string Pixel(int tile)
@@ -102,7 +102,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
         "wait frmOV picMapEditor\n"
         "clickat frmOV picBack " + Pixel(kPath) + " 12\n"
         "clickat frmOV picScreen " + Pixel(6) + " " + Pixel(10) + "\n"
-        "drag frmOV picScreen " + Pixel(0) + " " + Pixel(11) + " " + Pixel(2) + " " + Pixel(11) + "\n"
+        "drag frmOV picScreen " + Pixel(9) + " " + Pixel(11) + " " + Pixel(11) + " " + Pixel(11) + "\n"
         "check frmOV optWarp 1\n"
         "wait frmMapStuff picMapWarp\n"
         "clear frmMapStuff txtMap\ntype frmMapStuff txtMap 1\n"

@@ -35,6 +35,13 @@ std::string Turn(const std::string &key, int dir)
            "\nuntil player me moving=0\n";
 }
 
+// A key held until the own player has walked to the column, then let go.
+std::string WalkTo(const std::string &key, int x)
+{
+    return "press frmOV " + key + "\nuntil player me x=" + std::to_string(x) + "\nrelease frmOV " + key +
+           "\nuntil player me moving=0\n";
+}
+
 // A line typed into the chat line and sent with Enter.
 std::string Say(const std::string &line)
 {
@@ -75,8 +82,8 @@ TEST_F(EconomyE2E, BankShopSmithTrainingTradeNotesAndPrivateMessages)
 {
     std::string script = ovtest::EnterGameScript(peer.Port()) + "until player me map=1 30000\nuntil item 7 3\n";
     script += "click frmOV imgInventory\nwait frmOV picInv\n";
-    // ---- The bank: Bram stands below the start ----
-    script += "click frmOV imgTrade\nwait frmOV picTradeWindow\nuntil value "
+    // ---- The bank: Bram's stall, the first east of the start, faced from the path ----
+    script += WalkTo("Right", ovpeer::kBanker.x) + Turn("Up", 0) + "click frmOV imgTrade\nwait frmOV picTradeWindow\nuntil value "
               "frmOV lblShopName Bram's Bank\n"
               "until drawn frmOV picTradeItem[0]\n"
               "answer 100\ndblclick frmOV picTradeItem[0]\n"
@@ -84,16 +91,16 @@ TEST_F(EconomyE2E, BankShopSmithTrainingTradeNotesAndPrivateMessages)
               "drag frmOV picTradeItem[1] picTradeItem[5]\nuntil drawn frmOV "
               "picTradeItem[5]\n"
               "click frmOV lblTradeCancel\ngone frmOV picTradeWindow\n";
-    // ---- Hild's goods, above: buy one, Buy X two, sell two ----
-    script += Turn("Up", 0) + "click frmOV imgTrade\nuntil value frmOV lblShopName Hild's "
+    // ---- Hild's goods, the next stall: buy one, Buy X two, sell two ----
+    script += WalkTo("Right", ovpeer::kShopkeeper.x) + Turn("Up", 0) + "click frmOV imgTrade\nuntil value frmOV lblShopName Hild's "
                               "Goods\nuntil drawn frmOV picTradeItem[0]\n"
                               "rclick frmOV picTradeItem[0]\nwait frmOV picTradeOptions\nclick "
                               "frmOV lblBuy1\n"
                               "rclick frmOV picTradeItem[0]\nanswer 2\nclick frmOV lblBuyX\n"
                               "answer 2\nrclick frmOV picInvItem[0]\nclick frmOV "
                               "lblTradeCancel\ngone frmOV picTradeWindow\n";
-    // ---- Oswin's smithy, to the right: mend the sword ----
-    script += Turn("Right", 3) + "click frmOV imgTrade\nuntil value frmOV lblShopName Oswin's "
+    // ---- Oswin's smithy, the last stall: mend the sword ----
+    script += WalkTo("Right", ovpeer::kSmith.x) + Turn("Up", 0) + "click frmOV imgTrade\nuntil value frmOV lblShopName Oswin's "
                                  "Smithy\nwait frmOV imgFix\nclick frmOV imgFix\n"
                                  "wait frmMenu picFixItem\nuntil value frmMenu cmbItem Short Sword "
                                  "- 35/60\n"

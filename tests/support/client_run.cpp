@@ -193,15 +193,39 @@ void ClientFolder::WithErrorLog(ClientReport &r) const
 
 ClientReport ClientFolder::Run(const std::map<std::string, std::string> &env, int timeoutMs) const
 {
-    return RunProgram(path_ + "/ovclient", {}, env, timeoutMs);
+    const std::unique_ptr<QProcess> p = Launch(env);
+    return WaitFor(*p, timeoutMs);
 }
 
 ClientReport ClientFolder::RunProgram(const std::string &program, const std::vector<std::string> &args,
                                       const std::map<std::string, std::string> &env, int timeoutMs) const
 {
+    const std::unique_ptr<QProcess> p = Launch(env, program, args);
+    return WaitFor(*p, timeoutMs);
+}
+
+void ClientFolder::Start(const std::map<std::string, std::string> &env)
+{
+    started_ = Launch(env);
+}
+
+ClientReport ClientFolder::Finish(int timeoutMs)
+{
+    if (!started_)
+        return {};
+    const ClientReport r = WaitFor(*started_, timeoutMs);
+    started_.reset();
+    return r;
+}
+
+std::unique_ptr<QProcess> ClientFolder::Launch(const std::map<std::string, std::string> &env,
+                                               const std::string &program,
+                                               const std::vector<std::string> &args) const
+{
     const std::string reportFile = path_ + "/test-report.txt";
     QFile::remove(QString::fromStdString(reportFile));
-    QProcess p;
+    auto started = std::make_unique<QProcess>();
+    QProcess &p = *started;
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert("QT_QPA_PLATFORM", "offscreen");
     e.insert("SDL_AUDIODRIVER", "dummy");
@@ -217,7 +241,13 @@ ClientReport ClientFolder::RunProgram(const std::string &program, const std::vec
     QStringList arguments;
     for (const std::string &a : args)
         arguments << QString::fromStdString(a);
-    p.start(QString::fromStdString(program), arguments);
+    p.start(QString::fromStdString(program.empty() ? path_ + "/ovclient" : program), arguments);
+    return started;
+}
+
+ClientReport ClientFolder::WaitFor(QProcess &p, int timeoutMs) const
+{
+    const std::string reportFile = path_ + "/test-report.txt";
     ClientReport r;
     QElapsedTimer clock;
     clock.start();
@@ -254,7 +284,7 @@ ClientReport ClientFolder::RunProgram(const std::string &program, const std::vec
     return r;
 }
 
-std::string EnterGameScript(int port)
+std::string EnterGameScript(int port, const std::string &account, const std::string &password)
 {
     return "wait frmMainMenu\n"
            "click frmMainMenu imgChangeIP\n"
@@ -266,9 +296,9 @@ std::string EnterGameScript(int port)
            "click frmMainMenu imgLogin\n"
            "wait frmMenu picLogin\n"
            "clear frmMenu txtLogin\n"
-           "type frmMenu txtLogin demo\n"
+           "type frmMenu txtLogin " + account + "\n"
            "clear frmMenu txtPassword\n"
-           "type frmMenu txtPassword demo\n"
+           "type frmMenu txtPassword " + password + "\n"
            "click frmMenu imgConnect\n"
            "wait frmMenu picChars\n"
            "click frmMenu imgChar1\n"

@@ -2,9 +2,11 @@
 // on, and reads back what it reported (message boxes, windows, controls).
 #pragma once
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,11 @@ public:
     // script), run from this folder with the test environment.
     ClientReport RunProgram(const std::string &program, const std::vector<std::string> &args,
                             const std::map<std::string, std::string> &env = {}, int timeoutMs = 120000) const;
+    // The same in two halves, so that several clients can run at once: Start
+    // returns as the client starts; Finish waits for it as Run does (events
+    // keep running in both, so the test's own server answers every client).
+    void Start(const std::map<std::string, std::string> &env = {});
+    ClientReport Finish(int timeoutMs = 120000);
     // The same with a driving script (kept as drive.txt) and more environment.
     ClientReport Drive(const std::string &script, const std::map<std::string, std::string> &env = {},
                        int timeoutMs = 180000) const;
@@ -58,8 +65,15 @@ public:
 private:
     void WithErrorLog(ClientReport &r) const;
 
+    // Starts the client, or another program that starts it, from this folder.
+    std::unique_ptr<QProcess> Launch(const std::map<std::string, std::string> &env,
+                                     const std::string &program = {},
+                                     const std::vector<std::string> &args = {}) const;
+    ClientReport WaitFor(QProcess &p, int timeoutMs) const;
+
     QTemporaryDir dir_;
     std::string path_;
+    std::unique_ptr<QProcess> started_; // the client of Start until Finish
 };
 
 // The file set to `bytes` in place (its folder made first), without the
@@ -70,7 +84,8 @@ void WriteBytes(const std::string &path, const std::string &bytes);
 void WriteRequiredGraphics(const std::string &programFolder);
 
 // The driving script that takes the real client from the title window, through the
-// server address and the demo account's login, into the game on character 1.
-std::string EnterGameScript(int port);
+// server address and the login (the demo account's unless named), into the
+// game on character 1.
+std::string EnterGameScript(int port, const std::string &account = "demo", const std::string &password = "demo");
 
 } // namespace ovtest

@@ -1,7 +1,7 @@
-// The local world's trade and post: three figures stand by the start of the
-// path - Hild sells goods, Bram keeps the bank, Oswin the smith sells armour
-// and repairs - and a player facing one of them (or next to one) opens that
-// one's window with the trade request. He buys, sells, deposits, withdraws,
+// The local world's trade and post: three figures stand at their stalls by
+// the path - Bram keeps the bank, Hild sells goods, Oswin the smith sells
+// armour and repairs - and a player facing one of them (or next to one)
+// opens that one's window with the trade request. He buys, sells, deposits, withdraws,
 // rearranges his bank, repairs what is worn down and spends his skill points.
 // Player trades (world_trade.cpp, with Tor of the map as a trader who always
 // agrees) and notes (world_notes.cpp) join here too.
@@ -37,9 +37,11 @@ struct EconomyFigure {
     const char *name;
     int sprite, x, y, dir;
 };
-inline constexpr EconomyFigure kShopkeeper = {4, "Hild", 7, 7, 5, 1};
-inline constexpr EconomyFigure kBanker = {5, "Bram", 3, 7, 7, 0};
-inline constexpr EconomyFigure kSmith = {6, "Oswin", 10, 8, 6, 2};
+// Three stalls in a row on the north side of the path, east of the start:
+// each is faced from the path below it.
+inline constexpr EconomyFigure kBanker = {5, "Bram", 3, 11, 5, 1};
+inline constexpr EconomyFigure kShopkeeper = {4, "Hild", 7, 12, 5, 1};
+inline constexpr EconomyFigure kSmith = {6, "Oswin", 10, 13, 5, 1};
 inline constexpr int kGoodsShop = 1, kSmithy = 2;
 
 // One deal of a shop: pay giveValue of giveItem (and giveValue2 of giveItem2)
@@ -95,5 +97,8 @@ void TellPlayer(const WorldSession &s, const std::string &text, int colour = 15)
 void AttachWorldEconomy(World &w, WorldState &map);
 void AttachWorldTrade(World &w, WorldState &map); // world_trade.cpp
 void AttachWorldNotes(World &w);                  // world_notes.cpp
+// Trades between two players (world_player_trade.cpp), after AttachWorldEconomy:
+// what is not theirs goes on to Tor's trade.
+void AttachWorldPlayerTrade(World &w);
 
 } // namespace ovpeer

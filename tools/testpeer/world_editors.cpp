@@ -4,6 +4,7 @@
 
 #include "testpeer/world_staff.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ovpeer {
@@ -57,7 +58,9 @@ int Number(const std::string &text)
     }
 }
 
-// New characters of the class take its saved name, statistics and sprite.
+// New characters of the class take its saved name, statistics, sprite and
+// starting vitals: the world's characters start with full vitals, so the
+// class's starting HP, MP and SP are its maxima too.
 void ClassSaved(World &w, int n, const WorldRecord &r)
 {
     if (n < 0 || n >= static_cast<int>(w.classes.size()) || r.size() < 6)
@@ -69,6 +72,11 @@ void ClassSaved(World &w, int n, const WorldRecord &r)
     c.speed = Number(r[3]);
     c.magi = Number(r[4]);
     c.sprite = Number(r[5]);
+    if (r.size() >= 10) {
+        c.maxHP = std::max(1, Number(r[7]));
+        c.maxMP = std::max(0, Number(r[8]));
+        c.maxSP = std::max(0, Number(r[9]));
+    }
 }
 
 // The arrow record carries the name alone; picture and range come with the updates.
@@ -100,7 +108,7 @@ std::map<int, WorldRecord> FirstSigns(const World &)
             {3, {"Danger", "Deep water", "", ""}}};
 }
 
-// Books 1 and 2 lie on the table in the village house, book 3 (with its quest) in the chest.
+// Books 1 and 2 lie on the table by the village house, book 3 (with its quest) in the chest.
 std::map<int, WorldRecord> FirstBooks(const World &)
 {
     return {{1, {"The Hollow's Tale", "The Hollow's Tale",
@@ -118,7 +126,7 @@ std::map<int, WorldRecord> FirstDialogues(const World &)
 {
     return {{1, {"Villager", "Good day! The slimes by the pond keep trampling my flowers. Would you see to them?",
                  "Accept Quest", "What is there to see here?", "Who are you?", "", "Not today.", "",
-                 "The well is the oldest thing on the green, and there is a book on the table in the house.",
+                 "The well is the oldest thing on the green, and there is a book on the table by the house.",
                  "Just a villager who likes a tidy green.", "", "Suit yourself. They will still be there tomorrow."}},
             {2, {"Guard", "Halt! State your business.", "Just passing.", "", "", "", "", "Move along, then.", "", "",
                  "", ""}}};
@@ -139,7 +147,8 @@ std::map<int, WorldRecord> FirstClasses(const World &w)
     std::map<int, WorldRecord> classes;
     for (size_t i = 0; i < w.classes.size(); ++i) {
         const WorldClass &c = w.classes[i];
-        classes[int(i)] = {c.name, S(c.str), S(c.def), S(c.speed), S(c.magi), S(c.sprite), "0", "0", "0", "0"};
+        classes[int(i)] = {c.name, S(c.str), S(c.def), S(c.speed), S(c.magi),
+                           S(c.sprite), "0", S(c.maxHP), S(c.maxMP), S(c.maxSP)};
     }
     return classes;
 }

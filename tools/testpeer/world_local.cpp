@@ -9,6 +9,7 @@
 #include "testpeer/world_items.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_mapedit.h"
+#include "testpeer/world_news.h"
 #include "testpeer/world_play.h"
 #include "testpeer/world_script.h"
 #include "testpeer/world_search.h"
@@ -27,6 +28,7 @@ void AttachLocalWorld(World &w)
     AttachWorldChat(w, map);
     AttachWorldItems(w, map);
     AttachWorldEconomy(w, map);
+    AttachWorldPlayerTrade(w);
     StartWorldWalks(w, map);
     StartPlaySteps(w, map);
     AttachWorldEffects(w, map);
@@ -38,6 +40,8 @@ void AttachLocalWorld(World &w)
     AttachWorldStaffDesk(w);
     AttachWorldTalk(w, map);
     AttachWorldGuild(w, map);
+    AttachWorldStaffActs(w);
+    AttachWorldNews(w, map);
     AttachWorldStore(w, map); // last: its enter step gives back what the others' steps started afresh
 }
 

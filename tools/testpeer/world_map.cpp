@@ -52,15 +52,15 @@ constexpr std::array<std::string_view, 12> kRows = {{
     "TT..T.....T..TTT",
     "||..|..*..|..|||",
     ".rrrrr..........",
-    ".WftfW..O...,,..",
-    ".WkffW.....*..B.",
+    ".WfffWt.O...,,..",
+    ".WfffWk....*..B.",
     ".WwDwWi..s......",
     "================",
     ".,...=......~~~.",
     "..*..=.....~~l~.",
-    ".o...=..,..~~~~.",
-    "###..=........B.",
-    "...B.=..o...BB..",
+    ".#...=..,..~~~~.",
+    "#.#..=........B.",
+    ".#.B.=..o...BB..",
 }};
 
 // One tile's 17 wire fields: Ground, Mask, Anim, Mask2, M2Anim, Fringe, FAnim,
@@ -92,8 +92,9 @@ TileFields TileOf(int x, int y)
     case 'W': t.ground = kWall; t.type = kBlocked; if (y < 5) roofed(kRedRoof); break;
     case 'w': t.ground = kWindow; t.type = kBlocked; break;
     case 'f': t.ground = kFloor; roofed(kRedRoof); break;
-    case 't': t.ground = kFloor; solid(kTable); roofed(kRedRoof); break;
-    case 'k': t.ground = kFloor; solid(kChest); roofed(kRedRoof); break;
+    // The book table and the chest stand in the open, where they are seen.
+    case 't': t.ground = kFloor; solid(kTable); break;
+    case 'k': t.ground = kFloor; solid(kChest); break;
     case 'D': t.ground = kFloor; break;
     case 'T': t.fringe = kTreeTop; t.fanim = kTreeTop2; break;
     case '|': solid(kTrunk); break;
@@ -249,15 +250,7 @@ void Place(World &w, WorldSession &s, const WorldState &map)
     s.x = kWorldStartX;
     s.y = kWorldStartY;
     s.dir = 1;
-    for (int r = 0; r < 16; ++r)
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx)
-                if (std::max(std::abs(dx), std::abs(dy)) == r &&
-                    WorldTileFree(w, map, kWorldStartX + dx, kWorldStartY + dy)) {
-                    s.x = kWorldStartX + dx;
-                    s.y = kWorldStartY + dy;
-                    return;
-                }
+    WorldNearestFreeTile(w, map, kWorldStartX, kWorldStartY, 0, s.x, s.y);
 }
 
 } // namespace
@@ -268,7 +261,7 @@ WorldState MakeWorld()
     int slot = 1;
     for (const NpcKind &n : kNpcs)
         w.npcs.push_back({slot++, n.num, n.name, n.sprite, n.x, n.y, n.dir, kNpcHp, kNpcHp});
-    w.players.push_back({2, 0, "Mira", 1, 10, 6, 2});
+    w.players.push_back({2, 0, "Mira", 1, 10, 7, 2}); // below the path, off the way to the stalls
     w.players.push_back({3, 0, "Tor", 8, 1, 8, 1});
     slot = 1;
     for (const ItemKind &i : kItems)
@@ -293,6 +286,24 @@ bool WorldTileFree(World &w, const WorldState &map, int x, int y)
         if (s->x == x && s->y == y)
             return false;
     return true;
+}
+
+bool WorldNearestFreeTile(World &w, const WorldState &map, int x, int y, int from, int &freeX, int &freeY)
+{
+    for (int r = from; r < 16; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (std::max(std::abs(dx), std::abs(dy)) == r && WorldTileFree(w, map, x + dx, y + dy)) {
+                    freeX = x + dx;
+                    freeY = y + dy;
+                    return true;
+                }
+    return false;
+}
+
+bool WorldTileRoofed(int x, int y)
+{
+    return x >= 0 && x <= 15 && y >= 0 && y <= 11 && TileOf(x, y).type2 == kRoof;
 }
 
 std::vector<std::string> WorldPlayerFields(const WorldSession &s)
@@ -414,7 +425,8 @@ void StepWorld(World &w, WorldState &map)
         const int dir = (first + k) % 4;
         const int x = a.x + kDx[dir];
         const int y = a.y + kDy[dir];
-        if (!WorldTileFree(w, map, x, y))
+        // Nobody walks in under a roof, where the players could not see him.
+        if (!WorldTileFree(w, map, x, y) || WorldTileRoofed(x, y))
             continue;
         a.x = x;
         a.y = y;

@@ -24,8 +24,10 @@ namespace ovpeer {
 inline constexpr int kWorldMapNum = 1;
 inline constexpr int kWorldMapRevision = 5;
 inline constexpr int kWorldMapMusic = 1; // Music/music1.mid or .mp3 of the default media
-inline constexpr int kWorldStartX = 7; // a free tile on the path
+inline constexpr int kWorldStartX = 7; // a tile on the path, free on every side
 inline constexpr int kWorldStartY = 6;
+inline constexpr int kWorldJailX = 1; // the pen in the south-west corner, fenced all round
+inline constexpr int kWorldJailY = 10;
 
 // Someone standing on the map who is not a client's player: one of the
 // world's own figures (slot = player slot) or a map NPC (slot = map NPC slot,
@@ -82,6 +84,12 @@ bool WorldTileBlocked(int x, int y);
 // Whether a tile can be stepped on: not blocked, and nobody (NPC, figure or
 // a player on the map) stands there.
 bool WorldTileFree(World &w, const WorldState &map, int x, int y);
+
+// The free tile nearest to (x, y) at a distance of `from` tiles or more
+// (counted as the larger of the two steps); false when there is none.
+bool WorldNearestFreeTile(World &w, const WorldState &map, int x, int y, int from, int &freeX, int &freeY);
+// Whether a roof covers the tile (it hides what stands under it).
+bool WorldTileRoofed(int x, int y);
 
 // A player in the game as the player data message carries him (14 fields),
 // with his guild.

@@ -23,7 +23,6 @@ enum Code : int {
     kServerRestart = 52,
     kGlobalToggle = 53,
     kKillPlayer = 56,
-    kJail = 57,
     kSetVoice = 83,
     kBanList = 88,
     kMuteList = 90,
@@ -90,13 +89,6 @@ WorldDesk &Desk(World &w)
 void Tell(const WorldSession &s, const std::string &text)
 {
     s.Send(CodeText(chatcode::PlayerMsg), {text, S(chatcolour::Notice)});
-}
-
-bool HasDeskRight(World &w, const WorldSession &s, int right)
-{
-    if (s.inGame && s.access == kTopLevel)
-        return Desk(w).admins[static_cast<size_t>(1 + (right < kNameColorByte ? right : right + 1))] == "1";
-    return HasStaffRight(w, s, right);
 }
 
 // A request handled only for staff holding one of the rights.
@@ -279,7 +271,7 @@ void Attach(World &w)
             return;
         if (t == &s)
             return Tell(s, "You cannot kick yourself.");
-        t->Alert("You have been kicked by " + s.name + ": " + Field(p, 1));
+        SendAway(world, *t, "You have been kicked by " + s.name + ": " + Field(p, 1));
         Tell(s, t->name + " has been kicked.");
     });
     OnStaff(w, kBan, {kRightBan}, [](World &world, WorldSession &s, const Packet &p) {
@@ -290,7 +282,7 @@ void Attach(World &w)
             return Tell(s, "There is no character named " + name + ".");
         AddEntry(world, true, name, account, Field(p, 1), s.name);
         if (WorldSession *t = world.FindPlayer(name); t && t != &s)
-            t->Alert("You have been banned by " + s.name + ".");
+            SendAway(world, *t, "You have been banned by " + s.name + ".");
         Tell(s, name + " has been banned.");
     });
     OnStaff(w, kRename, {kRightRename}, [](World &world, WorldSession &s, const Packet &p) {
@@ -312,10 +304,6 @@ void Attach(World &w)
     });
     OnStaff(w, kStatsSearch, {kRightEditStats}, StatsReply);
     OnStaff(w, kSaveStats, {kRightEditStats}, SaveStats);
-    OnStaff(w, kJail, {kRightJail}, [](World &world, WorldSession &s, const Packet &p) {
-        if (WorldSession *t = Online(world, s, Field(p, 0)))
-            Tell(s, t->name + " would be in jail now, if Green Hollow had one.");
-    });
     OnStaff(w, kKillPlayer, {kRightKill}, [](World &world, WorldSession &s, const Packet &p) {
         if (WorldSession *t = Online(world, s, Field(p, 0)))
             Tell(s, t->name + " is spared: nobody dies in Green Hollow.");
@@ -432,6 +420,20 @@ void MirrorToViewers(World &w)
 
 } // namespace
 
+bool HasDeskRight(World &w, const WorldSession &s, int right)
+{
+    if (s.inGame && s.access == kTopLevel)
+        return Desk(w).admins[static_cast<size_t>(1 + (right < kNameColorByte ? right : right + 1))] == "1";
+    return HasStaffRight(w, s, right);
+}
+
+void SendAway(World &w, const WorldSession &s, const std::string &why)
+{
+    s.Alert(why);
+    if (Peer *peer = w.AttachedPeer())
+        peer->DisconnectClient(s.client);
+}
+
 std::vector<std::string> DeskGroupFields(World &w, int level)
 {
     if (level == kStaffLevel)
@@ -476,7 +478,8 @@ void AttachWorldStaffDesk(World &w)
 
     if (!w.FindAccount("admin")) {
         WorldAccount &admin = w.AddAccount("admin", "admin");
-        admin.characters[0] = WorldCharacter{"Warden", "", 0, 0, 20, 2, 10, 10, 10, 10};
+        // A Warrior of level 10 with the three points of each level spent.
+        admin.characters[0] = WorldCharacter{"Warden", "", 0, 0, 10, 10, 19, 17, 9, 6};
     }
     w.OnEnterGame([](World &world, WorldSession &s) {
         if (WorldKey(s.account) != "admin")

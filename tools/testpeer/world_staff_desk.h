@@ -3,10 +3,10 @@
 // level with every right, and the world keeps two user groups (the staff's
 // and the admins'), ten guild ranks, a ban list and a mute list with one
 // entry each. It answers the staff panel's and the staff windows' requests:
-// warn, kick, ban, rename, found a guild, look a character up and save its
-// statistics, jail, kill, voice, the user-group, guild-rank, ban and mute
-// lists and records and their saves; and it mirrors the chat that players
-// say to the top level's chat viewer.
+// warn, kick and ban (both send the player away), rename, found a guild,
+// look a character up and save its statistics, kill, voice, the user-group,
+// guild-rank, ban and mute lists and records and their saves; and it mirrors
+// the chat that players say to the top level's chat viewer.
 //
 // Wiring: AttachWorldStaffDesk after AttachWorldStaff and AttachWorldChat.
 #pragma once
@@ -40,9 +40,20 @@ struct WorldDesk {
     std::vector<std::string> saved;                 // every save, as "code fields..." (for tests)
 };
 
+// Whether the player in the game holds the right: the top level by its
+// group's bytes, the staff level by the staff group.
+bool HasDeskRight(World &w, const WorldSession &s, int right);
+
+// The player is told why and his connection is closed (a kick, a ban).
+void SendAway(World &w, const WorldSession &s, const std::string &why);
+
 // The user group of a level as its message carries it (number, name, 54 bytes).
 std::vector<std::string> DeskGroupFields(World &w, int level);
 
 void AttachWorldStaffDesk(World &w);
+
+// Warps, the jail and the effect of a mute (world_staff_acts.cpp), after
+// AttachWorldStaffDesk and the chat.
+void AttachWorldStaffActs(World &w);
 
 } // namespace ovpeer

@@ -1,7 +1,7 @@
 // Talking and reading in the local world, from the records the editors keep
 // (world_editors.h). A click on an NPC whose record names a dialogue opens
 // that conversation (the Villager's, dialogue 1, answers "Accept Quest"
-// first); a click on the table in the village house opens book 1, whose next
+// first); a click on the table by the village house opens book 1, whose next
 // page is book 2, a click on the chest book 3 with its quest; the signpost
 // by the path shows sign 1 when the player stands just below it and asks for
 // it (Enter on an empty chat line, or Space with WASD). Accepted
@@ -31,8 +31,8 @@ inline constexpr int kTalkBook = 1;    // the two-page book: pages 1 and 2
 inline constexpr int kTalkQuestBook = 3;
 inline constexpr int kTalkSign = 1;         // the signpost's sign
 inline constexpr size_t kNpcDialogueField = 12; // in an NPC record as the world keeps it
-inline constexpr int kTableX = 3, kTableY = 3; // the two-page book lies here
-inline constexpr int kChestX = 2, kChestY = 4; // the quest book
+inline constexpr int kTableX = 6, kTableY = 3; // the two-page book lies here
+inline constexpr int kChestX = 6, kChestY = 4; // the quest book
 inline constexpr int kSignX = 9, kSignY = 5;
 
 // The words of the world's answers.
