@@ -2,11 +2,11 @@
 // asked for) and quiet message boxes, then every test.
 #include <gtest/gtest.h>
 
+// The client's test programs (Kestrin's share none of the client's code).
 #ifdef OV_CODEBOX_MODULE
+#include "platform/font_families.h"
 #include "platform/ui/code_box.h"
 #endif
-
-#include "platform/font_families.h"
 
 #include <QApplication>
 
@@ -26,8 +26,8 @@ int main(int argc, char **argv)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    ov::InstallDefaultFont();
 #ifdef OV_CODEBOX_MODULE
+    ov::InstallDefaultFont();
     // The script editor's module lies in the build's program folder, not beside the tests.
     ov::SetCodeBoxModule(OV_CODEBOX_MODULE);
 #endif
