@@ -8,7 +8,9 @@ jobs=$(nproc)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # Line tables are all the sanitizers' reports need; full debug information
 # doubled the objects and the link of every test program.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DOV_SANITIZE=ON -DOV_BENCH=ON >/dev/null
+# A warning of this build fails the command.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DOV_SANITIZE=ON -DOV_BENCH=ON \
+  -DOV_WERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
 # The fuzz targets: a clang build of their own, made when clang is there. Each
 # replays its seed corpus and then runs a fixed number of inputs.

@@ -288,9 +288,9 @@ void FrmOV::BuildShop()
     lblShopName->setFont(FaceFont("Verdana", 9.75));
     lblStats->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblStats->setFont(FaceFont("Verdana", 9));
-    // The whole width of the window: the shop's hint is longer than the
-    // 3900 twips it was drawn with.
-    lblShopInstructions = Label(picTradeWindow, "lblShopInstructions", 120, 3480, 5160, 240);
+    // The whole width of the window, between the last row of slots and the
+    // Fix button: the shop's hint is longer than the 3900 twips it was drawn with.
+    lblShopInstructions = Label(picTradeWindow, "lblShopInstructions", 120, 3345, 5160, 240);
     lblShopInstructions->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblShopInstructions->setFont(FaceFont("Verdana", 6.75));
     for (ClickLabel *l : {lblShopName, lblStats, lblShopInstructions})

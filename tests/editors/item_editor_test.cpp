@@ -153,15 +153,19 @@ TEST_F(ItemEditor, EachTypeWritesItsOwnDataAndSendsTheRestAsReceived)
         Strings record = ItemRecord(2, c.type, 2, 3, 4, c.type == 4 ? 3 : 1);
         WhileOpen(ItemWindow, [&c] {
             ov::FrmItemEditor *f = ov::frmItemEditor();
-            for (QGroupBox *frame : {f->fraBow, f->fraArrow, f->fraVitals, f->fraSpell, f->fraBook, f->fraKey, f->fraWarp})
+            for (QGroupBox *frame : {f->fraBow, f->fraArrow, f->fraVitals, f->fraSpell, f->fraBook, f->fraKey, f->fraWarp}) {
                 EXPECT_EQ(!frame->isHidden(), frame->objectName() == c.frame)
                     << c.type << " " << frame->objectName().toStdString();
-            if (c.type == 13)
+            }
+            if (c.type == 13) {
                 EXPECT_EQ(f->cmbSpell->currentText(), "2: Fireball");
-            if (c.type == 4)
+            }
+            if (c.type == 4) {
                 EXPECT_TRUE(f->chkArrow->isChecked());
-            if (c.type == 20)
+            }
+            if (c.type == 20) {
                 EXPECT_NE(Notice().find("Invalid Item Type. Reverted to 'None'."), std::string::npos);
+            }
             c.change(f);
             f->cmdOk->click();
         }, [&] { Open(record); });

@@ -30,10 +30,10 @@ enum class Tab { Default, Global, Guild, Admin };
 
 struct Who {
     int access = 0;
-    std::vector<int> rights;      // UserGroupRec bytes granted
-    std::vector<int> guildRights; // GuildRankRec bytes granted
+    std::vector<int> rights = {};      // UserGroupRec bytes granted
+    std::vector<int> guildRights = {}; // GuildRankRec bytes granted
     Tab tab = Tab::Default;
-    std::string lastSaid;
+    std::string lastSaid = {};
 };
 
 struct ChainCase {

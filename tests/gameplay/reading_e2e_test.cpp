@@ -96,8 +96,9 @@ TEST_F(ReadingE2E, TalksReadsAndRunsTheGuild)
     EXPECT_EQ(Requests({134}), Strings{"134"});
     EXPECT_EQ(Requests({104, 101}), (Strings{"104 Tor", "101 Tor"}));
     EXPECT_EQ(r.values.count("frmOV/lblLine1Btm"), 1u);
-    if (r.values.count("frmOV/lblLine1Btm"))
+    if (r.values.count("frmOV/lblLine1Btm")) {
         EXPECT_EQ(r.values.at("frmOV/lblLine1Btm"), "North: the old well") << "the shadow line";
+    }
 
     // The screenshot shows the conversation panel's picture with the Villager in it.
     const std::string shotFile = folder.Exists("screenshots/0.bmp") ? "screenshots/0.bmp" : "Screenshots/0.bmp";

@@ -124,7 +124,9 @@ TEST(GameWindow, LoadShowsTheStatisticsOverTheOnlineList)
     ov->hide();
 }
 
-TEST(GameWindow, TheGuildPanelReadsNoneUntilTheGuildButtonFillsIt)
+// A suite of its own, so that CTest runs it in a process of its own: the
+// labels are read as the window is made, before any other test fills them.
+TEST(GameWindowAsMade, TheGuildPanelReadsNoneUntilTheGuildButtonFillsIt)
 {
     ovtest::GameSession game;
     ov::FrmOV *ov = ov::frmOV();

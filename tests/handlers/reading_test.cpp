@@ -105,8 +105,9 @@ TEST_F(Reading, ABookPageSetsBothButtonsEveryTime)
         ASSERT_TRUE(Page("2", c.next, c.quest));
         EXPECT_EQ(Text(ov->lblClose), c.right);
         EXPECT_EQ(!ov->lblBack->isHidden(), *c.left != 0);
-        if (*c.left)
+        if (*c.left) {
             EXPECT_EQ(Text(ov->lblBack), c.left);
+        }
         EXPECT_FALSE(ov->picBook->isHidden());
     }
     EXPECT_EQ(Text(ov->lblHeader), "Header");

@@ -142,7 +142,7 @@ TEST(Crc, CalculateFileChecksTheWholeFile)
     // An empty file has no check and leaves the last one readable.
     EXPECT_EQ(crc.CalculateFile(empty), std::nullopt);
     EXPECT_EQ(crc.Value(), static_cast<int32_t>(0xCBF43926u));
-    for (const std::string missing : {dir.filePath("missing.ocx").toStdString(), dir.path().toStdString()}) {
+    for (const std::string &missing : {dir.filePath("missing.ocx").toStdString(), dir.path().toStdString()}) {
         try {
             crc.CalculateFile(missing);
             FAIL() << "no failure for " << missing;

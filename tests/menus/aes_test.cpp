@@ -68,8 +68,9 @@ TEST(AES, EveryLengthUpToAHundredRoundTrips)
         EXPECT_EQ(cipher.size(), (length + 4 + 31) / 32 * 32) << length;
         EXPECT_EQ(aes.DecryptData(cipher, key), message) << length;
         const std::string text(message.begin(), message.end());
-        if (length > 0)
+        if (length > 0) {
             EXPECT_EQ(ov::Decrypt("-7", ov::Encrypt("-7", text)), text) << length;
+        }
     }
 }
 

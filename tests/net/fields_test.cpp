@@ -78,8 +78,9 @@ TEST(Fields, CutsLikeTheObviousSplitAtEveryLength)
             for (size_t i : {last / 2 + 1, size_t{1}})
                 for (; i <= last; i += 1 + static_cast<size_t>(round))
                     ASSERT_EQ(g.Text(i), expected[i]) << length << " field " << i;
-            if (last > 0)
+            if (last > 0) {
                 ASSERT_EQ(g.Text(last), expected[last]) << length;
+            }
             EXPECT_EQ(g.Code(), expected[0]);
         }
 }

@@ -74,7 +74,10 @@ TEST_F(ScreensE2E, TheCharacterListOptionsShopAndPrivateMessagesShowWholeTexts)
               "click frmOptions lblOptions1\nwait frmOptions picOptions1\n"
               "shot frmOptions " + folder.File("options-graphics.png") + "\n"
               "click frmOptions cmdOptionsCancel\n"
-              // Hild stands above the start: face her and open her shop.
+              // Hild keeps a stall north of the path, east of the start: walk
+              // below it, face her and open her shop.
+              "press frmOV Right\nuntil player me x=" + std::to_string(ovpeer::kShopkeeper.x) +
+              "\nrelease frmOV Right\nuntil player me moving=0\n"
               "press frmOV Up\nuntil player me dir=0\nrelease frmOV Up\nuntil player me moving=0\n"
               "click frmOV imgTrade\nuntil value frmOV lblShopName Hild's Goods\n"
               "until drawn frmOV picTradeItem[0]\n"

@@ -36,8 +36,9 @@ TEST(PictureFile, MeasuredAtOnceDecodedWhenAsked)
     cut.resize(60);
     cut.close();
     const ov::PictureFile broken = ov::PictureFile::Open(png);
-    if (!broken.IsNull())
+    if (!broken.IsNull()) {
         EXPECT_TRUE(broken.Pixmap().isNull());
+    }
 }
 
 // A name that tells another format than the contents: the contents decide.

@@ -331,7 +331,7 @@ TEST_F(Names, FrameRateAndMapNameTexts)
 TEST_F(Names, TextsWithoutGlyphsOrWiderThanTheViewStayWithinIt)
 {
     QPainter *dc = ov::TextDC;
-    for (const std::string text : {std::string(40, '\t'), std::string("\t \t"), std::string(300, ' ')})
+    for (const std::string &text : {std::string(40, '\t'), std::string("\t \t"), std::string(300, ' ')})
         ov::DrawOutlinedText(dc, 100, 100, text, 0xFF0000);
     ov::DrawOutlinedText(dc, 10, 200, "A" + std::string(5000, '\t') + "B", 0x00FF00);
     Flush();

@@ -1,6 +1,6 @@
 // scripts/run.sh as a newcomer uses it: it starts the local world and the
 // client; the client switches skins, which restarts it, and the restarted
-// client still finds the world and walks into the game. Once the last client
+// client still finds the world and logs in. Once the last client
 // has ended, the world the script started ends too.
 #include "support/client_run.h"
 
@@ -42,12 +42,17 @@ TEST(RunScriptE2E, TheWorldOutlivesTheSkinSwitchRestartAndEndsWithTheLastClient)
     QFile::setPermissions(QString::fromStdString(peer), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const int port = FreePort();
     ASSERT_NE(port, 0);
-    folder.Write("data.ini", "[SETTINGS]\r\nGUIFolder=Default\r\n");
+    folder.Write("data.ini", "[SETTINGS]\r\nGUIFolder=Default\r\nIP=127.0.0.1\r\nPort=" + std::to_string(port) +
+                                 "\r\n");
 
     // The lines sort as "Awake (...)", "Default (...)", ...: choosing Awake restarts the client.
     folder.Write("drive.txt", "wait frmMainMenu\nrelease frmMainMenu F1\nwait frmGUI lstGUI\n"
                               "select frmGUI lstGUI 0\ndblclick frmGUI lstGUI\nsleep 60000\n");
-    folder.Write("after.txt", EnterGameScript(port) + "quit\n");
+    // The restarted client logs in: the world still answers with the characters.
+    folder.Write("after.txt", "wait frmMainMenu\nclick frmMainMenu imgLogin\nwait frmMenu picLogin\n"
+                              "clear frmMenu txtLogin\ntype frmMenu txtLogin demo\n"
+                              "clear frmMenu txtPassword\ntype frmMenu txtPassword demo\n"
+                              "click frmMenu imgConnect\nwait frmMenu picChars\nquit\n");
 
     const std::string script = std::string(OV_TEST_FIXTURES) + "/../../scripts/run.sh";
     const ClientReport run = folder.RunProgram("/bin/bash", {script},

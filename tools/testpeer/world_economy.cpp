@@ -12,8 +12,7 @@ namespace {
 
 using namespace econcode;
 
-constexpr int kGold = 1, kRedPotion = 2, kShortSword = 3, kLeatherArmor = 4, kBluePotion = 5, kIronHelmet = 6,
-              kWoodenShield = 7, kAmulet = 8;
+constexpr int kGold = 1, kShortSword = 3, kLeatherArmor = 4;
 constexpr int kInvSlots = 100, kBankSlots = 45, kDealSlots = 45;
 constexpr int kNotice = 14, kRefusal = 12;
 
