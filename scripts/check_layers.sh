@@ -11,24 +11,24 @@ cd "$root"
 windows="platform/ui handlers render menus gameplay panels skin mapeditor editors admin app"
 
 # What each folder may not include (folder prefixes), checked for the files
-# directly inside it.
+# directly inside it. Sets $forbidden (no subshell: it runs for every include).
 forbidden_for() {
     case "$1" in
-        platform) echo "core net $windows" ;;
-        platform/ui) echo "core net ${windows#platform/ui }" ;;
-        core) echo "net $windows" ;;
-        net) echo "$windows" ;;
-        render) echo "menus" ;;
-        editors) echo "mapeditor" ;;
-        mapeditor) echo "editors" ;;
-        *) echo "" ;;
+        platform) forbidden="core net $windows" ;;
+        platform/ui) forbidden="core net ${windows#platform/ui }" ;;
+        core) forbidden="net $windows" ;;
+        net) forbidden="$windows" ;;
+        render) forbidden="menus" ;;
+        editors) forbidden="mapeditor" ;;
+        mapeditor) forbidden="editors" ;;
+        *) forbidden="" ;;
     esac
 }
 
 failed=0
 while IFS=: read -r file lineno line; do
     file=${file#./}
-    dir=$(dirname "$file")
+    if [[ $file == */* ]]; then dir=${file%/*}; else dir=.; fi
     [[ $line =~ \"([^\"]+)\" ]] || continue
     inc=${BASH_REMATCH[1]}
     why=""
@@ -40,7 +40,8 @@ while IFS=: read -r file lineno line; do
     if [[ $inc == app/* && $dir != app && $file != main.cpp ]]; then
         why="only main.cpp includes app/"
     fi
-    for f in $(forbidden_for "$dir"); do
+    forbidden_for "$dir"
+    for f in $forbidden; do
         if [[ $inc == "$f"/* ]]; then
             why="$dir may not include $f/"
             break
