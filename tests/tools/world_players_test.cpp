@@ -109,6 +109,13 @@ TEST_F(LocalWorld, TwoPlayersTradeWhatBothConfirmedAsItStood)
               (std::vector<int>{2, 0, 3}));
 }
 
+TEST_F(LocalWorld, AnOfferCarriesTheDurabilityOfThePieceHeldNotTheOneClaimed)
+{
+    Trade();
+    a->Send(Code(233), {"1", std::to_string(ovpeer::kWoodenShield), "9999", "1"});
+    EXPECT_TRUE(b->Take(Code(233), {"1", std::to_string(ovpeer::kWoodenShield), "50", "1"}));
+}
+
 TEST_F(LocalWorld, ARefusedOrEndedTradeMovesNothing)
 {
     // Refused: the asker is told.

@@ -121,9 +121,17 @@ void Unconfirm(WorldSession &a, WorldSession &b)
     }
 }
 
+int FirstHeldDurability(const PlayState &play, int num)
+{
+    for (const PlaySlot &k : play.inventory)
+        if (k.num == num)
+            return k.dur;
+    return 0;
+}
+
 void ChangeOffer(WorldSession &s, WorldSession &partner, const Packet &p)
 {
-    const int k = FieldNumber(p, 0), num = FieldNumber(p, 1), dur = FieldNumber(p, 2), amount = FieldNumber(p, 3);
+    const int k = FieldNumber(p, 0), num = FieldNumber(p, 1), amount = FieldNumber(p, 3);
     if (k < 1 || k > kOfferSlots)
         return;
     Offer offer;
@@ -131,7 +139,9 @@ void ChangeOffer(WorldSession &s, WorldSession &partner, const Packet &p)
         const int wanted = std::max(1, amount);
         if (!WorldItemKindOf(num) || CountItem(s.State<PlayState>(), num) < wanted)
             return TellPlayer(s, "You do not hold what you offer.", 12);
-        offer = {num, std::max(0, dur), wanted};
+        // The piece that changes hands is the one the exchange takes: the
+        // first held; its durability is the world's, not the offer's.
+        offer = {num, FirstHeldDurability(s.State<PlayState>(), num), wanted};
     }
     TradeOf(s).offers[size_t(k - 1)] = offer;
     partner.Send(CodeText(TradeOffer), {std::to_string(k), std::to_string(offer.num), std::to_string(offer.dur),
@@ -247,6 +257,11 @@ void AttachWorldPlayerTrade(World &w)
         if (PartnerOf(world, s))
             CloseBoth(world, s);
         TradeOf(s) = PlayerTrade{};
+        // His index goes to the next player who enters: a request he made
+        // must not be answered as that player's.
+        for (WorldSession *other : world.Sessions())
+            if (TradeOf(*other).askedBy == s.playerIndex)
+                TradeOf(*other).askedBy = 0;
     });
 }
 
