@@ -504,12 +504,16 @@ WorldFileRead ReadWorldFile(const std::string &path, const std::string &layout, 
     }
     if (strict && !versioned)
         drop(0, "no version line");
-    else if (strict && !ended)
+    else if ((strict || versioned) && !ended)
         drop(0, "it ends before its end line (cut short)");
     if (read.dropped) {
         read.bad = path + ".bad";
-        QFile::remove(QString::fromStdString(read.bad));
-        QFile::copy(QString::fromStdString(path), QString::fromStdString(read.bad));
+        const QString from = QString::fromStdString(path), to = QString::fromStdString(read.bad);
+        QFile::remove(to);
+        // The file is rewritten from what was read: when no copy can be made,
+        // the damaged file itself is moved aside; when that fails too, say so.
+        if (!QFile::copy(from, to) && !QFile::rename(from, to))
+            read.bad.clear();
     }
     return read;
 }
@@ -528,7 +532,9 @@ bool WriteWorldFile(const std::string &path, const std::string &layout, int vers
 std::string WorldDropNote(const std::string &path, const WorldFileRead &read)
 {
     return path + ": left out " + S(read.dropped) + (read.dropped == 1 ? " line" : " lines") +
-           " it could not use (" + read.firstDrop + "); the file as it was is kept as " + read.bad;
+           " it could not use (" + read.firstDrop + "); " +
+           (read.bad.empty() ? std::string("the file as it was could not be kept aside")
+                             : "the file as it was is kept as " + read.bad);
 }
 
 void AttachWorldStore(World &w, WorldState &map)
