@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -28,15 +29,17 @@ std::vector<std::function<void()>> &ExitSteps()
 }
 
 // What a signal handler may touch: fixed buffers of paths, published by a
-// count that is set after they are filled.
+// count that is stored (release) after they are filled and read (acquire)
+// before them, so a handler on any thread sees whole paths.
 constexpr int kSignalPaths = 4;
 constexpr size_t kSignalPathLength = 4096;
 char g_SignalPaths[kSignalPaths][kSignalPathLength];
-volatile std::sig_atomic_t g_SignalPathCount = 0; // the last one is the folder
+std::atomic<int> g_SignalPathCount{0}; // the last one is the folder
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it");
 
 extern "C" void RemoveAndEnd(int sig)
 {
-    const int count = g_SignalPathCount;
+    const int count = g_SignalPathCount.load(std::memory_order_acquire);
     for (int i = 0; i < count; ++i) {
         if (i + 1 < count)
             ::unlink(g_SignalPaths[i]);
@@ -139,7 +142,7 @@ void RemoveOnEndingSignal(const std::string &folder, const std::vector<std::stri
         return true;
     }();
     (void)installed;
-    g_SignalPathCount = 0;
+    g_SignalPathCount.store(0, std::memory_order_release);
     if (folder.empty() || files.size() + 1 > kSignalPaths)
         return;
     std::vector<std::string> paths = files;
@@ -149,7 +152,7 @@ void RemoveOnEndingSignal(const std::string &folder, const std::vector<std::stri
             return;
     for (size_t i = 0; i < paths.size(); ++i)
         std::memcpy(g_SignalPaths[i], paths[i].c_str(), paths[i].size() + 1);
-    g_SignalPathCount = static_cast<std::sig_atomic_t>(paths.size());
+    g_SignalPathCount.store(static_cast<int>(paths.size()), std::memory_order_release);
 }
 
 int64_t CurrentProcessId()
