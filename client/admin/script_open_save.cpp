@@ -6,6 +6,7 @@
 #include "core/error_report.h"
 #include "core/globals.h"
 #include "core/guard.h"
+#include "editors/editor_frame.h"
 #include "net/connection.h"
 #include "net/requests_staff.h"
 #include "platform/msgbox.h"
@@ -16,9 +17,6 @@ namespace ov {
 namespace {
 
 constexpr const char *kForm = "frmEditor";
-// In the content editors' words.
-constexpr const char *kNotConnectedSaveText =
-    "You are not connected to the server: the record was not saved. It is still open in the editor.";
 
 // Tells the user, and logs it (without the path: the log gets the reason).
 void ReportWriteFailure(ScriptKind kind, const ScriptWriteFailure &failure, const char *procedure,

@@ -55,8 +55,7 @@ void EditorFrame::Open(int32_t n, bool modal)
 bool EditorFrame::Save()
 {
     if (!IsConnected()) {
-        MsgBox("You are not connected to the server: the record was not saved. It is still open in the editor.",
-               vbOKOnly | vbExclamation, GameName);
+        MsgBox(kNotConnectedSaveText, vbOKOnly | vbExclamation, GameName);
         return false;
     }
     const Refusal problem = Stage();

@@ -37,6 +37,10 @@
 
 namespace ov {
 
+// What a Save while disconnected says, in every editor (the script editor's too).
+inline constexpr const char *kNotConnectedSaveText =
+    "You are not connected to the server: the record was not saved. It is still open in the editor.";
+
 // Why a record cannot be saved: the message, and its box's title when it is
 // not the game name. Empty text: it can be saved.
 struct Refusal {
