@@ -76,9 +76,10 @@ void PaintSlot(int32_t slot, std::optional<int32_t> itemNum, const std::string &
     PictureForm *box = frmOV()->picTradeItem[static_cast<size_t>(slot)];
     // The tip follows the text (an item renamed, an amount changed) even when
     // the picture stays.
-    TradeSlotTip[static_cast<size_t>(slot)] = tip;
-    if (const QString shown = FromAnsi(tip); box->toolTip() != shown)
-        box->setToolTip(shown);
+    if (std::string &kept = TradeSlotTip[static_cast<size_t>(slot)]; kept != tip) {
+        kept = tip;
+        box->setToolTip(FromAnsi(tip));
+    }
     std::string key = "-";
     if (itemNum)
         key = std::to_string(Item[*itemNum].Pic) + "|" + label + "|" + std::to_string(GameFontSerial()) + "|" +
