@@ -8,7 +8,7 @@ jobs=$(nproc)
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # Line tables are all the sanitizers' reports need; full debug information
 # doubled the objects and the link of every test program.
-# A warning of this build fails the command.
+# A warning of either build fails the command.
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DOV_SANITIZE=ON -DOV_BENCH=ON \
   -DOV_WERROR=ON >/dev/null
 cmake --build build-test -j "$jobs"
@@ -17,7 +17,7 @@ cmake --build build-test -j "$jobs"
 fuzz=0
 if command -v clang++ >/dev/null; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_CXX_COMPILER=clang++ -DOV_FUZZ=ON \
-    -DOV_TESTS=OFF -DOV_BENCH=OFF >/dev/null
+    -DOV_TESTS=OFF -DOV_BENCH=OFF -DOV_WERROR=ON >/dev/null
   cmake --build build-fuzz -j "$jobs" --target fuzzers
   fuzz=1
 fi
