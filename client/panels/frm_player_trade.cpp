@@ -6,6 +6,7 @@
 #include "panels/player_trade.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 
 namespace ov {
 namespace {
@@ -60,6 +61,7 @@ FrmPlayerTrade::FrmPlayerTrade()
     OnClick(this, lblRemove, "lblRemove_Click", [] { RemoveSelectedOffer(); });
     OnClick(this, lblTrade, "lblTrade_Click", [] { ConfirmTrade(); });
     OnClick(this, Command5, "Command5_Click", [] { CloseTrade(); });
+    CloseOnEscape(this, [this] { emit Command5->clicked(); });
 }
 
 FrmPlayerTrade *frmPlayerTrade()
