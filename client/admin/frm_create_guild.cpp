@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -43,6 +44,7 @@ FrmCreateGuild::FrmCreateGuild()
     connect(cmdCreate, &QPushButton::clicked, this, [] { Guard(kForm, "cmdCreate_Click", [] { CreateGuildOk(); }); });
     connect(cmdCancel, &QPushButton::clicked, this,
             [this] { Guard(kForm, "cmdCancel_Click", [this] { hide(); }); });
+    CloseOnEscape(this, [this] { cmdCancel->click(); });
 }
 
 void FrmCreateGuild::Form_Load()

@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -65,6 +66,7 @@ FrmManage::FrmManage()
         });
     connect(cmdManage, &QPushButton::clicked, this, [] { Guard(kForm, "cmdManage_Click", [] { ManageOk(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [] { Guard(kForm, "cmdCancel_Click", [] { UnloadManage(); }); });
+    CloseOnEscape(this, [this] { cmdCancel->click(); });
 }
 
 void FrmManage::Form_Load()

@@ -12,6 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/list_entries.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
@@ -129,6 +130,7 @@ FrmPlayerStats::FrmPlayerStats()
     connect(cmdSave, &QPushButton::clicked, this, [] { Guard(kForm, "cmdSave_Click", [] { SavePlayerStats(); }); });
     connect(cmdCancel, &QPushButton::clicked, this,
             [] { Guard(kForm, "cmdCancel_Click", [] { UnloadPlayerStats(); }); });
+    CloseOnEscape(this, [this] { cmdCancel->click(); });
 }
 
 void FrmPlayerStats::Form_Load()

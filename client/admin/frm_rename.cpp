@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -33,6 +34,7 @@ FrmRename::FrmRename()
     cmdCancel = MakeControl<QPushButton>(this, "cmdCancel", 1725, 960, 1500, 375, QStringLiteral("Cancel"));
     connect(cmdRename, &QPushButton::clicked, this, [] { Guard(kForm, "cmdRename_Click", [] { RenameOk(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [] { Guard(kForm, "cmdCancel_Click", [] { UnloadRename(); }); });
+    CloseOnEscape(this, [this] { cmdCancel->click(); });
 }
 
 void FrmRename::Form_Load()

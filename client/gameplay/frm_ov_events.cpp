@@ -20,6 +20,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace ov {
 namespace {
@@ -152,6 +155,23 @@ void FrmOV::resizeEvent(QResizeEvent *event)
 {
     PictureForm::resizeEvent(event);
     Form_Resize();
+}
+
+void FrmOV::paintEvent(QPaintEvent *event)
+{
+    // A window made larger than its skin's picture carries the picture's
+    // edges on outwards, so the margin (and the inventory strip's ground)
+    // continues the skin instead of showing the bare window colour.
+    const QPixmap &picture = Picture();
+    const int pw = picture.width(), ph = picture.height();
+    if (!picture.isNull() && (width() > pw || height() > ph)) {
+        const int right = std::max(0, width() - pw), below = std::max(0, height() - ph);
+        QPainter painter(this);
+        painter.drawPixmap(QRect(pw, 0, right, ph), picture, QRect(pw - 1, 0, 1, ph));
+        painter.drawPixmap(QRect(0, ph, pw, below), picture, QRect(0, ph - 1, pw, 1));
+        painter.drawPixmap(QRect(pw, ph, right, below), picture, QRect(pw - 1, ph - 1, 1, 1));
+    }
+    PictureForm::paintEvent(event);
 }
 
 void FrmOV::closeEvent(QCloseEvent *event)

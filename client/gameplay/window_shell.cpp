@@ -42,17 +42,26 @@ int g_InnerWidthSet = -1;
 
 } // namespace
 
+// The size the program gives the window is also the least the user can drag
+// it to: smaller, the skin's panels and the chat would be cut off. Larger is
+// allowed (the window paints its skin's ground there and the chat follows).
 void SetMainOuterWidth(double twips)
 {
+    FrmOV *ov = frmOV();
     const double inner = twips - 2 * kFrameSide * kTwipsPerPixel;
-    SetWidth(frmOV(), inner, Scale::Twips);
+    ov->setMinimumWidth(0);
+    SetWidth(ov, inner, Scale::Twips);
+    ov->setMinimumWidth(ov->width());
     g_OuterWidth = twips;
     g_InnerWidthSet = TwipsToPixels(inner);
 }
 
 void SetMainOuterHeight(double twips)
 {
-    SetHeight(frmOV(), twips - (2 * kFrameSide + kFrameCaption) * kTwipsPerPixel, Scale::Twips);
+    FrmOV *ov = frmOV();
+    ov->setMinimumHeight(0);
+    SetHeight(ov, twips - (2 * kFrameSide + kFrameCaption) * kTwipsPerPixel, Scale::Twips);
+    ov->setMinimumHeight(ov->height());
 }
 
 void ShowLeaveDialog()

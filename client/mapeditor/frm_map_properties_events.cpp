@@ -16,6 +16,7 @@
 #include "platform/numbers.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/win1252.h"
 #include "render/sound_music.h"
 
@@ -57,6 +58,7 @@ void FrmMapProperties::ConnectEvents()
     connect(cmdTest, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdTest_Click", [this] { cmdTest_Click(); }); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdOk_Click", [this] { cmdOk_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Guard(kModule, "cmdCancel_Click", [this] { cmdCancel_Click(); }); });
+    CloseOnEscape(this, [this] { cmdCancel->click(); });
     for (size_t i = 0; i < cmbCopy.size(); ++i)
         connect(cmbCopy[i], &QPushButton::clicked, this,
                 [this, i] { Guard(kModule, "cmbCopy_Click", [this, i] { cmbCopy_Click(static_cast<int>(i)); }); });

@@ -10,6 +10,7 @@
 #include "platform/font_families.h"
 #include "platform/numbers.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/win1252.h"
 
 #include <QCloseEvent>
@@ -64,6 +65,7 @@ FrmMapReport::FrmMapReport()
     connect(lstMaps, &QListWidget::itemDoubleClicked, this,
             [this] { Guard(kModule, "lstMaps_DblClick", [this] { cmdWarp_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { hide(); });
+    CloseOnEscape(this);
     if (const QScreen *screen = this->screen())
         move(screen->geometry().center() - rect().center());
 }

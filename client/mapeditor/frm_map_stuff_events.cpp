@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/list_entries.h"
 #include "platform/win1252.h"
 
@@ -42,6 +43,7 @@ void FrmMapStuff::ConnectEvents()
     for (QPushButton *cancel : {cmdMapWarpCancel, cmdMapItemCancel, cmdMapKeyCancel, cmdHealCancel, cmdTileDmgCancel,
                                 cmdMapSignCancel, cmdShopCancel, cmdCloseNpc, cmdDirBlockCancel, cmdKeyOpenCancel})
         connect(cancel, &QPushButton::clicked, this, [] { UnloadMapStuff(); });
+    CloseOnEscape(this, [] { UnloadMapStuff(); });
 
     // ---- Warp: the map box holds a map number, or "1" ----
     connect(txtMap, &QLineEdit::textChanged, this, [this](const QString &text) {

@@ -5,6 +5,7 @@
 #include "gameplay/frm_ov.h"
 #include "menus/menu_accounts.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -130,6 +131,7 @@ FrmMenu::FrmMenu()
     imgCreditCancel = Image(picCredits, "imgCreditCancel", 2160, 3720, 1380, 420);
 
     BuildNewCharacter();
+    CloseOnEscape(this); // repair and training step back as the close does
 }
 
 void FrmMenu::BuildCharacterList()

@@ -9,6 +9,7 @@
 #include "gameplay/frm_ov.h"
 #include "menus/options_settings.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/win1252.h"
 
 #include <QApplication>
@@ -224,6 +225,7 @@ void FrmOptions::Form_Load()
 {
     setWindowIcon(frmOV()->windowIcon());
     setWindowTitle(FromAnsi(GameName + " (Options)"));
+    CloseOnEscape(this);
 }
 
 void FrmOptions::closeEvent(QCloseEvent *e)

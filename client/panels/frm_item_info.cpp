@@ -6,6 +6,7 @@
 #include "gameplay/frm_ov.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/win1252.h"
 
 #include <QWindow>
@@ -84,6 +85,7 @@ FrmItemInfo::FrmItemInfo() : PictureForm(frmOV())
     IREQ->setWordWrap(true);
 
     connect(lblClose, &ClickLabel::clicked, this, [this] { lblClose_Click(); });
+    CloseOnEscape(this, [this] { lblClose_Click(); });
     connect(lblMove, &PictureForm::mouseDown, this, [this](int button, int, int, int) { lblMove_MouseDown(button); });
 }
 

@@ -7,6 +7,7 @@
 #include "panels/player_trade.h"
 #include "platform/font_families.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/owned_window.h"
 #include "platform/win1252.h"
 
@@ -64,6 +65,7 @@ FrmPlayerTrade::FrmPlayerTrade()
     OnClick(this, lblRemove, "lblRemove_Click", [] { RemoveSelectedOffer(); });
     OnClick(this, lblTrade, "lblTrade_Click", [] { ConfirmTrade(); });
     OnClick(this, Command5, "Command5_Click", [] { CloseTrade(); });
+    CloseOnEscape(this, [this] { emit Command5->clicked(); });
 }
 
 FrmPlayerTrade *frmPlayerTrade()

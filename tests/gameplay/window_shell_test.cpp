@@ -16,7 +16,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <cstdlib>
 
@@ -76,6 +78,71 @@ TEST(GameWindow, ResizeGivesFiveBoxesTheHeightAndLeavesThePrivateBox)
     ov->Form_Resize();
     EXPECT_EQ(ov->txtChat->height(), 244);
     EXPECT_NE(game.app.Read("Errors.txt").find("Form_Resize"), std::string::npos);
+}
+
+// The size the skin gives is the least the window can be dragged to; larger,
+// the chat boxes follow the height and the margin beyond the skin's picture
+// carries the picture's edges on, not the bare window colour.
+TEST(GameWindow, ResizedTheWindowKeepsItsDesignSizeAsTheLeastAndPaintsItsMargin)
+{
+    ovtest::GameSession game;
+    game.UseSkin("[MAIN]\r\nChatboxHeight=170\r\n");
+    ov::FrmOV *ov = ov::frmOV();
+    const QColor inside(20, 30, 40), rightEdge(200, 40, 40), bottomEdge(40, 200, 40), corner(40, 40, 200);
+    QImage picture(800, 626, QImage::Format_RGB32);
+    picture.fill(inside);
+    for (int y = 0; y < 626; ++y)
+        picture.setPixelColor(799, y, rightEdge);
+    for (int x = 0; x < 800; ++x)
+        picture.setPixelColor(x, 625, bottomEdge);
+    picture.setPixelColor(799, 625, corner);
+    ov->SetPicture(QPixmap::fromImage(picture));
+    ov->picInv->hide();
+    ov::SetMainOuterHeight((626 + 25) * 15);
+    ov::SetMainOuterWidth((800 + 6) * 15);
+    EXPECT_EQ(ov->minimumSize(), QSize(800, 626));
+    ov->show();
+
+    struct Case {
+        QSize asked, given;
+        int chat;
+    };
+    const Case cases[] = {
+        {{1000, 800}, {1000, 800}, 344}, {{800, 626}, {800, 626}, 181},
+        {{600, 500}, {800, 626}, 181},   {{900, 600}, {900, 626}, 181},
+        {{700, 700}, {800, 700}, 244},
+    };
+    for (const Case &c : cases) {
+        ov->resize(c.asked);
+        const QSize size = ov->size();
+        EXPECT_EQ(size, c.given) << c.asked.width() << "x" << c.asked.height();
+        EXPECT_EQ(ov->txtChat->height(), c.chat) << size.height();
+        EXPECT_EQ(ov->txtMapChat->height(), c.chat) << size.height();
+        const QImage shot = ov->grab().toImage();
+        if (size.width() > 800) {
+            EXPECT_EQ(shot.pixelColor(800 + (size.width() - 800) / 2, 5), rightEdge) << size.width();
+        }
+        if (size.height() > 626) {
+            EXPECT_EQ(shot.pixelColor(2, 626 + (size.height() - 626) / 2), bottomEdge) << size.height();
+        }
+        if (size.width() > 800 && size.height() > 626) {
+            EXPECT_EQ(shot.pixelColor(size.width() - 1, size.height() - 1), corner);
+        }
+        EXPECT_EQ(shot.pixelColor(400, 2), inside) << "the picture itself stays where it is";
+    }
+
+    // The inventory strip raises the least width while it widens the window.
+    ov->resize(800, 626);
+    ov::SetMainOuterWidth((800 + 6) * 15 + 3310);
+    EXPECT_EQ(ov->minimumWidth(), ov->width());
+    EXPECT_GT(ov->width(), 800);
+    ov::SetMainOuterWidth((800 + 6) * 15);
+    EXPECT_EQ(ov->size(), QSize(800, 626));
+    EXPECT_EQ(ov->minimumWidth(), 800);
+
+    ov->hide();
+    ov->setMinimumSize(0, 0);
+    ov->SetPicture(ov::PictureFile());
 }
 
 TEST(GameWindow, LoadClearsTheTargetAndDragAndFollowsMaximize)

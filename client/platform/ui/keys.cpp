@@ -112,10 +112,17 @@ void InstallKeyStateWatcher()
 
 void CloseOnEscape(QWidget *window)
 {
+    CloseOnEscape(window, [window] { window->close(); });
+}
+
+void CloseOnEscape(QWidget *window, std::function<void()> cancel)
+{
     // Sees the keys that the window's controls leave to the window.
     class EscapeCloses : public QObject {
     public:
-        explicit EscapeCloses(QWidget *w) : QObject(w), window_(w) {}
+        EscapeCloses(QWidget *w, std::function<void()> cancel) : QObject(w), window_(w), cancel_(std::move(cancel))
+        {
+        }
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -123,14 +130,15 @@ void CloseOnEscape(QWidget *window)
             if (watched != window_ || event->type() != QEvent::KeyPress ||
                 static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
                 return false;
-            window_->close();
+            cancel_();
             return true;
         }
 
     private:
         QWidget *window_;
+        std::function<void()> cancel_;
     };
-    window->installEventFilter(new EscapeCloses(window));
+    window->installEventFilter(new EscapeCloses(window, std::move(cancel)));
 }
 
 } // namespace ov

@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -23,5 +25,8 @@ void InstallKeyStateWatcher();
 // Esc in the window, whichever of its controls has the focus, closes it as
 // its close box does (the window's own close handling runs).
 void CloseOnEscape(QWidget *window);
+// The same for a window whose caption has no close box: Esc does what its
+// Cancel (or Close) control does.
+void CloseOnEscape(QWidget *window, std::function<void()> cancel);
 
 } // namespace ov
