@@ -58,6 +58,7 @@ struct Drive {
     bool busy = false;
     QElapsedTimer waited; // since the current wait began
     bool waiting = false;
+    QTimer *timer = nullptr; // runs the commands
 };
 
 Drive &TheDrive()
@@ -288,6 +289,10 @@ bool Run(const Command &c)
     const QString verb = c.words.value(0);
     if (verb == "quit") {
         GameDestroy();
+    }
+    if (verb == "rest") {
+        TheDrive().timer->stop();
+        return false;
     }
     if (verb == "report") {
         TestReportWindows();
@@ -591,9 +596,9 @@ void RunTestDrive(const std::string &scriptFile)
         answers.pop_front();
         return answer;
     });
-    auto *timer = new QTimer(QApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, [] { Tick(); });
-    timer->start(20);
+    d.timer = new QTimer(QApplication::instance());
+    QObject::connect(d.timer, &QTimer::timeout, [] { Tick(); });
+    d.timer->start(20);
 }
 
 } // namespace ov
