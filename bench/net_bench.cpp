@@ -1,13 +1,22 @@
 // A recorded-style stream of in-game traffic through the receive loop: cut and
-// dispatched to handlers that do nothing, and with the real handlers, each
-// beside a plain scan of the same bytes for the terminator.
+// dispatched to handlers that do nothing, and with the real handlers in a
+// session as a player has it (his own player in the game, a skin for the vital
+// bars), each beside a plain scan of the same bytes for the terminator.
+#include "core/globals.h"
+#include "core/player_accessors.h"
+#include "core/tables.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"
 #include "net/fields.h"
+#include "net/map_packet.h"
 #include "platform/app_path.h"
+#include "skin/skin_values.h"
+#include "skins.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -41,10 +50,24 @@ std::vector<std::string> RecordedReads()
     auto r = [&](int n) { return static_cast<long>(rng() % static_cast<unsigned>(n)); };
     std::string stream;
     auto mapChange = [&](int map) {
-        stream += Packet(181, {N(map), N(r(50))});
-        std::vector<std::string> mapFields = {"Town square", N(r(50)), "0", "0", "0", "0", "0", "3"};
-        while (mapFields.size() < 3294)
-            mapFields.push_back(N(r(5) == 0 ? r(600) : 0));
+        constexpr int kRevision = 7;
+        // The map check (map, revision, doors kept) and the map as the server
+        // sends it: every number in its field's range.
+        stream += Packet(181, {N(map), N(kRevision), "0"});
+        ov::MapRec m;
+        m.Name = "Town square";
+        m.Revision = kRevision;
+        for (int y = 0; y <= ov::MAX_MAPY; ++y)
+            for (int x = 0; x <= ov::MAX_MAPX; ++x) {
+                ov::TileRec &t = m.Tile(x, y);
+                for (int16_t *layer : {&t.Ground, &t.Mask, &t.Anim, &t.Mask2, &t.M2Anim, &t.Fringe, &t.FAnim,
+                                       &t.Fringe2, &t.F2Anim})
+                    *layer = static_cast<int16_t>(r(5) == 0 ? r(600) : 0);
+            }
+        std::vector<std::string> mapFields = {N(map), m.Name.Trimmed()};
+        ov::VisitMapPacketNumbers(m, [&](const auto &v) { mapFields.push_back(N(v)); });
+        for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
+            mapFields.push_back("0");
         stream += Packet(30, mapFields);
         std::vector<std::string> items;
         for (int i = 0; i < 100; ++i)
@@ -185,12 +208,33 @@ void BM_TrafficCutAndDispatch(benchmark::State &state)
 }
 BENCHMARK(BM_TrafficCutAndDispatch);
 
+// The real handlers in a session: the own player in the game on the stream's
+// first map, a program folder with the skins (the vital bars' pictures) and a
+// map cache. What the session writes to the error log is shown in the label.
 void BM_TrafficIncomingAndHandleData(benchmark::State &state)
 {
-    QTemporaryDir dir; // a failure would be logged into the program folder
-    ov::SetAppPath(dir.path().toStdString());
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    ov::SetAppPath(root.toStdString());
+    if (!mkmedia::DrawSkins(root) || !QDir(root).mkpath("maps")) {
+        state.SkipWithError("the program folder could not be made");
+        return;
+    }
+    ov::GUIFolder = "Default";
+    ov::FontColor = "255,255,255";
+    ov::ForgetSkinPictures();
     ov::TcpInit();
+    ov::MyIndex = 1;
+    ov::SetPlayerName(ov::MyIndex, "Traveller");
+    ov::SetPlayerMap(ov::MyIndex, 12);
+    ov::InGame = true;
     ReceiveTraffic(state, ov::PacketRoutes());
+    ov::InGame = false;
+    // Still shown as a label, not failed: the set-up lacks data.ini for the
+    // connection and the damage messages' fields are not yet the server's.
+    QFile errors(root + "/Errors.txt");
+    if (errors.open(QIODevice::ReadOnly) && errors.size() > 0)
+        state.SetLabel("error log written: " + QString::fromLatin1(errors.readAll()).simplified().left(300).toStdString());
 }
 BENCHMARK(BM_TrafficIncomingAndHandleData);
 

@@ -2,6 +2,9 @@
 // back buffer: every map layer filled, 100 items, 14 NPCs, 50 players with
 // names, guild tags, bars and bubbles, and night; the same frame with 128
 // players; and with 10 arrows in flight, 10 spell animations and the fullest rain.
+// Each frame is also measured against a copy of the same size from main
+// memory (no cache holds it), the floor of any frame, so that its ratio can be
+// read the same way on any machine.
 #include "core/globals.h"
 #include "core/server_state.h"
 #include "core/tables.h"
@@ -23,11 +26,14 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -240,6 +246,47 @@ World &TheWorld()
     return world;
 }
 
+// Copies of the back buffer's size, each from the next of enough pictures that
+// none is still in a processor cache when its turn comes again.
+class MainMemoryCopy {
+public:
+    MainMemoryCopy() : from_(kPictures * kBytes / sizeof(uint32_t)), to_(kBytes / sizeof(uint32_t))
+    {
+        for (size_t i = 0; i < from_.size(); ++i)
+            from_[i] = static_cast<uint32_t>(i * 2654435761u);
+    }
+    void Copy()
+    {
+        next_ = (next_ + 1) % kPictures;
+        std::memcpy(to_.data(), from_.data() + next_ * (kBytes / sizeof(uint32_t)), kBytes);
+        benchmark::DoNotOptimize(to_.data());
+        benchmark::ClobberMemory();
+    }
+
+private:
+    static constexpr size_t kBytes = size_t(ov::VIEW_WIDTH) * ov::VIEW_HEIGHT * 4;
+    static constexpr size_t kPictures = 96; // 75 MB, past any last-level cache here
+    std::vector<uint32_t> from_;
+    std::vector<uint32_t> to_;
+    size_t next_ = 0;
+};
+
+double Median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+void BM_MainMemoryCopy(benchmark::State &state)
+{
+    MainMemoryCopy copy;
+    for (auto _ : state)
+        copy.Copy();
+}
+BENCHMARK(BM_MainMemoryCopy);
+
 void BM_BackBufferCopy(benchmark::State &state)
 {
     TheWorld();
@@ -252,8 +299,11 @@ void BM_BackBufferCopy(benchmark::State &state)
 }
 BENCHMARK(BM_BackBufferCopy);
 
-// A busy frame of `names` players (with the effects when `effects` is 1) and
-// one copy of the back buffer in each pass; the counter is their ratio.
+// A busy frame of `names` players (with the effects when `effects` is 1), one
+// copy of the back buffer and one copy of its size from main memory in each
+// pass. Counters: back_buffer_copies, the frames' time over the cached
+// copies'; main_memory_copies, the median frame over the median copy from main
+// memory; frame_median_us, the median frame itself.
 void BM_BusyFrame(benchmark::State &state)
 {
     TheWorld();
@@ -265,21 +315,30 @@ void BM_BusyFrame(benchmark::State &state)
     // loop makes to show it, so the ratio compares like with like.
     ov::Surface screen(ov::VIEW_WIDTH, ov::VIEW_HEIGHT);
     const QRect all(0, 0, ov::VIEW_WIDTH, ov::VIEW_HEIGHT);
+    MainMemoryCopy fromMemory;
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{}, copyTime{};
+    std::vector<double> frames, memoryCopies;
     for (auto _ : state) {
         const auto start = Clock::now();
         ComposeBusyFrame(players, effects);
         const auto composed = Clock::now();
         screen.BltFast(0, 0, ov::BackBuffer, all, false);
         benchmark::ClobberMemory();
+        const auto copied = Clock::now();
+        state.PauseTiming();
+        const auto memoryStart = Clock::now();
+        fromMemory.Copy();
+        memoryCopies.push_back(std::chrono::duration<double>(Clock::now() - memoryStart).count());
+        state.ResumeTiming();
         frameTime += composed - start;
-        copyTime += Clock::now() - composed;
+        copyTime += copied - composed;
+        frames.push_back(std::chrono::duration<double>(composed - start).count());
     }
-    // The targets: a busy frame (50 players) within 12 copies of the back
-    // buffer, with 128 players' names within 20.
     state.counters["back_buffer_copies"] = std::chrono::duration<double>(frameTime).count() /
                                            std::chrono::duration<double>(copyTime).count();
+    state.counters["main_memory_copies"] = Median(frames) / Median(memoryCopies);
+    state.counters["frame_median_us"] = Median(frames) * 1e6;
 }
 BENCHMARK(BM_BusyFrame)
     ->ArgNames({"names", "effects"})

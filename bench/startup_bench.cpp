@@ -1,6 +1,8 @@
 // Start-up time: from starting the client to its title window being shown
 // (offscreen, in a prepared program folder), beside an empty Qt program's start
-// to its first window, measured the same way in the same run.
+// to its first window, measured the same way in the same run. Beside the wall
+// clock, counter cpu_ms gives the program's own processor time per start,
+// which the others on a shared machine do not lengthen.
 #include "skins.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +15,16 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Runs a program to its end with the environment given; answers its exit status.
-int RunToEnd(const std::string &program, const std::string &folder, const std::string &report)
+// Runs a program to its end with the environment given; answers its exit
+// status and adds its processor time (user and system) to `cpuSeconds`.
+int RunToEnd(const std::string &program, const std::string &folder, const std::string &report,
+             double *cpuSeconds = nullptr)
 {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -33,7 +38,11 @@ int RunToEnd(const std::string &program, const std::string &folder, const std::s
         _exit(127);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (cpuSeconds)
+        *cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return status;
 }
 
@@ -74,14 +83,17 @@ void BM_ClientStartToTitleWindow(benchmark::State &state)
     ProgramFolder &f = Folder();
     const std::string report = f.dir.path().toStdString() + "/report.txt";
     RunToEnd(f.client, f.dir.path().toStdString(), report); // the first start writes data.ini
+    double cpu = 0;
     for (auto _ : state) {
         QFile::remove(QString::fromStdString(report));
-        const int status = RunToEnd(f.client, f.dir.path().toStdString(), report);
+        const int status = RunToEnd(f.client, f.dir.path().toStdString(), report, &cpu);
         if (status != 0) {
             state.SkipWithError("the client did not end cleanly");
             break;
         }
     }
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
     QFile r(QString::fromStdString(report));
     if (r.open(QIODevice::ReadOnly) && !r.readAll().contains("WINDOW\tfrmMainMenu"))
         state.SkipWithError("the title window was not shown");
@@ -91,12 +103,15 @@ BENCHMARK(BM_ClientStartToTitleWindow)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_EmptyQtProgramToFirstWindow(benchmark::State &state)
 {
     ProgramFolder &f = Folder();
+    double cpu = 0;
     for (auto _ : state) {
-        if (RunToEnd(OV_EMPTY_WINDOW_EXE, f.dir.path().toStdString(), "/dev/null") != 0) {
+        if (RunToEnd(OV_EMPTY_WINDOW_EXE, f.dir.path().toStdString(), "/dev/null", &cpu) != 0) {
             state.SkipWithError("the empty program did not end cleanly");
             break;
         }
     }
+    if (state.iterations() > 0)
+        state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EmptyQtProgramToFirstWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

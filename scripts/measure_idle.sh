@@ -3,6 +3,8 @@
 # new install: its processor use (percent of one core) and resident memory,
 # under a virtual display. Starts a world and a copy of the program folder of
 # its own, drives the client into the game, lets it settle, then samples /proc.
+# The drive rests once in the game: its own timer stops, so only the program
+# is measured.
 # Usage: scripts/measure_idle.sh [build folder (build-rel)] [seconds (20)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,8 +38,7 @@ click frmMenu imgChar1
 click frmMenu imgUseChar
 wait frmOV picScreen 60000
 value frmOV lblGameName
-sleep $(((seconds + 30) * 1000))
-quit
+rest
 DRIVE
 
 "$work/app/testpeer" --world --port "$port" --accounts "$work/accounts.txt" >"$work/world.log" 2>&1 &

@@ -38,12 +38,12 @@ constexpr int64_t kDamageShownMs = 1000;
 constexpr int64_t kRiseStepMs = 30;
 
 // The players drawn this frame: in use and on the own map, in slot order.
-std::vector<int32_t> ShownPlayers()
+std::vector<int32_t> ShownPlayers(const std::vector<int32_t> &playing)
 {
     std::vector<int32_t> shown;
     const int32_t ownMap = GetPlayerMap(MyIndex);
-    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
-        if (IsPlaying(i) && GetPlayerMap(i) == ownMap)
+    for (int32_t i : playing)
+        if (GetPlayerMap(i) == ownMap)
             shown.push_back(i);
     return shown;
 }
@@ -247,9 +247,18 @@ void DrawFrameTexts()
 
 } // namespace
 
-void ComposeFrame(int64_t now)
+std::vector<int32_t> PlayingSlots()
 {
-    const std::vector<int32_t> shown = ShownPlayers();
+    std::vector<int32_t> playing;
+    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
+        if (IsPlaying(i))
+            playing.push_back(i);
+    return playing;
+}
+
+void ComposeFrame(int64_t now, const std::vector<int32_t> &playing)
+{
+    const std::vector<int32_t> shown = ShownPlayers(playing);
     const bool fringeHidden = EditorHidesFringe();
 
     BltLowerMap(MapAnim);                // the ground and masks, from their cache

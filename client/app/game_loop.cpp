@@ -52,11 +52,10 @@ bool Due(int64_t tick, int64_t interval, int64_t now)
 
 // Every player in use, on any map, and every NPC slot the map places an NPC
 // in slides its step.
-void SlideSprites(int64_t now)
+void SlideSprites(int64_t now, const std::vector<int32_t> &playing)
 {
-    for (int32_t i = 1; i <= MAX_PLAYERS; ++i)
-        if (IsPlaying(i))
-            ProcessPlayerMovement(i, now);
+    for (int32_t i : playing)
+        ProcessPlayerMovement(i, now);
     for (int32_t i = 1; i <= MAX_MAP_NPCS; ++i)
         if (Map.Npc[i] > 0)
             ProcessNpcMovement(i, now);
@@ -138,8 +137,13 @@ void PollReleasedKeys()
 void PresentFrame()
 {
     PictureForm *view = frmOV()->picScreen;
-    // The view shows 511 columns of the frame, stretched when a skin resized it.
-    view->DrawOnBox(BackBuffer.Image(), QRect(0, 0, VIEW_WIDTH - 1, VIEW_HEIGHT), view->rect());
+    // The view shows 511 columns of the frame, stretched when a skin resized
+    // it; at its own size it paints them straight from the back buffer.
+    const QRect shown(0, 0, VIEW_WIDTH - 1, VIEW_HEIGHT);
+    if (view->size() == shown.size())
+        view->ShowImage(&BackBuffer.Image(), shown);
+    else
+        view->DrawOnBox(BackBuffer.Image(), shown, view->rect());
 }
 
 void CountFrame(int64_t now)
@@ -170,11 +174,12 @@ PassEnd GameLoopPass(int64_t now)
         CreateSurfaces();
         return PassEnd::Restart;
     }
-    ComposeFrame(now);
+    const std::vector<int32_t> playing = PlayingSlots();
+    ComposeFrame(now, playing);
     PresentFrame();
     CheckMovement();
     CheckAttack();
-    SlideSprites(now);
+    SlideSprites(now, playing);
     if (Due(MapAnimTimer, kMapAnimMs, now)) {
         MapAnim = MapAnim == 0 ? 1 : 0;
         MapAnimTimer = now;

@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <cstdint>
+#include <vector>
 
 namespace ov {
 
@@ -61,8 +62,13 @@ void GameLoop();
 // Clears the held-key flags whose keys are all up.
 void PollReleasedKeys();
 
-// Composes the frame in the back buffer in the drawing order.
-void ComposeFrame(int64_t now);
+// The player slots in use, in slot order: found once a pass and read by its
+// steps, rather than each step asking all 500 slots.
+std::vector<int32_t> PlayingSlots();
+
+// Composes the frame in the back buffer in the drawing order, of the players
+// in `playing` (PlayingSlots) that are on the own map.
+void ComposeFrame(int64_t now, const std::vector<int32_t> &playing);
 
 // Shows the back buffer in the view (511 x 384, stretched to the view's size).
 void PresentFrame();

@@ -60,6 +60,7 @@ struct Drive {
     QElapsedTimer waited; // since the current wait began
     bool waiting = false;
     int mostBoxes = 0; // the most message boxes seen up at once
+    QTimer *timer = nullptr; // runs the commands
 };
 
 Drive &TheDrive()
@@ -318,6 +319,10 @@ bool Run(const Command &c)
     const QString verb = c.words.value(0);
     if (verb == "quit") {
         GameDestroy();
+    }
+    if (verb == "rest") {
+        TheDrive().timer->stop();
+        return false;
     }
     if (verb == "report") {
         TestReportWindows();
@@ -660,9 +665,9 @@ void RunTestDrive(const std::string &scriptFile)
         answers.pop_front();
         return answer;
     });
-    auto *timer = new QTimer(QApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, [] { Tick(); });
-    timer->start(20);
+    d.timer = new QTimer(QApplication::instance());
+    QObject::connect(d.timer, &QTimer::timeout, [] { Tick(); });
+    d.timer->start(20);
 }
 
 } // namespace ov

@@ -54,6 +54,8 @@
 //                                    (their number is random otherwise, as few as one)
 //   sleep <ms>
 //   quit
+//   rest                             the drive stops, its timer too, and leaves the program
+//                                    running (measured from outside as a player left it)
 // A wait that times out or a control that cannot be found writes FAIL and ends
 // the program; so does the end of the script.
 #pragma once

@@ -10,6 +10,7 @@
 #include "platform/process.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QLocale>
 
 #include <array>
@@ -64,9 +65,12 @@ std::string g_NowText;
 
 std::string Now()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const qint64 second = now.toSecsSinceEpoch();
+    // The clock alone tells whether the second changed; the time zone is read
+    // once (asking for the local time each entry read it again every time).
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
     if (second != g_NowSecond) {
+        static const QTimeZone zone = QTimeZone::systemTimeZone();
+        const QDateTime now = QDateTime::fromSecsSinceEpoch(second, zone);
         const QLocale locale = QLocale::system();
         g_NowText = (locale.toString(now.date(), QLocale::ShortFormat) + " " + now.time().toString("h:mm:ss AP"))
                         .toStdString();

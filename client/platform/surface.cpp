@@ -9,24 +9,25 @@
 namespace ov {
 namespace {
 
-// Sixteen bytes at a time in 16-bit lanes (the products of two bytes plus the
-// rounding fit): the compiler makes vector instructions of this at every
-// optimisation level that the plain byte loop would not get.
-using Bytes16 = uint8_t __attribute__((vector_size(16)));
-using Words16 = uint16_t __attribute__((vector_size(32)));
+// Thirty-two bytes at a time in 16-bit lanes (the products of two bytes plus
+// the rounding fit): the compiler makes vector instructions of this at every
+// optimisation level that the plain byte loop would not get, as wide as the
+// processor has (two clones: AVX2 and the baseline's SSE2, picked at start).
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+using Words32 = uint16_t __attribute__((vector_size(64)));
 
 // out[i] = out[i] x in[i] / 255, rounded to nearest.
-void MultiplyBytes(uchar *out, const uchar *in, int count)
+__attribute__((target_clones("avx2", "default"))) void MultiplyBytes(uchar *out, const uchar *in, int count)
 {
     int i = 0;
-    for (; i + 16 <= count; i += 16) {
-        Bytes16 a;
-        Bytes16 b;
+    for (; i + 32 <= count; i += 32) {
+        Bytes32 a;
+        Bytes32 b;
         std::memcpy(&a, out + i, sizeof a);
         std::memcpy(&b, in + i, sizeof b);
-        Words16 p = __builtin_convertvector(a, Words16) * __builtin_convertvector(b, Words16) + 128;
+        Words32 p = __builtin_convertvector(a, Words32) * __builtin_convertvector(b, Words32) + 128;
         p = (p + (p >> 8)) >> 8;
-        const Bytes16 r = __builtin_convertvector(p, Bytes16);
+        const Bytes32 r = __builtin_convertvector(p, Bytes32);
         std::memcpy(out + i, &r, sizeof r);
     }
     for (; i < count; ++i) {
@@ -65,13 +66,14 @@ void Surface::SetColorKeyFromPixel(int x, int y)
         SetColorKey(image_.pixel(x, y));
 }
 
-const Surface::OpaqueRuns &Surface::Runs(QRgb key) const
+const Surface::OpaqueRuns &Surface::Runs(QRgb key, QRgb mask) const
 {
-    if (runs_ && runs_->ImageKey == image_.cacheKey() && runs_->Key == key)
+    if (runs_ && runs_->ImageKey == image_.cacheKey() && runs_->Key == key && runs_->Mask == mask)
         return *runs_;
     auto runs = std::make_shared<OpaqueRuns>();
     runs->ImageKey = image_.cacheKey();
     runs->Key = key;
+    runs->Mask = mask;
     // The picture's size once: asked of the picture per pixel, it cost more
     // than the scan.
     const int width = Width();
@@ -82,10 +84,10 @@ const Surface::OpaqueRuns &Surface::Runs(QRgb key) const
         const QRgb *in = reinterpret_cast<const QRgb *>(image_.constScanLine(row));
         int col = 0;
         while (col < width) {
-            while (col < width && (in[col] & 0xFFFFFF) == key)
+            while (col < width && (in[col] & mask) == key)
                 ++col;
             const int begin = col;
-            while (col < width && (in[col] & 0xFFFFFF) != key)
+            while (col < width && (in[col] & mask) != key)
                 ++col;
             if (col > begin)
                 runs->Items.push_back({begin, col});
@@ -104,7 +106,12 @@ bool Surface::BltFast(int x, int y, const Surface &src, const QRect &srcRect, bo
     if (!Rect().contains(dest))
         return false;
     const bool keyed = useKey && src.key_.has_value();
-    const OpaqueRuns *runs = keyed ? &src.Runs(*src.key_) : nullptr;
+    CopyRows(x, y, src, srcRect, keyed ? &src.Runs(*src.key_, 0xFFFFFF) : nullptr);
+    return true;
+}
+
+void Surface::CopyRows(int x, int y, const Surface &src, const QRect &srcRect, const OpaqueRuns *runs)
+{
     // Row pointers from the base once per blit: a scan-line call per row costs
     // more than the row itself for small pictures.
     const uchar *inBase = src.image_.constBits();
@@ -129,6 +136,31 @@ bool Surface::BltFast(int x, int y, const Surface &src, const QRect &srcRect, bo
             const int begin = std::max(run->Begin, left);
             const int end = std::min(run->End, right);
             std::copy(in + begin, in + end, out + (begin - left));
+        }
+    }
+}
+
+void Surface::LayOpaque(int x, int y, const Surface &src)
+{
+    if (IsNull() || src.IsNull())
+        return;
+    const QRect dest = QRect(x, y, src.Width(), src.Height()).intersected(Rect());
+    if (dest.isEmpty())
+        return;
+    // Wholly transparent premultiplied pixels are all zero.
+    CopyRows(dest.x(), dest.y(), src, dest.translated(-x, -y), &src.Runs(0, 0xFFFFFFFF));
+}
+
+bool Surface::OpaqueOrClear() const
+{
+    if (!image_.hasAlphaChannel())
+        return true;
+    for (int row = 0; row < Height(); ++row) {
+        const QRgb *in = reinterpret_cast<const QRgb *>(image_.constScanLine(row));
+        for (int col = 0; col < Width(); ++col) {
+            const int alpha = qAlpha(in[col]);
+            if (alpha != 0 && alpha != 255)
+                return false;
         }
     }
     return true;

@@ -45,6 +45,14 @@ public:
     // that stays open across keyed blits from the same surface is not seen).
     bool BltFast(int x, int y, const Surface &src, const QRect &srcRect, bool useKey);
 
+    // Lays the drawn pixels of a picture made with Transparent() at (x, y), cut
+    // at this surface's edges, as drawing it over with a painter would when each
+    // of its pixels is wholly opaque or wholly transparent (OpaqueOrClear): its
+    // runs of drawn pixels are worked out once, as for keyed blits.
+    void LayOpaque(int x, int y, const Surface &src);
+    // Whether every pixel is wholly opaque or wholly transparent.
+    bool OpaqueOrClear() const;
+
     // Copies src's srcRect into dest, scaling when the sizes differ.
     bool Blt(const QRect &dest, const Surface &src, const QRect &srcRect);
 
@@ -69,13 +77,17 @@ private:
         int32_t Begin;
         int32_t End;
     };
+    // Runs of the pixels p with (p & Mask) != Key.
     struct OpaqueRuns {
         qint64 ImageKey = 0;
         QRgb Key = 0;
+        QRgb Mask = 0;
         std::vector<uint32_t> RowStart; // Height() + 1 indexes into Runs
         std::vector<Run> Items;
     };
-    const OpaqueRuns &Runs(QRgb key) const;
+    const OpaqueRuns &Runs(QRgb key, QRgb mask) const;
+    // Copies src's srcRect to (x, y), only its runs when given; both lie inside.
+    void CopyRows(int x, int y, const Surface &src, const QRect &srcRect, const OpaqueRuns *runs);
 
     QImage image_;
     std::optional<QRgb> key_;

@@ -147,24 +147,38 @@ void ForEachLine(const BubbleText &wrapped, int32_t bx, int32_t by, int32_t widt
 // the font stay the same: stamping the frame and writing the lines every frame
 // for every speaker costs far more than laying down one finished picture.
 struct ComposedBubble {
-    QImage picture;
+    Surface picture;
     QPoint topLeft; // of the picture, from the text's corner (bx, by)
+    bool opaqueOrClear = false;
 };
 
+// Bubbles wholly inside the view by their text; those that cross its edge by
+// their text and place, since the edge decides which pieces they lose.
 struct BubbleCache {
     qint64 sheetKey = 0;
     uint32_t fontSerial = 0;
-    std::unordered_map<std::string, ComposedBubble> bubbles;
+    std::unordered_map<std::string, ComposedBubble> inside;
+    std::unordered_map<std::string, ComposedBubble> crossing;
 };
 
 constexpr size_t kMaxComposedBubbles = 512;
+constexpr size_t kMaxCrossingBubbles = 128; // a speaker walking along an edge makes one a frame
 
-ComposedBubble Compose(const BubbleText &wrapped, int32_t width)
+// The bubble as the frame draws it with its text's corner at (bx, by) of a
+// view `view` (given from that corner): pieces that would reach past the
+// view's edge are left out, as their blits draw nothing, and the lines are cut
+// at the edge. The picture covers what of the bubble lies in the view.
+ComposedBubble Compose(const BubbleText &wrapped, int32_t width, const QRect &view)
 {
     QRect box = BubbleFrameRect(0, 0, width, wrapped.Last);
     ForEachLine(wrapped, 0, 0, width, [&](int32_t x, int32_t y, const std::string &line) {
         box |= OutlinedTextRect(x, y, line);
     });
+    // A piece lies inside the view exactly when it lies inside this part of
+    // the bubble, so stamping on a picture of this part leaves out the same.
+    box &= view;
+    if (box.isEmpty())
+        return {};
     Surface canvas = Surface::Transparent(box.width(), box.height());
     const int32_t bx = -box.left();
     const int32_t by = -box.top();
@@ -174,24 +188,37 @@ ComposedBubble Compose(const BubbleText &wrapped, int32_t width)
         DrawOutlinedText(&dc, x, y, line, ConsoleRgb(kTextColor));
     });
     dc.end();
-    return {canvas.Image(), box.topLeft()};
+    const bool opaqueOrClear = canvas.OpaqueOrClear();
+    return {std::move(canvas), box.topLeft(), opaqueOrClear};
 }
 
-const ComposedBubble &ComposedFor(std::string_view text, const BubbleText &wrapped, int32_t width)
+const ComposedBubble &ComposedFor(std::string_view text, const BubbleText &wrapped, int32_t width, int32_t bx,
+                                  int32_t by, bool crossesEdge)
 {
     static BubbleCache cache;
     const qint64 sheetKey = BubbleSheet.Image().cacheKey();
-    if (cache.sheetKey != sheetKey || cache.fontSerial != GameFontSerial() ||
-        cache.bubbles.size() >= kMaxComposedBubbles) {
-        cache.bubbles.clear();
+    if (cache.sheetKey != sheetKey || cache.fontSerial != GameFontSerial()) {
+        cache.inside.clear();
+        cache.crossing.clear();
         cache.sheetKey = sheetKey;
         cache.fontSerial = GameFontSerial();
     }
+    auto &kept = crossesEdge ? cache.crossing : cache.inside;
+    if (kept.size() >= (crossesEdge ? kMaxCrossingBubbles : kMaxComposedBubbles))
+        kept.clear();
     static std::string key;
     key.assign(text);
-    auto it = cache.bubbles.find(key);
-    if (it == cache.bubbles.end())
-        it = cache.bubbles.emplace(key, Compose(wrapped, width)).first;
+    if (crossesEdge) {
+        key += '\0';
+        key.append(reinterpret_cast<const char *>(&bx), sizeof bx);
+        key.append(reinterpret_cast<const char *>(&by), sizeof by);
+    }
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        static const QRect kUncut(QPoint(-(1 << 20), -(1 << 20)), QPoint(1 << 20, 1 << 20));
+        const QRect view = crossesEdge ? BackBuffer.Rect().translated(-bx, -by) : kUncut;
+        it = kept.emplace(key, Compose(wrapped, width, view)).first;
+    }
     return it->second;
 }
 
@@ -251,18 +278,17 @@ void BltBubble(std::string_view text, int32_t px, int32_t py)
     // The pieces are written straight into the back buffer's pixels, which the
     // text painter draws on too: it can stay open meanwhile.
     const bool heldDC = TextDC != nullptr;
-    if (BackBuffer.Rect().contains(BubbleFrameRect(bx, by, width, last))) {
-        // The usual case: no piece is cut off, so the finished picture is the same.
-        const ComposedBubble &bubble = ComposedFor(text, wrapped, width);
+    const bool crossesEdge = !BackBuffer.Rect().contains(BubbleFrameRect(bx, by, width, last));
+    const ComposedBubble &bubble = ComposedFor(text, wrapped, width, bx, by, crossesEdge);
+    const QPoint at = QPoint(bx, by) + bubble.topLeft;
+    if (bubble.opaqueOrClear) {
+        // Laid as runs of drawn pixels rather than blended pixel by pixel: the
+        // same result for a picture without half-covered pixels.
+        BackBuffer.LayOpaque(at.x(), at.y(), bubble.picture);
+    } else if (!bubble.picture.IsNull()) {
         GetBackBufferDC();
         if (TextDC)
-            TextDC->drawImage(QPoint(bx, by) + bubble.topLeft, bubble.picture);
-    } else {
-        BubbleFrame(BackBuffer, bx, by, width, last);
-        GetBackBufferDC();
-        ForEachLine(wrapped, bx, by, width, [](int32_t x, int32_t y, const std::string &line) {
-            DrawOutlinedText(TextDC, x, y, line, ConsoleRgb(kTextColor));
-        });
+            TextDC->drawImage(at, bubble.picture.Image());
     }
     if (!heldDC)
         ReleaseBackBufferDC();

@@ -2,11 +2,12 @@
 #include "render/game_font.h"
 
 #include "platform/font_families.h"
+#include "platform/surface.h"
 #include "platform/win1252.h"
+#include "render/surfaces.h"
 
 #include <QFontMetrics>
 #include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,8 +24,9 @@ namespace {
 // and bubbles stay the same for many frames, and drawing five passes of glyphs
 // costs far more than laying down a finished picture.
 struct CachedText {
-    QImage image;   // transparent where nothing is written
-    QPoint topLeft; // of the picture, from the text's left end on its baseline
+    Surface picture; // transparent where nothing is written
+    QPoint topLeft;  // of the picture, from the text's left end on its baseline
+    bool opaqueOrClear = false; // no pixel half covered (the game's faces are not smoothed)
 };
 
 constexpr size_t kMaxCachedTexts = 2048;
@@ -60,16 +62,17 @@ QRect TextBox(const QString &s)
 // The text's picture; none (a null image) when it has nothing to draw. It
 // never covers more than a text placed in the view can show: a view to either
 // side and a view's height above and below the baseline (sized from the box
-// alone, one name of tabs and letters could ask for gigabytes).
-CachedText Render(const QString &s, QRgb color, QSize view)
+// alone, one name of tabs and letters could ask for gigabytes). The view's,
+// whatever the painter draws on, so that the one picture kept for a text
+// serves a bubble's or a shop cell's painter and the back buffer alike.
+CachedText Render(const QString &s, QRgb color)
 {
-    const QRect limit(-view.width(), -view.height(), 3 * view.width(), 2 * view.height());
+    const QRect limit(-VIEW_WIDTH, -VIEW_HEIGHT, 3 * VIEW_WIDTH, 2 * VIEW_HEIGHT);
     const QRect box = TextBox(s).intersected(limit);
     if (box.isEmpty())
         return {};
-    CachedText out{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
-    out.image.fill(Qt::transparent);
-    QPainter p(&out.image);
+    CachedText out{Surface::Transparent(box.width(), box.height()), box.topLeft()};
+    QPainter p(&out.picture.Image());
     p.translate(-box.topLeft());
     p.setFont(GameFont);
     p.setPen(QColor::fromRgb(color == 0 ? qRgb(55, 55, 55) : qRgb(0, 0, 0)));
@@ -79,7 +82,18 @@ CachedText Render(const QString &s, QRgb color, QSize view)
     p.drawText(-1, 0, s);
     p.setPen(QColor::fromRgb(color));
     p.drawText(0, 0, s);
+    p.end();
+    out.opaqueOrClear = out.picture.OpaqueOrClear();
     return out;
+}
+
+// Whether the painter draws on the back buffer as it is, with nothing of its
+// own in between: the text's pixels can then be laid there directly.
+bool PlainOnBackBuffer(const QPainter *dc)
+{
+    return dc->device() == &BackBuffer.Image() && dc->transform().type() == QTransform::TxNone &&
+           !dc->hasClipping() && dc->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           dc->opacity() == 1.0;
 }
 
 } // namespace
@@ -138,19 +152,25 @@ void DrawOutlinedText(QPainter *dc, int32_t x, int32_t y, std::string_view text,
     key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
     auto it = state.texts.find(key);
     if (it == state.texts.end()) {
-        const QPaintDevice *device = dc->device();
-        if (!device)
-            return;
-        CachedText made = Render(FromAnsi(text), rgb, QSize(device->width(), device->height()));
-        if (state.texts.size() >= kMaxCachedTexts || state.bytes + made.image.sizeInBytes() > kMaxCachedBytes) {
+        CachedText made = Render(FromAnsi(text), rgb);
+        const qsizetype bytes = made.picture.Image().sizeInBytes();
+        if (state.texts.size() >= kMaxCachedTexts || state.bytes + bytes > kMaxCachedBytes) {
             state.texts.clear();
             state.bytes = 0;
         }
-        state.bytes += made.image.sizeInBytes();
+        state.bytes += bytes;
         it = state.texts.emplace(key, std::move(made)).first;
     }
-    if (!it->second.image.isNull())
-        dc->drawImage(QPoint(x, y + state.ascent) + it->second.topLeft, it->second.image);
+    const CachedText &t = it->second;
+    if (t.picture.IsNull())
+        return;
+    const QPoint at = QPoint(x, y + state.ascent) + t.topLeft;
+    // Laid as runs of drawn pixels rather than blended pixel by pixel: the
+    // same result for a picture without half-covered pixels.
+    if (t.opaqueOrClear && PlainOnBackBuffer(dc))
+        BackBuffer.LayOpaque(at.x(), at.y(), t.picture);
+    else
+        dc->drawImage(at, t.picture.Image());
 }
 
 } // namespace ov

@@ -182,13 +182,38 @@ bool IsRoofTile(int64_t x, int64_t y)
     return t.Type == TILE_TYPE_ROOF || t.Type2 == TILE_TYPE_ROOF;
 }
 
+namespace {
+
+// The night cell of the effects sheet repeated across the view, made once per
+// sheet: the view is then darkened a whole row at a time instead of a tile's
+// short rows 192 times. A null strip when the sheet has no whole cell.
+const Surface &NightStrip()
+{
+    static Surface strip;
+    static qint64 madeFor = 0;
+    const qint64 sheet = BubbleSheet.Image().cacheKey();
+    if (sheet != madeFor) {
+        madeFor = sheet;
+        strip = Surface();
+        const QRect cell(0, 0, PIC_X, PIC_Y);
+        if (!BubbleSheet.IsNull() && BubbleSheet.Rect().contains(cell)) {
+            strip = Surface(kViewRect.width(), PIC_Y);
+            for (int32_t x = 0; x <= MAX_MAPX; ++x)
+                strip.BltFast(x * PIC_X, 0, BubbleSheet, cell, false);
+        }
+    }
+    return strip;
+}
+
+} // namespace
+
 void BltNight(int32_t timeOfDay, bool disableNight)
 {
     if (timeOfDay != 1 || disableNight)
         return;
-    for (int32_t x = 0; x <= MAX_MAPX; ++x)
-        for (int32_t y = 0; y <= MAX_MAPY; ++y)
-            DisplayFX(BubbleSheet, x * PIC_X, y * PIC_Y, PIC_X, PIC_Y, RasterOp::SrcAnd);
+    const Surface &strip = NightStrip();
+    for (int32_t y = 0; y <= MAX_MAPY && !strip.IsNull(); ++y)
+        BackBuffer.BltAnd(0, y * PIC_Y, strip, strip.Rect());
 }
 
 } // namespace ov

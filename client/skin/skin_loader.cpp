@@ -146,6 +146,7 @@ void LoadSkin()
 {
     const IniReadBatch batch;
     SkinStep = 0;
+    ForgetSkinPictures();
     try {
         Step(476);
         GUIFolder = GetSetting("GUIFolder");

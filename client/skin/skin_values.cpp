@@ -4,8 +4,10 @@
 #include "core/database.h"
 #include "platform/app_path.h"
 #include "platform/files.h"
-#include <cmath>
 #include "platform/numbers.h"
+
+#include <cmath>
+#include <unordered_map>
 
 
 namespace ov {
@@ -180,9 +182,41 @@ PictureFile SkinButtonPicture(std::string_view name)
     return LoadPicture(SkinPath(std::string(name) + ButtonFormat));
 }
 
+namespace {
+
+// The pictures named by a path within the skin, found and read once per skin
+// load: the vital bars ask for theirs with every HP and MP message.
+struct FilePictures {
+    std::string folder; // the program folder and the skin's name they belong to
+    std::unordered_map<std::string, PictureFile> byRest;
+};
+
+FilePictures &KeptFilePictures()
+{
+    static FilePictures kept;
+    return kept;
+}
+
+} // namespace
+
+void ForgetSkinPictures()
+{
+    KeptFilePictures() = {};
+}
+
 PictureFile SkinFilePicture(std::string_view rest)
 {
-    return LoadPicture(SkinPath(rest));
+    FilePictures &kept = KeptFilePictures();
+    const std::string folder = AppPath() + '\n' + GUIFolder;
+    if (kept.folder != folder)
+        kept = {folder, {}};
+    const std::string key(rest);
+    if (const auto it = kept.byRest.find(key); it != kept.byRest.end())
+        return it->second;
+    // A picture that could not be read is not kept: it fails again next time.
+    PictureFile picture = LoadPicture(SkinPath(rest));
+    kept.byRest.emplace(key, picture);
+    return picture;
 }
 
 } // namespace ov

@@ -70,7 +70,10 @@ QColor SkinColour(const std::string &text);
 PictureFile SkinPicture(std::string_view name);
 // Button picture: the same with ButtonFormat.
 PictureFile SkinButtonPicture(std::string_view name);
-// A picture file given as the rest of a path after the skin folder.
+// A picture file given as the rest of a path after the skin folder; found,
+// checked and decoded once until the next skin load.
 PictureFile SkinFilePicture(std::string_view rest);
+// The skin loader starts afresh: SkinFilePicture reads its files again.
+void ForgetSkinPictures();
 
 } // namespace ov

@@ -120,6 +120,24 @@ TEST_F(Vitals, AMissingBarPictureStopsBeforeThePercentage)
     EXPECT_NE(game.app.Read("Errors.txt").find("Data_PlayerHP"), std::string::npos);
 }
 
+// A bar picture is found and read once per skin load, not with every message.
+TEST_F(Vitals, BarPicturesAreReadOncePerSkinLoad)
+{
+    ov::FrmOV *ov = ov::frmOV();
+    ov::ForgetSkinPictures();
+    ASSERT_TRUE(game.Feed(Code(168), {"100", "50"}));
+    EXPECT_EQ(ov->picHP->width(), 50);
+    QImage changed(7, 14, QImage::Format_RGB32);
+    changed.fill(Qt::green);
+    ASSERT_TRUE(changed.save(QString::fromStdString(game.app.File("GUI/Test/hp/5.bmp")), "BMP"));
+    ASSERT_TRUE(game.Feed(Code(168), {"100", "55"}));
+    EXPECT_EQ(ov->picHP->width(), 50) << "the picture read before";
+    ov::ForgetSkinPictures(); // as a skin load starts
+    ASSERT_TRUE(game.Feed(Code(168), {"100", "52"}));
+    EXPECT_EQ(ov->picHP->width(), 7);
+    EXPECT_FALSE(game.app.Exists("Errors.txt"));
+}
+
 TEST_F(Vitals, ExperienceShowsAsSentWithItsShareOfTheLevel)
 {
     struct Case {

@@ -2,13 +2,18 @@
 // that act on a release over them, and the busy cursor of slow opens.
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/control_values.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPushButton>
 
 namespace {
 
@@ -146,6 +151,67 @@ TEST(ControlValues, AButtonActsOnAReleaseOverIt)
     EXPECT_EQ(clicks, 0);
     emit plain->mouseUp(ov::vbLeftButton, 0, 5, 5);
     EXPECT_EQ(clicks, 1);
+}
+
+// Counts the palette changes a widget is told of.
+struct PaletteChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::PaletteChange)
+            ++count;
+        return false;
+    }
+};
+
+// A fore colour shows on enabled controls; disabled ones keep their greyed
+// colour, whether the colour was set on them or on the frame around them.
+TEST(ForeColor, EnabledControlsShowItAndDisabledOnesLookDisabled)
+{
+    const QColor navy(0, 0, 128);
+    for (const bool onFrame : {false, true}) {
+        QGroupBox frame;
+        frame.resize(200, 100);
+        auto *button = new QPushButton(QStringLiteral("Kick"), &frame);
+        button->setGeometry(10, 20, 120, 40);
+        QWidget *coloured = onFrame ? static_cast<QWidget *>(&frame) : button;
+        ov::SetForeColor(coloured, navy);
+        button->setEnabled(false);
+        const QPalette &p = button->palette();
+        const QColor greyed = QApplication::palette(coloured).color(QPalette::Disabled, QPalette::ButtonText);
+        ASSERT_NE(greyed, navy);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            EXPECT_EQ(p.color(QPalette::Active, role), navy) << onFrame << " " << role;
+            EXPECT_EQ(p.color(QPalette::Inactive, role), navy) << onFrame << " " << role;
+            EXPECT_NE(p.color(QPalette::Disabled, role), navy) << onFrame << " " << role;
+        }
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::ButtonText), greyed);
+        // Drawn: no pixel of the caption in the fore colour.
+        QImage drawn(button->size(), QImage::Format_RGB32);
+        button->render(&drawn);
+        int navyPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                navyPixels += QColor(drawn.pixel(x, y)) == navy;
+        EXPECT_EQ(navyPixels, 0) << onFrame;
+        button->setEnabled(true);
+        EXPECT_EQ(button->palette().color(QPalette::ButtonText), navy);
+    }
+}
+
+TEST(ForeColor, AnUnchangedColourSetsNoPalette)
+{
+    QPushButton button(QStringLiteral("OK"));
+    PaletteChanges changes;
+    button.installEventFilter(&changes);
+    ov::SetForeColor(&button, QColor(255, 255, 0));
+    EXPECT_EQ(changes.count, 1);
+    ov::SetForeColor(&button, QColor(255, 255, 0));
+    ov::SetForeColor(&button, QColor(255, 255, 0));
+    EXPECT_EQ(changes.count, 1);
+    ov::SetForeColor(&button, QColor(255, 0, 0));
+    EXPECT_EQ(changes.count, 2);
+    EXPECT_EQ(button.palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 } // namespace

@@ -193,4 +193,41 @@ TEST_F(MapLayers, NightDarkensEveryTileOnlyAtNight)
     }
 }
 
+// Night multiplies every pixel of the view by the pixel at the same place in
+// the night cell, channel by channel and rounded, whatever both hold: a cell
+// of varied colours over a varied view, and a sheet whose cell changes.
+TEST_F(MapLayers, NightMultipliesEachPixelByTheNightCellsPixel)
+{
+    auto viewPixel = [](int x, int y) { return qRgb((x * 7 + y) & 0xFF, (x ^ y * 3) & 0xFF, (x * y) & 0xFF); };
+    for (const int seed : {1, 2}) {
+        QImage sheet(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                sheet.setPixel(x, y, qRgb((x * 9 + seed * 50) & 0xFF, (y * 8 + x) & 0xFF, (255 - x * y * seed) & 0xFF));
+        ov::BubbleSheet = ov::Surface(64, 64);
+        ov::BubbleSheet.Image() = sheet;
+        for (int y = 0; y < 384; ++y)
+            for (int x = 0; x < 512; ++x)
+                ov::BackBuffer.Image().setPixel(x, y, viewPixel(x, y));
+        ov::BltNight(1, false);
+        int differing = 0;
+        for (int y = 0; y < 384; ++y)
+            for (int x = 0; x < 512; ++x) {
+                const QRgb v = viewPixel(x, y), n = sheet.pixel(x % 32, y % 32);
+                auto mul = [](int a, int b) {
+                    const int p = a * b + 128;
+                    return (p + (p >> 8)) >> 8;
+                };
+                const QRgb want = qRgb(mul(qRed(v), qRed(n)), mul(qGreen(v), qGreen(n)), mul(qBlue(v), qBlue(n)));
+                differing += ov::BackBuffer.Pixel(x, y) != (want & 0xFFFFFF);
+            }
+        EXPECT_EQ(differing, 0) << "sheet " << seed;
+    }
+    // A sheet too small for a whole cell darkens nothing.
+    ov::BubbleSheet = ov::Surface(20, 20);
+    ov::BackBuffer.Fill(0xFFFFFF);
+    ov::BltNight(1, false);
+    EXPECT_EQ(ov::BackBuffer.Pixel(5, 5), 0xFFFFFFu);
+}
+
 } // namespace

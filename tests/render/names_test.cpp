@@ -341,3 +341,39 @@ TEST_F(Names, TextsWithoutGlyphsOrWiderThanTheViewStayWithinIt)
     EXPECT_NEAR(wide.left(), 10, 3);
     EXPECT_LT(wide.right(), 30); // the B lies far beyond the view
 }
+
+// Texts are laid on the back buffer as runs of their drawn pixels: exactly what
+// drawing their picture through a painter gives, over a patterned ground, in
+// every colour kind, and cut at each edge of the view.
+TEST_F(Names, TextsLaidOnTheBackBufferEqualTextsDrawnByAPainter)
+{
+    struct Case {
+        const char *text;
+        int x, y;
+        QRgb color;
+    };
+    const Case cases[] = {
+        {"Player12", 200, 100, 0xFFFFFF}, {"[OV] Mira", -20, 50, 0x00FFFF},  {"Npc 7", 490, 200, 0xFFFF00},
+        {"edge", 240, -8, 0x000000},      {"bottom", 100, 375, 0xFF0000},    {"Welcome, traveller!", 300, 300, 0x808080},
+        {"x", 511, 383, 0xA0522D},        {"Far away", 2000, 100, 0xFFFFFF}, {"Tor", -3, -3, 0xFF8C00},
+    };
+    auto ground = [](QImage &img) {
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, (x / 3 + y / 5) % 2 ? 0xFF335577 : 0xFF775533);
+    };
+    Flush();
+    ground(ov::BackBuffer.Image());
+    QImage want(ov::BackBuffer.Image().size(), QImage::Format_RGB32);
+    ground(want);
+    ov::GetBackBufferDC();
+    for (const Case &c : cases)
+        ov::DrawOutlinedText(ov::TextDC, c.x, c.y, c.text, c.color);
+    Flush();
+    QPainter painter(&want);
+    for (const Case &c : cases)
+        ov::DrawOutlinedText(&painter, c.x, c.y, c.text, c.color);
+    painter.end();
+    EXPECT_TRUE(ov::BackBuffer.Image().convertToFormat(QImage::Format_RGB32) == want);
+    EXPECT_NE(BoxOf(0x00FFFF), QRect()) << "something was drawn";
+}

@@ -3,6 +3,7 @@
 
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,10 +96,28 @@ void SetBorderStyle(QWidget *w, int style)
 
 void SetForeColor(QWidget *w, const QColor &c)
 {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    // The colour shows while the control is enabled; a disabled one keeps the
+    // greyed colour of its kind, so that it still looks disabled (the controls
+    // inside a coloured frame take its colours too).
+    static constexpr QPalette::ColorRole kRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+    static constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    const QPalette &now = w->palette();
+    const QPalette greyed = QApplication::palette(w);
+    auto wanted = [&](QPalette::ColorGroup g, QPalette::ColorRole r) {
+        return g == QPalette::Disabled ? greyed.color(g, r) : c;
+    };
+    // Vitals set the same colour packet after packet: a palette set anew
+    // costs a style update of the control and of everything inside it.
+    bool same = true;
+    for (QPalette::ColorGroup g : kGroups)
+        for (QPalette::ColorRole r : kRoles)
+            same = same && now.isBrushSet(g, r) && now.color(g, r) == wanted(g, r);
+    if (same)
+        return;
+    QPalette p = now;
+    for (QPalette::ColorGroup g : kGroups)
+        for (QPalette::ColorRole r : kRoles)
+            p.setColor(g, r, wanted(g, r));
     w->setPalette(p);
 }
 
@@ -118,8 +137,12 @@ PictureForm::PictureForm(QWidget *parent) : QWidget(parent) {}
 
 void PictureForm::SetPicture(const PictureFile &p)
 {
+    // The same picture again (a vital bar still in the same tenth) changes nothing.
+    if (p.SameAs(picture_) && drawing_.isNull() && !shown_ && (!autoSize || p.IsNull() || size() == p.Size()))
+        return;
     picture_ = p;
     drawing_ = QImage();
+    shown_ = nullptr;
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (autoSize && !p.IsNull())
         resize(p.Size());
@@ -128,6 +151,7 @@ void PictureForm::SetPicture(const PictureFile &p)
 
 void PictureForm::DrawOnBox(const QImage &image, const QRect &from, const QRect &to)
 {
+    shown_ = nullptr;
     if (to.topLeft() == QPoint(0, 0) && to.size() == size() && from.size() == to.size()) {
         // The whole box at once (the game view every frame): one copy, into
         // the last frame's drawing where it fits, so that a frame allocates
@@ -164,8 +188,25 @@ void PictureForm::DrawOnBox(const QImage &image, const QRect &from, const QRect 
     update();
 }
 
+void PictureForm::ShowImage(const QImage *image, const QRect &from)
+{
+    shown_ = image;
+    shownPart_ = from;
+    drawing_ = QImage();
+    setAttribute(Qt::WA_OpaquePaintEvent, from.size() == size() && !image->hasAlphaChannel());
+    update();
+}
+
+QImage PictureForm::Drawing() const
+{
+    if (shown_)
+        return shown_->rect().contains(shownPart_) ? shown_->copy(shownPart_) : QImage();
+    return drawing_;
+}
+
 void PictureForm::ClearDrawing()
 {
+    shown_ = nullptr;
     drawing_ = QImage();
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     update();
@@ -182,7 +223,9 @@ void PictureForm::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (!picture_.IsNull() && !testAttribute(Qt::WA_OpaquePaintEvent))
         painter.drawPixmap(0, 0, picture_.Pixmap()); // decoded here on the first paint
-    if (!drawing_.isNull())
+    if (shown_ && shown_->rect().contains(shownPart_))
+        painter.drawImage(QPoint(0, 0), *shown_, shownPart_);
+    else if (!drawing_.isNull())
         painter.drawImage(0, 0, drawing_);
     if (property("borderStyle").toInt() == 1) {
         painter.setPen(palette().color(QPalette::WindowText));

@@ -66,7 +66,13 @@ public:
     // What code drew on the box (its device context), shown over the picture:
     // the `from` part of the image, stretched onto `to`.
     void DrawOnBox(const QImage &image, const QRect &from, const QRect &to);
-    const QImage &Drawing() const { return drawing_; }
+    // Shows the `from` part of an image the caller keeps, unstretched, painted
+    // straight from it whenever the box paints (the game view each frame:
+    // no copy of the frame). Until the next drawing or picture.
+    void ShowImage(const QImage *image, const QRect &from);
+    // What the box shows over its picture: what was drawn, or a copy of the
+    // part of the image it shows.
+    QImage Drawing() const;
     void ClearDrawing();
 
 signals:
@@ -82,6 +88,8 @@ protected:
 private:
     PictureFile picture_;
     QImage drawing_; // box-sized, transparent where nothing was drawn
+    const QImage *shown_ = nullptr; // of ShowImage, instead of a drawing
+    QRect shownPart_;
 };
 
 // An image control: shows its picture (or nothing, letting the container's

@@ -23,6 +23,8 @@ public:
     static PictureFile Open(const std::string &path);
 
     bool IsNull() const { return !d_; }
+    // The same file opened once (copies share its header and pixels).
+    bool SameAs(const PictureFile &other) const { return d_ == other.d_; }
     QSize Size() const;
 
     // The pixels, decoded on the first call (a null pixmap when the file's
