@@ -17,6 +17,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,22 @@ std::array<int32_t, MAX_PLAYERS + 1> g_PlayerLift{};
 
 // Ground left between two names side by side.
 constexpr int32_t kNameGap = 2;
+
+// The pixels a name written at (x, y) covers, measured once for each text
+// and game font: the frame asks for every name on every frame.
+QRect NameBox(int32_t x, int32_t y, const std::string &text)
+{
+    static std::unordered_map<std::string, QRect> boxes;
+    static uint32_t serial = 0;
+    if (serial != GameFontSerial() || boxes.size() > 4096) {
+        boxes.clear();
+        serial = GameFontSerial();
+    }
+    auto it = boxes.find(text);
+    if (it == boxes.end())
+        it = boxes.emplace(text, OutlinedTextRect(0, 0, text)).first;
+    return it->second.translated(x, y);
+}
 
 // How far above its place, a whole line at a time, the box of `who` goes so
 // that it leaves ground between itself and every other name written so far;
@@ -131,7 +148,7 @@ void BltMapNPCName(int32_t slot)
     const int32_t px = npc->X * PIC_X + npc->XOffset;
     const int32_t py = npc->Y * PIC_Y + npc->YOffset;
     const int32_t x = Centred(px, name.size());
-    const int32_t lift = LiftClear(-slot, OutlinedTextRect(x, py - 20, name));
+    const int32_t lift = LiftClear(-slot, NameBox(x, py - 20, name));
     DrawOutlinedText(TextDC, x, py - 20 - lift, name, *color);
 }
 
@@ -165,11 +182,11 @@ void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat)
     if (!tag.empty() && p->GuildAccess > 0 && !*tagAbove) {
         // The tag goes in front: the pair " name" and the tag are centred together.
         const std::string text = " " + name;
-        const QRect pair = OutlinedTextRect(x + 4 * tagSize, y, text) | OutlinedTextRect(x - 4 * tagSize, y, tag);
+        const QRect pair = NameBox(x + 4 * tagSize, y, text) | NameBox(x - 4 * tagSize, y, tag);
         g_PlayerLift[static_cast<size_t>(index)] = LiftClear(index, pair);
         DrawOutlinedText(TextDC, x + 4 * tagSize, y - g_PlayerLift[static_cast<size_t>(index)], text, *color);
     } else {
-        g_PlayerLift[static_cast<size_t>(index)] = LiftClear(index, OutlinedTextRect(x, y, name));
+        g_PlayerLift[static_cast<size_t>(index)] = LiftClear(index, NameBox(x, y, name));
         DrawOutlinedText(TextDC, x, y - g_PlayerLift[static_cast<size_t>(index)], name, *color);
     }
 }
