@@ -296,6 +296,7 @@ void ComposeFrame(int64_t now, const std::vector<int32_t> &playing)
     DrawEditorPreview();
 
     GetBackBufferDC();
+    ForgetWrittenNames();
     DrawNpcNames();
     DrawPlayerNames(shown);
     DrawBubbles(shown, now);

@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace ov {
 namespace {
 
@@ -40,18 +42,41 @@ constexpr int kFrameCaption = 19;
 double g_OuterWidth = 0;
 int g_InnerWidthSet = -1;
 
+const QSize kFrame(2 * kFrameSide, 2 * kFrameSide + kFrameCaption);
+
+// The free area of the screen the window is on (none without a screen).
+QRect AvailableArea(const QWidget *w)
+{
+    const QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 } // namespace
+
+QSize LeastMainSize(QSize design, QRect available)
+{
+    if (available.isEmpty())
+        return design;
+    return design.boundedTo((available.size() - kFrame).expandedTo(QSize(0, 0)));
+}
+
+QPoint MainWindowPlace(QSize outer, QRect available)
+{
+    const QSize spare = available.size() - outer;
+    return available.topLeft() + QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
+}
 
 // The size the program gives the window is also the least the user can drag
 // it to: smaller, the skin's panels and the chat would be cut off. Larger is
 // allowed (the window paints its skin's ground there and the chat follows).
+// A desktop smaller than the skin lowers the least to what it can show.
 void SetMainOuterWidth(double twips)
 {
     FrmOV *ov = frmOV();
     const double inner = twips - 2 * kFrameSide * kTwipsPerPixel;
     ov->setMinimumWidth(0);
     SetWidth(ov, inner, Scale::Twips);
-    ov->setMinimumWidth(ov->width());
+    ov->setMinimumWidth(LeastMainSize(ov->size(), AvailableArea(ov)).width());
     g_OuterWidth = twips;
     g_InnerWidthSet = TwipsToPixels(inner);
 }
@@ -61,7 +86,7 @@ void SetMainOuterHeight(double twips)
     FrmOV *ov = frmOV();
     ov->setMinimumHeight(0);
     SetHeight(ov, twips - (2 * kFrameSide + kFrameCaption) * kTwipsPerPixel, Scale::Twips);
-    ov->setMinimumHeight(ov->height());
+    ov->setMinimumHeight(LeastMainSize(ov->size(), AvailableArea(ov)).height());
 }
 
 void ShowLeaveDialog()
@@ -125,9 +150,11 @@ void DataArrival(int64_t bytesTotal)
 void LoadGameWindow()
 {
     FrmOV *ov = frmOV();
-    // The window shows in the screen's centre when the game begins.
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        ov->move(screen->availableGeometry().center() - ov->rect().center());
+    // The window shows in the screen's centre when the game begins, its
+    // caption on the screen however small the desktop.
+    const QRect available = AvailableArea(ov);
+    if (!available.isEmpty())
+        ov->move(MainWindowPlace(ov->size() + kFrame, available));
     const double maximize = Val(GetSetting("Maximize"));
     ov->setWindowState(maximize == 0 ? Qt::WindowNoState : Qt::WindowMaximized);
     InventoryDrag.Cancel();

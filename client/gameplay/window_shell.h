@@ -3,6 +3,10 @@
 // settings of its load.
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <cstdint>
 #include <optional>
 
@@ -33,6 +37,16 @@ void DataArrival(int64_t bytesTotal);
 void SetMainOuterWidth(double twips);
 void SetMainOuterHeight(double twips);
 double MainOuterWidth();
+
+// The least inner size the game window can be dragged to: the size its skin
+// gives it, but never more than the screen's free area `available` leaves
+// inside the window's frame, so that a small desktop can still maximise it.
+QSize LeastMainSize(QSize design, QRect available);
+
+// Where the window's frame of outer size `outer` opens: in the middle of the
+// screen's free area, or at its top or left edge along a side it does not fit,
+// so that its caption and its left side are always on the screen.
+QPoint MainWindowPlace(QSize outer, QRect available);
 
 // The leave dialog, over the middle of the game view wherever the skin placed
 // the view, above everything else in the window.

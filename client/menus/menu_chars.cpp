@@ -11,6 +11,7 @@
 #include "menus/menu_state.h"
 #include "net/connection.h"
 #include "platform/msgbox.h"
+#include "platform/ui/controls.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
@@ -37,15 +38,15 @@ bool RowSelected()
 
 bool RowIsFree(int32_t row)
 {
-    return frmMenu()->lblCharName[static_cast<size_t>(row - 1)]->text() == QLatin1String(kFreeSlot);
+    return WholeText(frmMenu()->lblCharName[static_cast<size_t>(row - 1)]) == QLatin1String(kFreeSlot);
 }
 
 void Caption(const std::array<ClickLabel *, 3> &text, const std::array<ClickLabel *, 3> &shadow, int index,
              const std::string &caption)
 {
     const QString q = FromAnsi(caption);
-    text[static_cast<size_t>(index)]->setText(q);
-    shadow[static_cast<size_t>(index)]->setText(q);
+    SetFittedText(text[static_cast<size_t>(index)], q);
+    SetFittedText(shadow[static_cast<size_t>(index)], q);
 }
 
 } // namespace
@@ -115,7 +116,7 @@ void NewCharacter()
     if (!RowSelected())
         return;
     if (!RowIsFree(CharSlot)) {
-        Say(ToAnsi(frmMenu()->lblCharName[static_cast<size_t>(CharSlot - 1)]->text()) + " is already in that spot!");
+        Say(ToAnsi(WholeText(frmMenu()->lblCharName[static_cast<size_t>(CharSlot - 1)])) + " is already in that spot!");
         return;
     }
     MenuState(maGetClasses);

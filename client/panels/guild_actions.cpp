@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "platform/ui/control_values.h"
+#include "platform/ui/controls.h"
 #include "platform/win1252.h"
 
 namespace ov {
@@ -40,7 +41,7 @@ void GuildNameButton(GuildAction action)
 void QuitGuildButton()
 {
     FrmOV *ov = frmOV();
-    const std::string prompt = "Are you sure you wish to quit " + ToAnsi(ov->lblGuildName->text()) + "?";
+    const std::string prompt = "Are you sure you wish to quit " + ToAnsi(WholeText(ov->lblGuildName)) + "?";
     if (MsgBox(prompt, vbOKCancel, ToAnsi(ov->lblGameName->text())) != vbOK)
         return;
     SendGuildResign();

@@ -9,6 +9,7 @@
 #include "gameplay/window_shell.h"
 #include "panels/inventory_list.h"
 #include "platform/numbers.h"
+#include "platform/ui/controls.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
@@ -93,8 +94,8 @@ void FillGuildPanel()
     const int32_t rank = GetPlayerGuildAccess(MyIndex);
     // A rank the table does not hold has no name and no rights.
     const GuildRankRec r = GuildRank.Has(rank) ? GuildRank[rank] : GuildRankRec{};
-    ov->lblGuildName->setText(FromAnsi(guild));
-    ov->lblGuildStatus->setText(FromAnsi(r.Name.Trimmed() + "(" + std::to_string(rank) + ")"));
+    SetFittedText(ov->lblGuildName, FromAnsi(guild));
+    SetFittedText(ov->lblGuildStatus, FromAnsi(r.Name.Trimmed() + "(" + std::to_string(rank) + ")"));
     ov->cmdQuitGuild->setVisible(r.Resign != 0);
     const std::pair<uint8_t, QPushButton *> rights[] = {
         {r.Invite, ov->cmdInvite},

@@ -6,6 +6,7 @@
 #include "core/tables.h"
 #include "gameplay/frm_ov.h"
 #include "platform/text.h"
+#include "platform/ui/controls.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
 
@@ -150,7 +151,7 @@ void RefreshStatsPanel()
 void RefreshTargetDisplay()
 {
     FrmOV *ov = frmOV();
-    ov->lblTarget->setText(FromAnsi(TargetShown.Name));
+    SetFittedText(ov->lblTarget, FromAnsi(TargetShown.Name));
     ov->lblTarget2->setText(FromAnsi(TargetShown.HitPoints));
 }
 

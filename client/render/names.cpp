@@ -13,9 +13,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QRect>
 
 #include <array>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace ov {
 namespace {
@@ -35,7 +39,58 @@ int32_t Centred(int32_t px, size_t len)
     return px + 16 - 4 * static_cast<int32_t>(len);
 }
 
+// The names written on this frame: who (a player's index, an NPC's slot
+// negated) and the pixels the name and its tag beside it cover.
+std::vector<std::pair<int32_t, QRect>> g_Written;
+// How far each player's name was lifted, for his guild tag to follow.
+std::array<int32_t, MAX_PLAYERS + 1> g_PlayerLift{};
+
+// Ground left between two names side by side.
+constexpr int32_t kNameGap = 2;
+
+// The pixels a name written at (x, y) covers, measured once for each text
+// and game font: the frame asks for every name on every frame.
+QRect NameBox(int32_t x, int32_t y, const std::string &text)
+{
+    static std::unordered_map<std::string, QRect> boxes;
+    static uint32_t serial = 0;
+    if (serial != GameFontSerial() || boxes.size() > 4096) {
+        boxes.clear();
+        serial = GameFontSerial();
+    }
+    auto it = boxes.find(text);
+    if (it == boxes.end())
+        it = boxes.emplace(text, OutlinedTextRect(0, 0, text)).first;
+    return it->second.translated(x, y);
+}
+
+// How far above its place, a whole line at a time, the box of `who` goes so
+// that it leaves ground between itself and every other name written so far;
+// the box is kept there.
+int32_t LiftClear(int32_t who, QRect box)
+{
+    int32_t lift = 0;
+    for (bool moved = true; moved && !box.isEmpty();) {
+        moved = false;
+        for (const auto &[other, taken] : g_Written)
+            if (other != who && box.adjusted(-kNameGap, 0, kNameGap, 0).intersects(taken)) {
+                lift += box.height();
+                box.translate(0, -box.height());
+                moved = true;
+            }
+    }
+    std::erase_if(g_Written, [who](const auto &w) { return w.first == who; });
+    g_Written.emplace_back(who, box);
+    return lift;
+}
+
 } // namespace
+
+void ForgetWrittenNames()
+{
+    g_Written.clear();
+    g_PlayerLift.fill(0);
+}
 
 QRgb ConsoleRgb(int32_t code)
 {
@@ -92,7 +147,9 @@ void BltMapNPCName(int32_t slot)
         return;
     const int32_t px = npc->X * PIC_X + npc->XOffset;
     const int32_t py = npc->Y * PIC_Y + npc->YOffset;
-    DrawOutlinedText(TextDC, Centred(px, name.size()), py - 20, name, *color);
+    const int32_t x = Centred(px, name.size());
+    const int32_t lift = LiftClear(-slot, NameBox(x, py - 20, name));
+    DrawOutlinedText(TextDC, x, py - 20 - lift, name, *color);
 }
 
 void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat)
@@ -120,12 +177,17 @@ void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat)
         y -= 5;
     const std::string name = p->Name.Trimmed();
     const std::string tag = p->GuildTag.Trimmed();
+    const int32_t x = Centred(px, name.size());
+    const int32_t tagSize = static_cast<int32_t>(tag.size());
     if (!tag.empty() && p->GuildAccess > 0 && !*tagAbove) {
         // The tag goes in front: the pair " name" and the tag are centred together.
-        DrawOutlinedText(TextDC, Centred(px, name.size()) + 4 * static_cast<int32_t>(tag.size()), y, " " + name,
-                         *color);
+        const std::string text = " " + name;
+        const QRect pair = NameBox(x + 4 * tagSize, y, text) | NameBox(x - 4 * tagSize, y, tag);
+        g_PlayerLift[static_cast<size_t>(index)] = LiftClear(index, pair);
+        DrawOutlinedText(TextDC, x + 4 * tagSize, y - g_PlayerLift[static_cast<size_t>(index)], text, *color);
     } else {
-        DrawOutlinedText(TextDC, Centred(px, name.size()), y, name, *color);
+        g_PlayerLift[static_cast<size_t>(index)] = LiftClear(index, NameBox(x, y, name));
+        DrawOutlinedText(TextDC, x, y - g_PlayerLift[static_cast<size_t>(index)], name, *color);
     }
 }
 
@@ -161,7 +223,7 @@ void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat)
         if (sprites && *smallBar)
             y -= 5;
     }
-    DrawOutlinedText(TextDC, x, y, tag, *color);
+    DrawOutlinedText(TextDC, x, y - g_PlayerLift[static_cast<size_t>(index)], tag, *color);
 }
 
 void DrawFrameRate(int32_t gameFps)

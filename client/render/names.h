@@ -27,6 +27,11 @@ void ShowNameColorExample(QLabel *label, int32_t code, bool npc = false);
 // Console colour 0 to 15 (black for any other code).
 QRgb ConsoleRgb(int32_t code);
 
+// Names that would touch a name already written since the last call are
+// written a line higher, so that two neighbours' names read as two names and
+// not as one word. The frame calls it as it takes TextDC for its names.
+void ForgetWrittenNames();
+
 // The name of map NPC `slot` (1 to 14), centred over it; a name without any
 // letter is not drawn.
 void BltMapNPCName(int32_t slot);

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -82,9 +84,13 @@ TEST(GameWindow, ResizeGivesFiveBoxesTheHeightAndLeavesThePrivateBox)
 
 // The size the skin gives is the least the window can be dragged to; larger,
 // the chat boxes follow the height and the margin beyond the skin's picture
-// carries the picture's edges on, not the bare window colour.
+// carries the picture's edges on, not the bare window colour. The test screen
+// is 800 pixels wide: the skin's 800 and the frame's 6 do not fit, so the
+// least width is what the screen leaves inside the frame.
 TEST(GameWindow, ResizedTheWindowKeepsItsDesignSizeAsTheLeastAndPaintsItsMargin)
 {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+    constexpr int kRoomWidth = 800 - 6;
     ovtest::GameSession game;
     game.UseSkin("[MAIN]\r\nChatboxHeight=170\r\n");
     ov::FrmOV *ov = ov::frmOV();
@@ -100,7 +106,8 @@ TEST(GameWindow, ResizedTheWindowKeepsItsDesignSizeAsTheLeastAndPaintsItsMargin)
     ov->picInv->hide();
     ov::SetMainOuterHeight((626 + 25) * 15);
     ov::SetMainOuterWidth((800 + 6) * 15);
-    EXPECT_EQ(ov->minimumSize(), QSize(800, 626));
+    EXPECT_EQ(ov->size(), QSize(800, 626));
+    EXPECT_EQ(ov->minimumSize(), QSize(kRoomWidth, 626));
     ov->show();
 
     struct Case {
@@ -109,8 +116,8 @@ TEST(GameWindow, ResizedTheWindowKeepsItsDesignSizeAsTheLeastAndPaintsItsMargin)
     };
     const Case cases[] = {
         {{1000, 800}, {1000, 800}, 344}, {{800, 626}, {800, 626}, 181},
-        {{600, 500}, {800, 626}, 181},   {{900, 600}, {900, 626}, 181},
-        {{700, 700}, {800, 700}, 244},
+        {{600, 500}, {kRoomWidth, 626}, 181}, {{900, 600}, {900, 626}, 181},
+        {{700, 700}, {kRoomWidth, 700}, 244},
     };
     for (const Case &c : cases) {
         ov->resize(c.asked);
@@ -131,18 +138,58 @@ TEST(GameWindow, ResizedTheWindowKeepsItsDesignSizeAsTheLeastAndPaintsItsMargin)
         EXPECT_EQ(shot.pixelColor(400, 2), inside) << "the picture itself stays where it is";
     }
 
-    // The inventory strip raises the least width while it widens the window.
+    // The inventory strip widens the window; the least width stays what the
+    // screen can show.
     ov->resize(800, 626);
     ov::SetMainOuterWidth((800 + 6) * 15 + 3310);
-    EXPECT_EQ(ov->minimumWidth(), ov->width());
+    EXPECT_EQ(ov->minimumWidth(), kRoomWidth);
     EXPECT_GT(ov->width(), 800);
     ov::SetMainOuterWidth((800 + 6) * 15);
     EXPECT_EQ(ov->size(), QSize(800, 626));
-    EXPECT_EQ(ov->minimumWidth(), 800);
+    EXPECT_EQ(ov->minimumWidth(), kRoomWidth);
 
     ov->hide();
     ov->setMinimumSize(0, 0);
     ov->SetPicture(ov::PictureFile());
+}
+
+// On a desktop smaller than the skin the window's least size is what the
+// desktop's free area leaves inside the frame (3 pixels a side, a 19-pixel
+// caption), so that it can be maximised there; it opens centred where it fits
+// and at the free area's edge where it does not, its caption on the screen.
+TEST(GameWindow, OnASmallDesktopTheWindowCanShrinkToItAndOpensWithItsCaptionOnIt)
+{
+    struct Case {
+        QRect available;
+        QSize least;
+        QPoint place;
+    };
+    const QSize design(800, 626), outer(806, 651);
+    const Case cases[] = {
+        {QRect(0, 0, 1280, 1024), {800, 626}, {237, 186}},
+        {QRect(0, 0, 1280, 994), {800, 626}, {237, 171}},       // a taskbar below
+        {QRect(0, 0, 800, 600), {794, 575}, {0, 0}},
+        {QRect(0, 30, 800, 570), {794, 545}, {0, 30}},          // a panel above
+        {QRect(1280, 0, 1024, 768), {800, 626}, {1280 + 109, 58}}, // a second screen
+        {QRect(0, 0, 640, 480), {634, 455}, {0, 0}},
+        {QRect(), {800, 626}, {0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.available.width());
+        EXPECT_EQ(ov::LeastMainSize(design, c.available), c.least);
+        if (!c.available.isEmpty()) {
+            EXPECT_EQ(ov::MainWindowPlace(outer, c.available), c.place);
+        }
+    }
+
+    // Loaded on the test screen (800 x 800): the width does not fit, the
+    // height does.
+    ovtest::GameSession game;
+    ov::FrmOV *ov = ov::frmOV();
+    ov->resize(design);
+    ov::PutSetting("Maximize", "0");
+    ov->Form_Load();
+    EXPECT_EQ(ov->pos(), QPoint(0, (800 - 651) / 2));
 }
 
 TEST(GameWindow, LoadClearsTheTargetAndDragAndFollowsMaximize)

@@ -160,6 +160,76 @@ TEST_F(Names, GuildTagBesideOrAboveTheName)
     }
 }
 
+// Two neighbours' names never run into one word: where the first name's
+// place leaves no ground before the second, the second goes a line up; names
+// with room between them stay where they are, and each frame starts afresh.
+TEST_F(Names, NeighboursNamesReadAsTwoNames)
+{
+    ov::UserGroup[0].NameColor = 10; // the first green, the second a killer's red
+    const std::string w20(20, 'W');
+    struct Case {
+        std::string first, second;
+        int firstX, secondX;
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"Oswin", "Mira", 5, 6, true}, {"Ann", "Bo", 5, 6, false},   {"Mira", "Oswin", 6, 5, true},
+        {w20, w20, 3, 6, true},        {w20, w20, 2, 8, false},      {"Oswin", "Mira", 5, 7, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first + " " + c.second + " " + std::to_string(c.secondX));
+        ov::GetBackBufferDC();
+        ov::BackBuffer.Fill(kBack);
+        ov::ForgetWrittenNames();
+        PutPlayer(1, c.firstX, 6, ov::DIR_DOWN, 0).Name = c.first;
+        ov::PlayerRec &second = PutPlayer(2, c.secondX, 6, ov::DIR_DOWN, 0);
+        second.Name = c.second;
+        second.PK = 1;
+        ov::BltPlayerName(1, true, 0);
+        ov::BltPlayerName(2, true, 0);
+        Flush();
+        const QRect first = BoxOf(0x00FF00), next = BoxOf(0xFF0000);
+        ASSERT_FALSE(first.isEmpty());
+        ASSERT_FALSE(next.isEmpty());
+        // Letters, their outlines and ground between: at least 3 pixels apart.
+        EXPECT_FALSE(first.adjusted(-3, -3, 3, 3).intersects(next));
+        EXPECT_NEAR(first.left(), c.firstX * 32 + 16 - 4 * static_cast<int>(c.first.size()), 3);
+        EXPECT_NEAR(next.left(), c.secondX * 32 + 16 - 4 * static_cast<int>(c.second.size()), 3);
+        EXPECT_EQ(next.bottom() < first.top(), c.lifted);
+        if (!c.lifted) {
+            EXPECT_NEAR(next.top(), first.top(), 2);
+        }
+    }
+    ov::Player[2].PK = 0;
+}
+
+// A guild tag beside a lifted name goes up with it; an NPC's name makes room
+// for a player's as a player's does.
+TEST_F(Names, ATagBesideALiftedNameFollowsIt)
+{
+    ov::UserGroup[0].NameColor = 10;
+    ov::GuildRank[1].NameColor = 11;
+    ov::Npc[1].Name = "Guard";
+    ov::Npc[1].NameColor = 14;
+    PutNpc(1, 1, 5, 6, ov::DIR_DOWN);
+    ov::PlayerRec &p = PutPlayer(1, 6, 6, ov::DIR_DOWN, 0);
+    p.Name = "Mira";
+    p.GuildTag = "OV";
+    p.GuildAccess = 1;
+    ov::ForgetWrittenNames();
+    ov::BltMapNPCName(1);
+    ov::BltPlayerName(1, true, 0);
+    ov::BltGuildName(1, true, 0);
+    Flush();
+    const QRect npc = BoxOf(0xFFFF00), name = BoxOf(0x00FF00), tag = BoxOf(0x00FFFF);
+    ASSERT_FALSE(npc.isEmpty());
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_FALSE(tag.isEmpty());
+    EXPECT_LT(name.bottom(), npc.top());
+    EXPECT_NEAR(tag.top(), name.top(), 2);
+    EXPECT_LT(tag.right(), name.left());
+}
+
 TEST(BubbleText, WidthAndWrapping)
 {
     EXPECT_EQ(ov::BubbleWidth("abcdefghijklmn"), 5);

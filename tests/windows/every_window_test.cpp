@@ -32,6 +32,13 @@
 #include "gameplay/frm_ov.h"
 #include "menus/menu_chars.h"
 #include "panels/panel_refresh.h"
+#include "panels/online_list.h"
+#include "panels/status_panels.h"
+#include "core/panel_state.h"
+#include "core/play_state.h"
+#include "core/player_accessors.h"
+#include "core/tables.h"
+#include "panels/side_panels.h"
 #include "mapeditor/frm_map_properties.h"
 #include "mapeditor/frm_map_report.h"
 #include "mapeditor/frm_map_stuff.h"
@@ -56,7 +63,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -249,6 +260,27 @@ std::vector<std::string> Misfits(QWidget *window)
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!Shown(w) || w->window() != window)
             continue;
+        if (auto *list = qobject_cast<QListWidget *>(w)) {
+            // A line wider than the list is read by scrolling it sideways.
+            const QFontMetrics fm(list->font());
+            for (int i = 0; i < list->count(); ++i)
+                if (list->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                    fm.horizontalAdvance(list->item(i)->text()) > list->viewport()->width())
+                    found.push_back(window->objectName().toStdString() + "." + Name(w) + ": the line \"" +
+                                    list->item(i)->text().toStdString() + "\" is cut");
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            // An entry wider than the box is read whole in its drop-down:
+            // the style's popup widens to its entries, or the list is wide.
+            QStyleOptionComboBox o;
+            o.initFrom(combo);
+            o.editable = combo->isEditable();
+            const bool widens = combo->style()->styleHint(QStyle::SH_ComboBox_Popup, &o, combo) != 0;
+            QAbstractItemView *view = combo->view();
+            if (!widens && view->sizeHintForColumn(0) > std::max(combo->width(), view->minimumWidth()))
+                found.push_back(window->objectName().toStdString() + "." + Name(w) +
+                                ": an entry is cut in the drop-down");
+        }
         const std::optional<TextRoom> room = RoomOf(w);
         if (!room)
             continue;
@@ -308,8 +340,11 @@ TEST_F(TextFit, EveryTextOfEveryWindowFitsInEverySkin)
 }
 
 // The texts the program writes into its controls as it runs: a free and a
-// taken character slot, the equipment panel with nothing worn, an NPC's
-// answers, in every skin.
+// taken character slot, names of 20 of the widest letter in the character
+// list, the target box, the guild panel, the players online and the message
+// recipient, the
+// options with every box ticked, the equipment panel with nothing worn, an
+// NPC's answers, in every skin.
 TEST_F(TextFit, TheTextsTheProgramWritesFitWhereItWritesThem)
 {
     for (const char *skin : {"Default", "Awake", "Night"}) {
@@ -318,9 +353,33 @@ TEST_F(TextFit, TheTextsTheProgramWritesFitWhereItWritesThem)
         ov::CharRow taken{true, "Wanderer", "Warrior", "3", "1", "12", "10", "9", "8"};
         ov::ShowCharRow(0, taken);
         ov::ShowCharRow(1, ov::CharRow{});
+        // The longest names the server sends: 20 of the widest letter.
+        const std::string w20(20, 'W');
+        taken.name = w20;
+        taken.className = w20;
         taken.level = "100";
         taken.str = taken.def = taken.speed = taken.magi = "255";
         ov::ShowCharRow(2, taken);
+        ov::MyIndex = 1;
+        ov::SetPlayerGuild(1, w20);
+        ov::SetPlayerGuildAccess(1, 1);
+        ov::GuildRank[1].Name = w20;
+        ov::FillGuildPanel();
+        ov::TargetShown = {w20, "30000/30000"};
+        ov::RefreshTargetDisplay();
+        for (const QLabel *cut : {static_cast<QLabel *>(ov::frmMenu()->lblCharName[2]),
+                                  static_cast<QLabel *>(ov::frmMenu()->lblCharacterClass[2]),
+                                  static_cast<QLabel *>(ov::frmOV()->lblTarget),
+                                  static_cast<QLabel *>(ov::frmOV()->lblGuildName)}) {
+            // Cut to fit, the whole name is the label's tip.
+            EXPECT_EQ(ov::WholeText(cut).toStdString(), w20) << cut->objectName().toStdString();
+            EXPECT_EQ(cut->toolTip().toStdString(), cut->text().toStdString() == w20 ? "" : w20)
+                << cut->objectName().toStdString();
+        }
+        ov::OnlinePlayers = {w20, "Mira"};
+        ov::RefreshOnlineList();
+        for (QCheckBox *box : ov::frmOptions()->findChildren<QCheckBox *>())
+            box->setChecked(true);
         ov::RefreshEquipmentPanel(Qt::white);
         ov::FrmOV *ov = ov::frmOV();
         std::vector<std::string> misfits;
@@ -334,7 +393,8 @@ TEST_F(TextFit, TheTextsTheProgramWritesFitWhereItWritesThem)
                                  "Suit yourself."};
         for (size_t i = 0; i < ov->lblYourMsg.size(); ++i)
             ov->lblYourMsg[i]->setText(QString::fromLatin1(answers[i % std::size(answers)]));
-        for (QWidget *window : {static_cast<QWidget *>(ov::frmMenu()), static_cast<QWidget *>(ov)})
+        for (QWidget *window : {static_cast<QWidget *>(ov::frmMenu()), static_cast<QWidget *>(ov),
+                                static_cast<QWidget *>(ov::frmPM()), static_cast<QWidget *>(ov::frmOptions())})
             for (const std::string &misfit : Misfits(window))
                 misfits.push_back(misfit);
         for (const std::string &misfit : misfits)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -358,6 +359,30 @@ QColor ReadableGround(const QColor &text)
 {
     const QColor black(0, 0, 0), white(255, 255, 255);
     return ContrastRatio(text, black) >= ContrastRatio(text, white) ? black : white;
+}
+
+namespace {
+// The text SetFittedText was given, and what it showed of it.
+constexpr const char *kWholeText = "wholeText";
+constexpr const char *kFittedText = "fittedText";
+} // namespace
+
+void SetFittedText(QLabel *label, const QString &text)
+{
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    const QString shown = QFontMetrics(label->font()).elidedText(text, Qt::ElideRight, std::max(0, room));
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+    label->setProperty(kWholeText, text);
+    label->setProperty(kFittedText, shown);
+}
+
+QString WholeText(const QLabel *label)
+{
+    // Until something else writes the label.
+    if (label->property(kFittedText).toString() == label->text() && label->property(kWholeText).isValid())
+        return label->property(kWholeText).toString();
+    return label->text();
 }
 
 // ---- ShapeBox ----------------------------------------------------------------

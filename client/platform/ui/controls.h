@@ -165,6 +165,13 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // Black or white, whichever a text of the colour reads better on.
 QColor ReadableGround(const QColor &text);
 
+// Writes a text the program fills in (a name, a count) into a one-line label
+// of its design's size: whole when it fits; otherwise cut with an ellipsis at
+// the label's end, so that it never runs into the controls beside it, and the
+// whole text becomes the label's tip. WholeText gives back what was written.
+void SetFittedText(QLabel *label, const QString &text);
+QString WholeText(const QLabel *label);
+
 // A short fingerprint of a picture's pixels (the same picture, the same text),
 // for tests that ask which picture a control shows.
 std::string PictureDigest(const QPixmap &picture);
