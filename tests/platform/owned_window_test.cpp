@@ -101,6 +101,22 @@ TEST(OwnedWindow, AWindowWithAPlaceOfItsOwnKeepsIt)
     EXPECT_EQ(window->pos(), QPoint(Screen().left() + 33, Screen().top() + 44));
 }
 
+TEST(OwnedWindow, CentredWithoutItsOwnerItGoesToTheMiddleOfTheScreen)
+{
+    // As the note window: owned, with a place of its own, centred on the screen.
+    QWidget owner;
+    owner.setGeometry(Screen().left() + 10, Screen().top() + 10, 400, 300);
+    owner.show();
+    auto *window = new QWidget(nullptr, Qt::Dialog);
+    window->resize(200, 100);
+    ov::OwnWindow(window, &owner, ov::OwnedPlace::OwnPlace);
+    ov::CentreWindow(window); // before it shows, as a window's loading does: its frame is not known yet
+    QRect expected(QPoint(), window->frameGeometry().size());
+    expected.moveCenter(Screen().center());
+    window->show();
+    EXPECT_EQ(window->frameGeometry().topLeft(), expected.topLeft());
+}
+
 TEST(OwnedWindow, AFramelessWindowMovesByItsBackgroundNotByItsControls)
 {
     QWidget owner;
