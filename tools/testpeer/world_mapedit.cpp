@@ -20,11 +20,6 @@ enum Code : int {
 
 constexpr size_t kMapFields = 3294;
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long v)
 {
     return std::to_string(v);

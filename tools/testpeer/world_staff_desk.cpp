@@ -47,11 +47,6 @@ constexpr int kGroupBytes = 54;
 constexpr int kNameColorByte = 39;
 constexpr size_t kEntryTexts = 9;
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long long v)
 {
     return std::to_string(v);
@@ -60,12 +55,6 @@ std::string S(long long v)
 std::string Field(const Packet &p, size_t i)
 {
     return i < p.fields.size() ? p.fields[i] : std::string();
-}
-
-std::string Trim(const std::string &s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // A number field of a request, or -1 when it is none.
