@@ -3,6 +3,7 @@
 #include "testpeer/world_editors.h"
 
 #include "testpeer/world_staff.h"
+#include "testpeer/world_store.h"
 
 #include <algorithm>
 #include <cstring>
@@ -230,6 +231,7 @@ void AttachKind(World &w, const WorldRecordKind &k)
         Records(world, k)[n] = r;
         if (k.saved)
             k.saved(world, n, r);
+        MarkWorldStoreChanged(world);
         world.Log(s.name + " saved " + k.name + " " + S(n));
         SendUpdate(world, k, n, r, nullptr);
     });

@@ -1,6 +1,8 @@
 // The local world's map editing and map report.
 #include "testpeer/world_mapedit.h"
 
+#include "testpeer/world_store.h"
+
 #include <QDate>
 
 namespace ovpeer {
@@ -67,6 +69,7 @@ void AttachWorldMapEdit(World &road, WorldState &map)
         WorldMapEdits &edits = w.Shared<WorldMapEdits>();
         edits.editor = s.name;
         edits.date = QDate::currentDate().toString("M/d/yyyy").toStdString();
+        MarkWorldStoreChanged(w);
         w.Log(s.name + " saved " + map.savedMap[1] + " as revision " + S(map.revision));
         AnnounceMap(w, map);
     });

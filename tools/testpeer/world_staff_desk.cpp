@@ -3,6 +3,7 @@
 
 #include "testpeer/world_chat.h"
 #include "testpeer/world_staff.h"
+#include "testpeer/world_store.h"
 
 #include <QDate>
 #include <QTime>
@@ -125,8 +126,10 @@ WorldCharacter *FindCharacter(World &w, const std::string &name, std::string *ac
     return nullptr;
 }
 
+// Every save the desk takes is noted, and the world's files will keep it.
 void Record(World &w, const Packet &p)
 {
+    MarkWorldStoreChanged(w);
     std::string line = S(static_cast<unsigned char>(p.code.empty() ? 0 : p.code[0]));
     for (const std::string &f : p.fields)
         line += "|" + f;
