@@ -179,4 +179,34 @@ TEST(ImageBoxCaption, TheCaptionShowsOverThePicture)
     EXPECT_EQ(ov::PictureDigest(box->pixmap()), ov::PictureDigest(QPixmap::fromImage(picture)));
 }
 
+TEST(ImageBoxCaption, ThePictureLiesInsideTheBorder)
+{
+    // Red inside a blue edge three pixels wide: where the edge shows tells where the picture lies.
+    const QColor red(200, 30, 30), blue(30, 30, 200);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(blue);
+    for (int y = 3; y < 27; ++y)
+        for (int x = 3; x < 37; ++x)
+            picture.setPixelColor(x, y, red);
+    for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(stretch ? "stretched" : "as it is");
+        QWidget window;
+        window.resize(100, 60);
+        auto *box = new ov::ImageBox(&window);
+        box->stretch = stretch;
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(3);
+        box->SetPicture(ov::PictureFile(QPixmap::fromImage(picture)));
+        box->setGeometry(0, 0, 40, 30);
+        window.show();
+        const QImage shown = box->grab().toImage();
+        const QRect inside = box->contentsRect();
+        ASSERT_EQ(inside, QRect(3, 3, 34, 24));
+        EXPECT_EQ(shown.pixelColor(inside.topLeft()), blue) << "the picture's corner at the border's inner corner";
+        EXPECT_EQ(shown.pixelColor(inside.center()), red);
+        // Stretched, the whole picture fits inside; as it is, the border cuts its far edge off.
+        EXPECT_EQ(shown.pixelColor(inside.bottomRight()), stretch ? blue : red);
+    }
+}
+
 } // namespace
