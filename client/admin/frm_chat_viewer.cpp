@@ -7,6 +7,7 @@
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -49,7 +50,7 @@ void FrmChatViewer::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Chat Viewer)"));
     setWindowIcon(frmOV()->windowIcon());
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 void FrmChatViewer::closeEvent(QCloseEvent *e)

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -49,7 +50,7 @@ FrmCreateGuild::FrmCreateGuild()
 
 void FrmCreateGuild::Form_Load()
 {
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 FrmCreateGuild *frmCreateGuild() { return g_Form.Get(); }

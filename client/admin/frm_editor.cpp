@@ -14,6 +14,7 @@
 #include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -159,7 +160,7 @@ void FrmEditor::Form_Load()
     ShowTitle();
     SetWidth(this, 12000, Scale::Twips);
     SetHeight(this, 9000, Scale::Twips);
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 void FrmEditor::Form_Unload()

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -76,7 +77,7 @@ void FrmManage::Form_Load()
     for (const ActionRow &a : kActions)
         (this->*a.option)->setEnabled(HasRightExactly(a.right));
     Retitle();
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 void FrmManage::Retitle()

@@ -14,6 +14,7 @@
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/list_entries.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -136,7 +137,7 @@ FrmPlayerStats::FrmPlayerStats()
 void FrmPlayerStats::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Stats Editor)"));
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 FrmPlayerStats *frmPlayerStats() { return g_Form.Get(); }

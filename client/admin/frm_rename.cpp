@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -40,7 +41,7 @@ FrmRename::FrmRename()
 void FrmRename::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Rename)"));
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 FrmRename *frmRename() { return g_Form.Get(); }

@@ -5,7 +5,7 @@
 
 #include "core/error_report.h"
 #include "core/globals.h"
-#include "core/guard.h"
+#include "core/server_boxes.h"
 #include "editors/editor_frame.h"
 #include "net/connection.h"
 #include "net/requests_staff.h"
@@ -67,7 +67,7 @@ void OpenScriptEditor(ScriptKind kind, const std::string &text)
         ServerMsgBox(ReplaceEditsPrompt(frmEditor()->Script(), kind), vbYesNo | vbQuestion, GameName,
                      [kind, text](int answer) {
                          if (answer == vbYes)
-                             Guard(kForm, "OpenScriptEditor", [&] { ShowScriptInEditor(kind, text); });
+                             ShowScriptInEditor(kind, text);
                      });
         return;
     }

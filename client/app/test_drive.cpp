@@ -5,6 +5,7 @@
 #include "core/player_accessors.h"
 #include "core/tables.h"
 #include "platform/input_box.h"
+#include "core/server_boxes.h"
 #include "platform/msgbox.h"
 #include "app/game_loop.h"
 #include "app/test_hook.h"

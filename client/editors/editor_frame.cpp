@@ -5,6 +5,7 @@
 #include "core/guard.h"
 #include "net/connection.h"
 #include "platform/msgbox.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -41,7 +42,7 @@ void EditorFrame::Open(int32_t n, bool modal)
     lblNotice->setVisible(!text.empty());
     Opened();
     if (!isVisible())
-        CenterOnScreen(this);
+        CentreWindow(this);
     if (modal) {
         setModal(true);
         exec();

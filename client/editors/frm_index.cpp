@@ -8,6 +8,7 @@
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -56,7 +57,7 @@ FrmIndex::FrmIndex()
 void FrmIndex::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Index)"));
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 void FrmIndex::reject()

@@ -19,6 +19,7 @@
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/list_entries.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 
@@ -160,7 +161,7 @@ void FrmSearch::Form_Load()
     FillNumberedList(cmbNpc, "No Npc", 1, Npc.Last, [](int32_t n) { return Npc[n].Name.Trimmed(); });
     FillNumberedList(cmbShop, "No Shop", 1, Shop.Last, [](int32_t n) { return Shop[n].Name.Trimmed(); });
     ChooseType(SearchType::Item);
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 void FrmSearch::ChooseType(SearchType type)

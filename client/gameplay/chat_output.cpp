@@ -10,6 +10,7 @@
 #include "net/connection.h"
 #include "net/requests_player.h"
 #include "panels/frm_pm.h"
+#include "panels/pm_window.h"
 #include "platform/events.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -150,10 +151,7 @@ void AddPrivateText(std::string_view text, int32_t)
     const std::string_view first = FirstWord(text);
     if (pm->isHidden()) {
         pm->show();
-        const QString name = FromAnsi(first);
-        for (int i = 0; i < pm->cmbPlayerTo->count(); ++i)
-            if (pm->cmbPlayerTo->itemText(i) == name)
-                pm->cmbPlayerTo->setCurrentIndex(i);
+        ChooseRecipient(first);
     }
     if (LowerAscii(first) != "you")
         FlashTaskbar(pm, kPrivateFlashes);

@@ -4,6 +4,7 @@
 #include "handlers/handlers.h"
 
 #include "core/database.h"
+#include "core/guard.h"
 #include "core/play_state.h"
 #include "core/settings.h"
 #include "core/tables.h"
@@ -98,10 +99,11 @@ void Data_PrivateMessage(const Fields &Parse)
     if (given)
         colour = *given;
     else
-        ReportOnce(kProcedure, "colour", errOverflow, "Missing or unusable colour; the line is shown in white");
+        ReportOnce(kHandlerModule, kProcedure, "colour", errOverflow,
+                   "Missing or unusable colour; the line is shown in white");
     const auto pmWindow = StrictValue(GetSetting("PMWindow"));
     if (!pmWindow)
-        ReportOnce(kProcedure, "PMWindow", errPacketTypeMismatch,
+        ReportOnce(kHandlerModule, kProcedure, "PMWindow", errPacketTypeMismatch,
                    "Type mismatch: data.ini PMWindow; the line goes to the main chat box");
     if (pmWindow && *pmWindow == 1) {
         AddPrivateText(text, colour);
@@ -158,11 +160,12 @@ void Data_PlaySound(const Fields &Parse)
         if (number)
             file = SoundEffectFile(*number, variant);
         else
-            ReportOnce(kProcedure, "number", errOverflow, "A sound number out of range; nothing played");
+            ReportOnce(kHandlerModule, kProcedure, "number", errOverflow,
+                       "A sound number out of range; nothing played");
     } else {
         file = ServerSoundFile(named);
         if (file.empty())
-            ReportOnce(kProcedure, "name", errPacketTypeMismatch,
+            ReportOnce(kHandlerModule, kProcedure, "name", errPacketTypeMismatch,
                        "A sound name that is no plain file name; nothing played");
     }
     if (!file.empty())

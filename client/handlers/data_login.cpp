@@ -7,6 +7,7 @@
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/player_records.h"
+#include "core/server_boxes.h"
 #include "core/tables.h"
 #include "gameplay/game_init.h"
 #include "gameplay/frm_ov.h"

@@ -5,8 +5,8 @@
 #include "core/database.h"
 #include "core/game_life.h"
 #include "core/globals.h"
-#include "core/guard.h"
 #include "core/play_state.h"
+#include "core/server_boxes.h"
 #include "gameplay/frm_ov.h"
 #include "menus/update_check.h"
 #include "platform/msgbox.h"
@@ -43,10 +43,8 @@ void Data_ClientUpdate(const Fields &Parse)
     const std::string question = "The server asks for a newer version of " + GameName +
                                  ". Start the updater now? The game closes either way.";
     ServerMsgBox(question, vbYesNo | vbQuestion, GameName, [](int answer) {
-        Guard(kHandlerModule, "Data_ClientUpdate", [answer] {
-            if (answer == vbYes)
-                StartUpdater();
-        });
+        if (answer == vbYes)
+            StartUpdater();
         GameDestroy();
     });
 }

@@ -1,7 +1,9 @@
-// The once-per-kind report of out-of-range numbers in packets.
+// The once-per-kind report of out-of-range numbers in packets: ReportOnce,
+// with a look-up in front that a repeat of a reported kind passes at no cost.
 #include "handlers/slot_check.h"
 
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "core/range_report.h"
 #include "net/fields.h"
 
@@ -69,22 +71,16 @@ void MarkReported(std::string_view procedure, std::string_view what)
 
 } // namespace
 
-void ReportOnce(std::string_view procedure, std::string_view what, int32_t number, const std::string &description)
-{
-    if (Reported(procedure, what))
-        return;
-    MarkReported(procedure, what);
-    ReportError(kHandlerModule, procedure, number, description);
-}
-
 bool InRange(std::string_view procedure, std::string_view what, int64_t value, int64_t first, int64_t last)
 {
     if (value >= first && value <= last)
         return true;
-    if (!Reported(procedure, what))
-        ReportOnce(procedure, what, errSubscript,
+    if (!Reported(procedure, what)) {
+        MarkReported(procedure, what);
+        ReportOnce(kHandlerModule, procedure, what, errSubscript,
                    "Subscript out of range: " + std::string(what) + " " + std::to_string(value) + " (valid " +
                        std::to_string(first) + " to " + std::to_string(last) + "); packet ignored");
+    }
     return false;
 }
 
@@ -92,6 +88,7 @@ void ForgetSlotReports()
 {
     Reported().clear();
     SeenKinds().fill({});
+    ForgetOnceReports();
 }
 
 } // namespace ov

@@ -13,9 +13,8 @@ namespace ov {
 // handler and kind ("player slot", "tile x") is reported to the error log.
 bool InRange(std::string_view procedure, std::string_view what, int64_t value, int64_t first, int64_t last);
 
-// Reports a bad field that the handler replaced by a default, once per
-// handler and kind.
-void ReportOnce(std::string_view procedure, std::string_view what, int32_t number, const std::string &description);
+// A bad field that a handler replaced by a default is reported once with
+// ReportOnce(kHandlerModule, procedure, kind, ...) (core/guard.h).
 
 // Lets every kind be reported again (tests).
 void ForgetSlotReports();

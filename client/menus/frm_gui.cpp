@@ -11,6 +11,7 @@
 #include "platform/font_families.h"
 #include "platform/msgbox.h"
 #include "platform/ui/form_slot.h"
+#include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
 #include "skin/skin_values.h"
@@ -116,7 +117,7 @@ void FrmGUI::Form_Load()
     Guard("frmGUI", "Form_Load", [this] {
         setWindowIcon(frmOV()->windowIcon());
         setWindowTitle(FromAnsi(GameName + " (GUI Selector)"));
-        CenterOnScreen(this);
+        CentreWindow(this);
         FillList();
     });
 }

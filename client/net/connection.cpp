@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "core/player_accessors.h"
+#include "core/server_boxes.h"
 #include "core/tables.h"
 #include "net/fields.h"
 #include "net/packet_codes.h"
@@ -52,6 +53,9 @@ Socket &TheSocket()
             else
                 IncomingData(bytesTotal);
         });
+        // The server's questions were about the session that has ended: an
+        // answer given now, or after the next login, would act on a stale request.
+        g_Socket->OnDisconnected(DropServerQuestions);
     }
     return *g_Socket;
 }
@@ -187,6 +191,7 @@ void CloseConnection()
 {
     if (g_Socket)
         g_Socket->Close();
+    DropServerQuestions();
 }
 
 void IncomingData(int64_t bytesTotal)

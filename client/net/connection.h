@@ -40,7 +40,8 @@ void SendData(std::string_view packet);
 // instead of the socket (connected or not, and without letting events run).
 void SetSendTap(std::function<void(std::string_view packet)> tap);
 
-// Closes the socket; the receive buffer stays as it is.
+// Closes the socket and drops the server's questions that wait (core/server_boxes.h);
+// the receive buffer stays as it is.
 void CloseConnection();
 
 // Reads what has arrived on the socket and handles every complete packet.

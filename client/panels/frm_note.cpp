@@ -93,7 +93,7 @@ void FrmNote::Form_Load()
     cmbImportance->setCurrentIndex(0);
     // It stays above the game window, in the middle of the screen.
     OwnWindow(this, frmOV(), OwnedPlace::OwnPlace);
-    CenterOnScreen(this);
+    CentreWindow(this);
 }
 
 void FrmNote::closeEvent(QCloseEvent *e)

@@ -29,10 +29,15 @@ void SendWindowMessage()
 
 void ChooseRecipient(std::string_view name)
 {
+    // The server finds a player by name whatever its letter case, so the
+    // list does too; of several matches the last one is chosen.
     QComboBox *list = frmPM()->cmbPlayerTo;
-    const int line = list->findText(FromAnsi(TrimView(name)), Qt::MatchFixedString);
-    if (line >= 0)
-        list->setCurrentIndex(line);
+    const std::string wanted = LowerAscii(TrimView(name));
+    for (int line = list->count() - 1; line >= 0; --line)
+        if (LowerAscii(ToAnsi(list->itemText(line))) == wanted) {
+            list->setCurrentIndex(line);
+            return;
+        }
 }
 
 } // namespace ov

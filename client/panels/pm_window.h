@@ -9,8 +9,8 @@ namespace ov {
 
 void SendWindowMessage();
 
-// Chooses `name` in the recipient list when it is listed (letter case aside),
-// so that the window's recipient is the player last whispered to.
+// Chooses `name` in the recipient list when it is listed (letter case aside):
+// the player last whispered to, or the sender of a private message.
 void ChooseRecipient(std::string_view name);
 
 } // namespace ov

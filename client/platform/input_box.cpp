@@ -19,7 +19,7 @@ InputBoxHandler &Handler()
 std::optional<std::string> InputBox(std::string_view prompt, std::string_view title, std::string_view defaultText)
 {
     if (Handler()) {
-        // Up as any box is: a server box waits for it (platform/msgbox.cpp).
+        // Up as any box is: a server box waits for it (core/server_boxes.cpp).
         const ModalBoxUp up;
         return Handler()(std::string(prompt), std::string(title), std::string(defaultText));
     }

@@ -2,7 +2,6 @@
 // dialog at start-up; until then (and in tests) a quiet twin answers.
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,25 +24,8 @@ enum : int {
 enum : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
 // Shows a message (Windows-1252 text) and waits for the answer. For the
-// player's own actions; a packet handler uses ServerMsgBox.
+// player's own actions; a packet handler uses ServerMsgBox (core/server_boxes.h).
 int MsgBox(std::string_view prompt, int buttons, std::string_view title);
-
-// A box a packet handler opens: the server's alerts and questions. It shows at
-// once when no box is up, else it waits its turn (see msgbox.cpp); `answered`
-// runs with the answer when the player gives it, which may be after the
-// handler has returned, so it must act on the state of that moment.
-void ServerMsgBox(std::string_view prompt, int buttons, std::string_view title,
-                  std::function<void(int answer)> answered = {});
-
-// Work posted to the event loop whenever a server box opens, so that it runs
-// inside the box's own loop: the receive loop hands over the packets that
-// were already waiting behind the one whose handler opened the box.
-void SetServerBoxOpening(std::function<void()> work);
-
-// Server boxes waiting for their turn.
-size_t WaitingServerBoxes();
-// Forgets the waiting boxes (a fresh start: tests, the fuzz targets).
-void ForgetWaitingServerBoxes();
 
 // Counts a modal window as up while it lives. MsgBox and InputBox count
 // themselves; a window shown modally by other means holds one of these.
@@ -54,6 +36,14 @@ public:
     ModalBoxUp(const ModalBoxUp &) = delete;
     ModalBoxUp &operator=(const ModalBoxUp &) = delete;
 };
+
+// Modal windows up now.
+int ModalBoxesUp();
+
+// Work run when the last modal window up closes (the server boxes' turn). It
+// runs inside the closing, so it may only post work to the event loop: a
+// window closing, at shut-down above all, is no place to open the next one.
+void SetLastBoxClosed(std::function<void()> work);
 
 using MsgBoxHandler = std::function<int(const std::string &prompt, int buttons, const std::string &title)>;
 

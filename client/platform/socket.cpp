@@ -17,12 +17,17 @@ Socket::Socket() : socket_(std::make_unique<QTcpSocket>())
                 arrival_(socket_->bytesAvailable());
         },
         Qt::QueuedConnection);
+    QObject::connect(s, &QTcpSocket::disconnected, s, [this] {
+        if (disconnected_)
+            disconnected_();
+    });
     QObject::connect(s, &QTcpSocket::errorOccurred, s, [this](QAbstractSocket::SocketError) { failed_ = true; });
 }
 
 Socket::~Socket()
 {
     arrival_ = nullptr;
+    disconnected_ = nullptr;
     socket_->abort();
 }
 

@@ -54,6 +54,8 @@ public:
     // that a nested event loop (a modal window opened by a packet handler) still
     // receives later data; a call can therefore find the bytes already read.
     void OnDataArrival(std::function<void(int64_t bytesTotal)> handler) { arrival_ = std::move(handler); }
+    // Called when a connection made ends, whichever side ended it.
+    void OnDisconnected(std::function<void()> handler) { disconnected_ = std::move(handler); }
 
 private:
     std::unique_ptr<QTcpSocket> socket_;
@@ -61,6 +63,7 @@ private:
     int32_t port_ = 0;
     bool failed_ = false;
     std::function<void(int64_t)> arrival_;
+    std::function<void()> disconnected_;
 };
 
 } // namespace ov

@@ -3,6 +3,7 @@
 // world keeps the edited script. A working folder removed behind its back
 // costs no edit, and no working folder outlives the program.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
 #include "testpeer/world_script.h"
@@ -18,22 +19,17 @@
 
 namespace {
 
+using ovtest::Say;
+
 // The local world with its map, its staff and its scripts, and a program folder.
-class ScriptEditorE2E : public ::testing::Test {
+class ScriptEditorE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldStaff(road);
-        ovpeer::AttachWorldScript(road);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap,
+              [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldStaff(w); },
+              [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldScript(w); }});
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(ScriptEditorE2E, EditScriptOpensTheWorldsScriptAndSaveReachesTheWorld)
@@ -41,7 +37,7 @@ TEST_F(ScriptEditorE2E, EditScriptOpensTheWorldsScriptAndSaveReachesTheWorld)
     // Once the world has taken the save, the client may go.
     QTimer saved;
     QObject::connect(&saved, &QTimer::timeout, [&] {
-        if (road.Shared<ovpeer::WorldScripts>().saves > 0)
+        if (world.Shared<ovpeer::WorldScripts>().saves > 0)
             folder.Write("saved-done", "");
     });
     saved.start(50);
@@ -62,7 +58,7 @@ TEST_F(ScriptEditorE2E, EditScriptOpensTheWorldsScriptAndSaveReachesTheWorld)
     ASSERT_TRUE(report.failures.empty()) << report.failures.front();
     EXPECT_TRUE(report.messages.empty()) << report.messages.front();
 
-    const ovpeer::WorldScripts &kept = road.Shared<ovpeer::WorldScripts>();
+    const ovpeer::WorldScripts &kept = world.Shared<ovpeer::WorldScripts>();
     EXPECT_EQ(kept.saves, 1);
     EXPECT_EQ(kept.main, "' Edited by the demo\r\n" + ovpeer::WorldMainScript());
     EXPECT_EQ(kept.settings, ovpeer::WorldSettingsScript());
@@ -93,7 +89,7 @@ TEST_F(ScriptEditorE2E, ARemovedWorkingFolderCostsNoEditAndNoFolderOutlivesThePr
             removed = true;
             folder.Write("removed", "");
         }
-        if (road.Shared<ovpeer::WorldScripts>().saves > 0)
+        if (world.Shared<ovpeer::WorldScripts>().saves > 0)
             folder.Write("saved-done", "");
     });
     cleaner.start(20);
@@ -130,7 +126,7 @@ TEST_F(ScriptEditorE2E, ARemovedWorkingFolderCostsNoEditAndNoFolderOutlivesThePr
         << report.messages[0];
     EXPECT_NE(report.messages[0].find("The working folder has been removed."), std::string::npos);
     EXPECT_NE(folder.Read("Errors.txt").find("Main.txt: The working folder has been removed."), std::string::npos);
-    const ovpeer::WorldScripts &kept = road.Shared<ovpeer::WorldScripts>();
+    const ovpeer::WorldScripts &kept = world.Shared<ovpeer::WorldScripts>();
     EXPECT_EQ(kept.saves, 1);
     EXPECT_EQ(kept.main, edit + "\r\n" + ovpeer::WorldMainScript());
 

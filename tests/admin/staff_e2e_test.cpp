@@ -3,6 +3,7 @@
 // looked up and saved, a user group and a ban entry are edited and saved.
 // Each request arrives at the peer with its fields.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "testpeer/world.h"
 #include "testpeer/world_local.h"
 #include "testpeer/world_staff_desk.h"
@@ -21,13 +22,13 @@
 
 namespace {
 
-class StaffE2E : public ::testing::Test {
+using ovtest::Say;
+
+class StaffE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachLocalWorld(road);
-        road.Attach(peer);
+        Open({[](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachLocalWorld(w); }});
     }
     // The fields of every request of that code the peer received.
     std::vector<std::vector<std::string>> Requests(int code) const
@@ -38,10 +39,6 @@ protected:
                 out.push_back(p.fields);
         return out;
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(StaffE2E, OpensThePanelWarnsEditsStatisticsAGroupAndABan)
@@ -123,7 +120,7 @@ TEST_F(StaffE2E, OpensThePanelWarnsEditsStatisticsAGroupAndABan)
     EXPECT_EQ(bans[0][1], "Grimble" + std::string(13, ' '));
     EXPECT_EQ(bans[0][5].substr(0, 23), "brought the bucket back");
     EXPECT_EQ(bans[0][5].size(), 255u);
-    EXPECT_EQ(road.Shared<ovpeer::WorldDesk>().bans[0][4], "brought the bucket back");
+    EXPECT_EQ(world.Shared<ovpeer::WorldDesk>().bans[0][4], "brought the bucket back");
 
     // The screenshot shows the panel's frames in their colour.
     const QImage picture(QString::fromStdString(shot));

@@ -6,6 +6,7 @@
 // screenshot taken while the sign editor is open shows it with the skin's sign
 // picture.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_editors.h"
@@ -28,12 +29,6 @@
 namespace {
 
 using namespace ovtest;
-
-// A line typed into the chat line and sent with Enter.
-std::string Say(const std::string &line)
-{
-    return "type frmOV txtMSG " + line + "\nkey frmOV txtMSG Return\n";
-}
 
 // The command's picker, record 2 found by its number and asked for.
 std::string PickSecond(const std::string &command)
@@ -75,29 +70,22 @@ const std::pair<const char *, const char *> kSaved[] = {
     {"item", "Long Sword"}, {"npc", "Blue Slime"},
 };
 
-class EditorsE2E : public ::testing::Test {
+class EditorsE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldPlay(road, green);
-        ovpeer::AttachWorldStaff(road);
-        ovpeer::AttachWorldEditors(road);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap,
+              ovpeer::AttachWorldPlay,
+              [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldStaff(w); },
+              [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldEditors(w); }});
     }
     // A field of a record the world keeps, without the blanks a full-width save pads it with.
     std::string Kept(const char *kind, int n, size_t field) const
     {
-        const ovpeer::WorldRecord *r = ovpeer::FindWorldRecord(const_cast<ovpeer::World &>(road), kind, n);
+        const ovpeer::WorldRecord *r = ovpeer::FindWorldRecord(const_cast<ovpeer::World &>(world), kind, n);
         return r && field < r->size() ? QString::fromStdString((*r)[field]).trimmed().toStdString()
                                       : std::string("(none)");
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
@@ -152,7 +140,7 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
         EXPECT_EQ(Kept(kind, 2, 0), name) << kind;
     EXPECT_EQ(Kept("sign", 2, 1), "Rats in the cellar!") << "the lines not typed over are kept";
     EXPECT_EQ(Kept("class", 2, 1), "3") << "the class's strength as it was";
-    EXPECT_EQ(road.classes[2].name, "Wizard");
+    EXPECT_EQ(world.classes[2].name, "Wizard");
     // The slime's first drop (chance, item) and critical hit rate as they were.
     EXPECT_EQ(Kept("npc", 2, 20), "2");
     EXPECT_EQ(Kept("npc", 2, 21), "2");
@@ -170,9 +158,9 @@ TEST_F(EditorsE2E, EachCommandOpensThePickerAndTheEditedRecordIsKept)
 
 TEST_F(EditorsE2E, SearchFindsAnItemsShopAndJumpsToItsMap)
 {
-    ovpeer::AttachWorldSearch(road, green);
+    ovpeer::AttachWorldSearch(world, map);
     std::vector<std::string> warps;
-    road.On(std::string(1, '\x18'), [&warps](ovpeer::World &, ovpeer::WorldSession &, const ovpeer::Packet &p) {
+    world.On(std::string(1, '\x18'), [&warps](ovpeer::World &, ovpeer::WorldSession &, const ovpeer::Packet &p) {
         warps.push_back(p.fields.empty() ? std::string() : p.fields[0]);
     });
     // The red potion (item 2): the shops that sell it, the General Store's

@@ -8,6 +8,7 @@
 #include "handlers/data_map.h"
 #include "menus/frm_options.h"
 #include "panels/player_trade.h"
+#include "core/server_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/process.h"
 #include "platform/ui/color_button.h"

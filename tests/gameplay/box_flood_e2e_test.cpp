@@ -3,6 +3,7 @@
 // time, its memory stays bounded, it answers the server's prompts during the
 // flood, and once the boxes are closed the world's chat reaches it.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/game_session.h"
 #include "testpeer/world.h"
 #include "testpeer/world_chat.h"
@@ -20,21 +21,13 @@
 
 namespace {
 
-// A line typed into the chat line and sent with Enter.
-std::string Say(const std::string &line)
-{
-    return "type frmOV txtMSG " + line + "\nkey frmOV txtMSG Return\n";
-}
+using ovtest::Say;
 
-class BoxFloodE2E : public ::testing::Test {
+class BoxFloodE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldPlay(road, green);
-        ovpeer::AttachWorldChat(road, green);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap, ovpeer::AttachWorldPlay, ovpeer::AttachWorldChat});
     }
     int Received(const std::string &code, const std::string &firstField = {}) const
     {
@@ -109,11 +102,6 @@ protected:
         ASSERT_GT(before, 0);
         EXPECT_LT(after - before, 16 * 1024) << before << " kB before the flood, " << after << " kB after";
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 // The server's pace: thousands of warnings 20 ms apart, about a minute.

@@ -5,6 +5,7 @@
 // tab takes the marks away.
 #include "platform/ui/controls.h"
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "testpeer/world.h"
 #include "testpeer/world_chat.h"
 #include "testpeer/world_map.h"
@@ -18,21 +19,13 @@
 
 namespace {
 
-// A line typed into the chat line and sent with Enter.
-std::string Say(const std::string &line)
-{
-    return "type frmOV txtMSG " + line + "\nkey frmOV txtMSG Return\n";
-}
+using ovtest::Say;
 
-class ChatE2E : public ::testing::Test {
+class ChatE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldPlay(road, green);
-        ovpeer::AttachWorldChat(road, green);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap, ovpeer::AttachWorldPlay, ovpeer::AttachWorldChat});
     }
     // What a tab shows, as the driving script reports it.
     std::string TabPicture(const std::string &name) const
@@ -49,11 +42,6 @@ protected:
         }
         return it->second;
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(ChatE2E, SaysGlobalAndPrivateLinesAndSeesTheAnswersInTheirTabs)

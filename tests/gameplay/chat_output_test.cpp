@@ -1,6 +1,8 @@
 // The chat writers: colours, time stamps, the line bound, the channel tabs
 // and logs, the paused chat viewer and the private window.
 #include "core/chat_log.h"
+#include "core/database.h"
+#include "gameplay/chat_line.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
 #include "handlers/handle_data.h"
@@ -185,6 +187,32 @@ TEST_F(Chat, PrivateLinesShowTheWindowWithTheSenderChosen)
     // Already shown: the choice stays.
     ov::AddPrivateText("Ann says hi", 0);
     EXPECT_EQ(pm->cmbPlayerTo->currentText(), "Bob");
+    pm->hide();
+}
+
+TEST_F(Chat, APrivateMessageAndAWhisperChooseTheirPlayerWhateverTheLetterCase)
+{
+    SkinWithTabs();
+    ov::PutSetting("PMWindow", "1");
+    struct Case {
+        const char *name;
+        void (*act)();
+    };
+    const Case cases[] = {
+        {"a message from the player", [] { ov::AddPrivateText("bOB says hi", 0); }},
+        {"a whisper to the player", [] { ov::RunChatChain("!bOB hi"); }},
+    };
+    ov::FrmPM *pm = ov::frmPM();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        pm->hide();
+        pm->cmbPlayerTo->clear();
+        pm->cmbPlayerTo->addItems({"Ann", "Bob", "Cy"});
+        pm->cmbPlayerTo->setCurrentIndex(0);
+        c.act();
+        EXPECT_TRUE(pm->isVisible());
+        EXPECT_EQ(pm->cmbPlayerTo->currentText(), "Bob");
+    }
     pm->hide();
 }
 

@@ -5,6 +5,7 @@
 // peer with its fields, and another player's steps slide on the client.
 #include "core/database.h"
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/game_session.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace {
+
+using ovtest::Say;
 
 using ovpeer::Packet;
 using Strings = std::vector<std::string>;
@@ -62,14 +65,11 @@ std::string Value(const ovtest::ClientReport &r, const std::string &key)
     return it->second;
 }
 
-class PlayE2E : public ::testing::Test {
+class PlayE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldPlay(road, green);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap, ovpeer::AttachWorldPlay});
     }
     // The client's requests of these codes since the last start, as "code field ...".
     Strings Requests(std::initializer_list<int> codes) const { return ovtest::RequestTexts(peer.Received(), codes); }
@@ -83,11 +83,6 @@ protected:
         folder.Write("drive.txt", script);
         return folder.Run({{"OV_TEST_DRIVE", folder.File("drive.txt")}}, 180000);
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
@@ -96,13 +91,13 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     // client watches her.
     QTimer mira;
     QObject::connect(&mira, &QTimer::timeout, [&] {
-        if (green.players.empty() || road.PlayingOn(ovpeer::kWorldMapNum).empty())
+        if (map.players.empty() || world.PlayingOn(ovpeer::kWorldMapNum).empty())
             return;
-        ovpeer::WorldActor &m = green.players[0];
+        ovpeer::WorldActor &m = map.players[0];
         const int dir = m.x == 10 ? 3 : 2;
         m.x = dir == 3 ? 11 : 10;
         m.dir = dir;
-        road.SendToMap(ovpeer::kWorldMapNum, "\x0C",
+        world.SendToMap(ovpeer::kWorldMapNum, "\x0C",
                        {std::to_string(m.slot), std::to_string(m.x), std::to_string(m.y), std::to_string(dir), "1"});
     });
     mira.start(450);
@@ -181,7 +176,7 @@ TEST_F(PlayE2E, WalksRunsCrossesAttacksAndPicksUpAndSeesOthersSlide)
     EXPECT_EQ(Value(second, "frmOV/lblTarget"), "Villager");
     EXPECT_TRUE(has("32")) << ::testing::PrintToString(later);
     EXPECT_EQ(Field(Value(second, "player/me:gold"), "y"), 8);
-    EXPECT_TRUE(std::none_of(green.items.begin(), green.items.end(), [](const ovpeer::WorldItem &i) { return i.num == 1; }));
+    EXPECT_TRUE(std::none_of(map.items.begin(), map.items.end(), [](const ovpeer::WorldItem &i) { return i.num == 1; }));
 
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: modGameLogic", "File: frmOV"})

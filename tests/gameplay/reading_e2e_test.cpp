@@ -6,6 +6,7 @@
 // request reaches the world with its fields.
 #include "support/client_run.h"
 #include "support/game_session.h"
+#include "support/local_world.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_guild.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using ovtest::Say;
+
 using Strings = std::vector<std::string>;
 
 // A click on the middle of a map tile.
@@ -31,26 +34,16 @@ std::string ClickTile(int x, int y)
     return "clickat frmOV picScreen " + std::to_string(x * 32 + 16) + " " + std::to_string(y * 32 + 16) + "\n";
 }
 
-class ReadingE2E : public ::testing::Test {
+class ReadingE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::WorldState &map = world.Shared<ovpeer::WorldState>();
-        ovpeer::AttachWorldMap(world, map);
-        ovpeer::AttachWorldPlay(world, map);
-        ovpeer::AttachWorldTalk(world, map);
-        ovpeer::AttachWorldGuild(world, map);
-        world.Attach(peer);
+        Open({ovpeer::AttachWorldMap, ovpeer::AttachWorldPlay, ovpeer::AttachWorldTalk, ovpeer::AttachWorldGuild});
         // The default media's sprites, so that the Villager shows in his box.
         folder.Remove("GFX");
         ovtest::CopyMedia("GFX", folder.Path());
     }
     Strings Requests(std::initializer_list<int> codes) const { return ovtest::RequestTexts(peer.Received(), codes); }
-
-    ovpeer::Peer peer;
-    ovpeer::World world;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(ReadingE2E, TalksReadsAndRunsTheGuild)

@@ -3,6 +3,7 @@
 // and once the boxes are closed the game goes on.
 #include "gameplay/frm_ov.h"
 #include "platform/events.h"
+#include "core/server_boxes.h"
 #include "platform/msgbox.h"
 #include "platform/ui/line_box.h"
 #include "support/game_session.h"
@@ -10,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,28 @@ TEST(ServerFlood, ThousandsOfWarningsNeverNestAndTheGameGoesOn)
     ASSERT_TRUE(game.Feed("\x06", {"still here", "15"}));
     EXPECT_TRUE(ChatHolds("still here"));
     EXPECT_EQ(held.shown.size(), boxes);
+}
+
+TEST(ServerFlood, AConnectionLostTakesItsWaitingQuestionsAlong)
+{
+    ovtest::GameSession game;
+    ovtest::HeldBoxes held;
+    bool done = false, dropped = false;
+    held.closeWhen = [&] { return done; };
+    std::vector<std::string> answered;
+    QTimer::singleShot(0, [&] {
+        ov::ServerMsgBox("Trade with Bob?", ov::vbYesNo, "Trade", [&](int) { answered.push_back("trade"); });
+        ov::ServerMsgBox("Bob is away.", ov::vbOKOnly, "Warning");
+        EXPECT_EQ(ov::WaitingServerBoxes(), 2u);
+        game.peer.DisconnectClient(); // the server ends the session
+        dropped = ov::WaitUntil([] { return ov::WaitingServerBoxes() == 1; }, 60000);
+        done = true;
+    });
+    ov::ServerMsgBox("Bob is here.", ov::vbOKOnly, "Warning");
+    ASSERT_TRUE(ov::WaitUntil([&] { return held.up == 0 && ov::WaitingServerBoxes() == 0; }, 60000));
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(held.shown, (std::vector<std::string>{"Warning|Bob is here.", "Warning|Bob is away."}));
+    EXPECT_TRUE(answered.empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // map's MIDI song and the spells' sounds play (on SDL's dummy device) without
 // a failure.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_effects.h"
@@ -70,27 +71,19 @@ bool SpellShown(const QImage &shot, int x, int y)
     return false;
 }
 
-class EffectsE2E : public ::testing::Test {
+class EffectsE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldPlay(road, green);
         ovpeer::EffectTimes times;
         times.arrowMs = 900;
         times.spellMs = 700;
         times.weatherMs = 600000; // it keeps raining
         times.playersFirst = true;
-        ovpeer::AttachWorldEffects(road, green, times);
-        road.weather = 1;
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap, ovpeer::AttachWorldPlay,
+              [times](ovpeer::World &w, ovpeer::WorldState &m) { ovpeer::AttachWorldEffects(w, m, times); }});
+        world.weather = 1;
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
@@ -123,8 +116,8 @@ TEST_F(EffectsE2E, AScreenshotShowsTheRainAndASpellOverThePlayer)
     QObject::connect(&limit, &QTimer::timeout, [&] { peer.DisconnectClient(); });
     QTimer camera;
     QObject::connect(&camera, &QTimer::timeout, [&] {
-        const std::vector<ovpeer::WorldSession *> playing = road.Playing();
-        if (enough() || playing.empty() || !green.mapSent)
+        const std::vector<ovpeer::WorldSession *> playing = world.Playing();
+        if (enough() || playing.empty() || !map.mapSent)
             return;
         if (!inGameSince.isValid()) {
             inGameSince.start();

@@ -4,6 +4,7 @@
 // and the NPCs.
 // A second start with the same map revision takes the map from the cache.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
@@ -34,13 +35,11 @@ std::string LogIn(int port, const std::string &done)
            "quit\n";
 }
 
-class WorldE2E : public ::testing::Test {
+class WorldE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap});
     }
     // The client's answers to the map check, in order.
     std::vector<std::string> NeedMapAnswers() const
@@ -67,11 +66,11 @@ protected:
         auto add = [&all](const ovpeer::WorldActor &a, std::vector<int> sprites) {
             all.push_back({a.name, std::move(sprites), a.x, a.y, a.dir, a.dir == 0 || a.dir == 2 ? 1 : 0});
         };
-        const ovpeer::WorldCharacter &wanderer = *road.FindAccount("demo")->characters[0];
+        const ovpeer::WorldCharacter &wanderer = *world.FindAccount("demo")->characters[0];
         add({1, 0, wanderer.name, wanderer.sprite, ovpeer::kWorldStartX, ovpeer::kWorldStartY, 1}, {wanderer.sprite});
-        for (const ovpeer::WorldActor &p : green.players)
+        for (const ovpeer::WorldActor &p : map.players)
             add(p, {p.sprite});
-        for (const ovpeer::WorldActor &n : green.npcs)
+        for (const ovpeer::WorldActor &n : map.npcs)
             add(n, {n.sprite, 0});
         return all;
     }
@@ -87,11 +86,6 @@ protected:
                 return false;
         return true;
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
@@ -127,7 +121,7 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
     ASSERT_TRUE(first.finished);
     ASSERT_TRUE(first.failures.empty()) << first.failures.front() << "; the last screenshot: " << shotFile.toStdString();
     EXPECT_EQ(NeedMapAnswers(), std::vector<std::string>{"yes"});
-    EXPECT_TRUE(green.mapSent);
+    EXPECT_TRUE(map.mapSent);
     EXPECT_EQ(folder.Read("maps/map1.dat").size(), 6244u);
 
     ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
@@ -154,7 +148,7 @@ TEST_F(WorldE2E, EntersGreenHollowDrawsItAndTakesItFromTheCacheNextTime)
     ASSERT_TRUE(second.finished);
     ASSERT_TRUE(second.failures.empty()) << second.failures.front();
     EXPECT_EQ(NeedMapAnswers(), (std::vector<std::string>{"yes", "no"}));
-    EXPECT_FALSE(green.mapSent);
+    EXPECT_FALSE(map.mapSent);
     // Nothing of the map, the loop or the drawing went wrong on the way.
     const std::string errors = folder.Read("Errors.txt");
     for (const char *module : {"File: modHandleData", "File: modGameLogic", "File: modDirectX"})

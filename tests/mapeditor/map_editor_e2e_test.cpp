@@ -4,6 +4,7 @@
 // The world takes the upload as the next revision; a second start with an
 // empty map cache receives that revision and draws the painted tiles.
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
 #include "testpeer/world_map.h"
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using ovtest::Say;
 
 using ovpeer::Packet;
 
@@ -44,15 +47,13 @@ std::string Pixel(int tile)
     return std::to_string(tile * 32 + 12);
 }
 
-class MapEditorE2E : public ::testing::Test {
+class MapEditorE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::AttachWorldMap(road, green);
-        ovpeer::AttachWorldStaff(road);
-        ovpeer::AttachWorldMapEdit(road, green);
-        road.Attach(peer);
+        Open({ovpeer::AttachWorldMap,
+              [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldStaff(w); },
+              ovpeer::AttachWorldMapEdit});
     }
     std::optional<std::vector<std::string>> Upload() const
     {
@@ -73,11 +74,6 @@ protected:
         const size_t i = kFirstTile + static_cast<size_t>(at.y * 16 + at.x) * kTileFields + k;
         return i < f.size() ? std::stoi(f[i]) : -1;
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World road;
-    ovpeer::WorldState green;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
@@ -92,7 +88,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
     // it, the client may go.
     QTimer answered;
     QObject::connect(&answered, &QTimer::timeout, [&] {
-        if (green.revision == ovpeer::kWorldMapRevision + 1 && NeedMapAnswers() >= 2)
+        if (map.revision == ovpeer::kWorldMapRevision + 1 && NeedMapAnswers() >= 2)
             folder.Write("saved-done", "");
     });
     answered.start(50);
@@ -135,12 +131,12 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
     for (size_t i = 3; i < made.size(); ++i) // after the number, name and revision
         changed += (*up)[i] != made[i] ? 1 : 0;
     EXPECT_EQ(changed, kPainted.size() + 4u);
-    EXPECT_EQ(green.revision, ovpeer::kWorldMapRevision + 1);
+    EXPECT_EQ(map.revision, ovpeer::kWorldMapRevision + 1);
 
     // A later start with no cached map receives the new revision and draws it.
     folder.Remove("maps");
     peer.ConsumeAll();
-    green.mapSent = false;
+    map.mapSent = false;
     const QString shotFile =
         QFileInfo(QStringLiteral(OV_CLIENT_EXE)).dir().absolutePath() + "/../map_editor_screenshot.png";
     QImage shot;
@@ -156,7 +152,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
     bool complete = false;
     QTimer camera;
     QObject::connect(&camera, &QTimer::timeout, [&] {
-        if (complete || !green.mapSent || folder.Read("test-report.txt").find("VALUE\tplayer") == std::string::npos)
+        if (complete || !map.mapSent || folder.Read("test-report.txt").find("VALUE\tplayer") == std::string::npos)
             return;
         shot = display.Capture(shotFile);
         complete = showsPaint();
@@ -172,7 +168,7 @@ TEST_F(MapEditorE2E, PaintsSetsAWarpSavesAndTheNextStartDrawsTheNewRevision)
     ASSERT_TRUE(second.finished);
     ASSERT_TRUE(second.failures.empty()) << second.failures.front() << "; the last screenshot: "
                                          << shotFile.toStdString();
-    EXPECT_TRUE(green.mapSent);
+    EXPECT_TRUE(map.mapSent);
     ASSERT_FALSE(shot.isNull()) << "no screenshot taken";
     EXPECT_TRUE(showsPaint()) << "the painted path is not drawn; see " << shotFile.toStdString();
 

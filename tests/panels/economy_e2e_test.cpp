@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "support/client_run.h"
 #include "support/game_session.h"
+#include "support/local_world.h"
 #include "testpeer/world.h"
 #include "testpeer/world_chat.h"
 #include "testpeer/world_economy.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace {
+
+using ovtest::Say;
 
 using Strings = std::vector<std::string>;
 
@@ -42,25 +45,16 @@ std::string WalkTo(const std::string &key, int x)
            "\nuntil player me moving=0\n";
 }
 
-// A line typed into the chat line and sent with Enter.
-std::string Say(const std::string &line)
-{
-    return "type frmOV txtMSG " + line + "\nkey frmOV txtMSG Return\n";
-}
-
-class EconomyE2E : public ::testing::Test {
+class EconomyE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::WorldState &map = world.Shared<ovpeer::WorldState>();
-        ovpeer::AttachWorldMap(world, map);
-        ovpeer::AttachWorldPlay(world, map);
-        ovpeer::AttachWorldChat(world, map);
-        ovpeer::AttachWorldItems(world, map);
-        ovpeer::AttachWorldEconomy(world, map);
-        ovpeer::AttachWorldStaff(world);
-        world.Attach(peer);
+        Open({ovpeer::AttachWorldMap,
+              ovpeer::AttachWorldPlay,
+              ovpeer::AttachWorldChat,
+              ovpeer::AttachWorldItems,
+              ovpeer::AttachWorldEconomy,
+              [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldStaff(w); }});
         const std::string ini = folder.File("data.ini");
         for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
             ov::PutVar(ini, "SETTINGS", d.key, d.value);
@@ -72,10 +66,6 @@ protected:
         const Strings r = Requests(codes);
         EXPECT_NE(std::find(r.begin(), r.end(), request), r.end()) << request << " in " << ::testing::PrintToString(r);
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World world;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(EconomyE2E, BankShopSmithTrainingTradeNotesAndPrivateMessages)

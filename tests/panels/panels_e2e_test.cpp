@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "core/settings.h"
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "support/game_session.h"
 #include "support/screen_shot.h"
 #include "testpeer/world.h"
@@ -25,6 +26,8 @@
 
 namespace {
 
+using ovtest::Say;
+
 using Strings = std::vector<std::string>;
 
 // A key pressed and let go.
@@ -33,16 +36,11 @@ std::string Tap(const std::string &key)
     return "press frmOV " + key + "\nrelease frmOV " + key + "\n";
 }
 
-class PanelsE2E : public ::testing::Test {
+class PanelsE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::WorldState &map = world.Shared<ovpeer::WorldState>();
-        ovpeer::AttachWorldMap(world, map);
-        ovpeer::AttachWorldPlay(world, map);
-        ovpeer::AttachWorldItems(world, map);
-        world.Attach(peer);
+        Open({ovpeer::AttachWorldMap, ovpeer::AttachWorldPlay, ovpeer::AttachWorldItems});
         // The item pictures as the game draws them, eight a row.
         for (const char *file : {"GFX/Items.bmp", "GFX/items.ini"}) {
             folder.Remove(file);
@@ -63,10 +61,6 @@ protected:
         const Strings r = Requests(codes);
         return std::find(r.begin(), r.end(), request) != r.end();
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World world;
-    ovtest::ClientFolder folder;
 };
 
 TEST_F(PanelsE2E, PanelsByKeyAndButtonItemsAndAHotkeyCast)

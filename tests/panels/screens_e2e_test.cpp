@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "support/client_run.h"
 #include "support/game_session.h"
+#include "support/local_world.h"
 #include "testpeer/world.h"
 #include "testpeer/world_chat.h"
 #include "testpeer/world_economy.h"
@@ -23,26 +24,21 @@
 
 namespace {
 
-class ScreensE2E : public ::testing::Test {
+using ovtest::Say;
+
+class ScreensE2E : public ovtest::LocalWorldTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(peer.Listen());
-        ovpeer::WorldState &map = world.Shared<ovpeer::WorldState>();
-        ovpeer::AttachWorldMap(world, map);
-        ovpeer::AttachWorldPlay(world, map);
-        ovpeer::AttachWorldChat(world, map);
-        ovpeer::AttachWorldItems(world, map);
-        ovpeer::AttachWorldEconomy(world, map);
-        world.Attach(peer);
+        Open({ovpeer::AttachWorldMap,
+              ovpeer::AttachWorldPlay,
+              ovpeer::AttachWorldChat,
+              ovpeer::AttachWorldItems,
+              ovpeer::AttachWorldEconomy});
         const std::string ini = folder.File("data.ini");
         for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
             ov::PutVar(ini, "SETTINGS", d.key, d.value);
     }
-
-    ovpeer::Peer peer;
-    ovpeer::World world;
-    ovtest::ClientFolder folder;
 };
 
 // The picture against the kept one, pixel by pixel; OV_UPDATE_GOLDEN=1 keeps it instead.

@@ -6,6 +6,7 @@
 #include "core/database.h"
 #include "core/settings.h"
 #include "support/client_run.h"
+#include "support/local_world.h"
 #include "testpeer/world.h"
 #include "testpeer/world_economy.h"
 #include "testpeer/world_items.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-// A line typed into the chat line and sent with Enter.
-std::string Say(const std::string &line)
-{
-    return "type frmOV txtMSG " + line + "\nkey frmOV txtMSG Return\n";
-}
+using ovtest::Say;
 
 class TwoPlayersE2E : public ::testing::Test {
 protected:

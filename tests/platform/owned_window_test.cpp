@@ -101,6 +101,22 @@ TEST(OwnedWindow, AWindowWithAPlaceOfItsOwnKeepsIt)
     EXPECT_EQ(window->pos(), QPoint(Screen().left() + 33, Screen().top() + 44));
 }
 
+TEST(OwnedWindow, CentredWithoutItsOwnerItGoesToTheMiddleOfTheScreen)
+{
+    // As the note window: owned, with a place of its own, centred on the screen.
+    QWidget owner;
+    owner.setGeometry(Screen().left() + 10, Screen().top() + 10, 400, 300);
+    owner.show();
+    auto *window = new QWidget(nullptr, Qt::Dialog);
+    window->resize(200, 100);
+    ov::OwnWindow(window, &owner, ov::OwnedPlace::OwnPlace);
+    ov::CentreWindow(window); // before it shows, as a window's loading does: its frame is not known yet
+    QRect expected(QPoint(), window->frameGeometry().size());
+    expected.moveCenter(Screen().center());
+    window->show();
+    EXPECT_EQ(window->frameGeometry().topLeft(), expected.topLeft());
+}
+
 TEST(OwnedWindow, AFramelessWindowMovesByItsBackgroundNotByItsControls)
 {
     QWidget owner;
@@ -161,6 +177,36 @@ TEST(ImageBoxCaption, TheCaptionShowsOverThePicture)
     // A caption set after the picture shows too, and the picture stays.
     box->setText("Cancel");
     EXPECT_EQ(ov::PictureDigest(box->pixmap()), ov::PictureDigest(QPixmap::fromImage(picture)));
+}
+
+TEST(ImageBoxCaption, ThePictureLiesInsideTheBorder)
+{
+    // Red inside a blue edge three pixels wide: where the edge shows tells where the picture lies.
+    const QColor red(200, 30, 30), blue(30, 30, 200);
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(blue);
+    for (int y = 3; y < 27; ++y)
+        for (int x = 3; x < 37; ++x)
+            picture.setPixelColor(x, y, red);
+    for (const bool stretch : {false, true}) {
+        SCOPED_TRACE(stretch ? "stretched" : "as it is");
+        QWidget window;
+        window.resize(100, 60);
+        auto *box = new ov::ImageBox(&window);
+        box->stretch = stretch;
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(3);
+        box->SetPicture(ov::PictureFile(QPixmap::fromImage(picture)));
+        box->setGeometry(0, 0, 40, 30);
+        window.show();
+        const QImage shown = box->grab().toImage();
+        const QRect inside = box->contentsRect();
+        ASSERT_EQ(inside, QRect(3, 3, 34, 24));
+        EXPECT_EQ(shown.pixelColor(inside.topLeft()), blue) << "the picture's corner at the border's inner corner";
+        EXPECT_EQ(shown.pixelColor(inside.center()), red);
+        // Stretched, the whole picture fits inside; as it is, the border cuts its far edge off.
+        EXPECT_EQ(shown.pixelColor(inside.bottomRight()), stretch ? blue : red);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The held message boxes.
 #include "support/held_boxes.h"
 
+#include "core/server_boxes.h"
 #include "platform/msgbox.h"
 
 #include <QDeadlineTimer>

@@ -6,6 +6,7 @@
 #include "support/peer_client.h"
 #include "testpeer/peer.h"
 #include "testpeer/world.h"
+#include "testpeer/world_chat.h"
 #include "testpeer/world_economy.h"
 #include "testpeer/world_editors.h"
 #include "testpeer/world_items.h"
@@ -348,6 +349,34 @@ TEST(WorldStore, TheLastOfTwoSavesWinsAndBothSeeIt)
         LocalWorld again(dir);
         EXPECT_EQ(k.kept(again.world), k.last);
     }
+}
+
+// What a packet changes is in the files as soon as the world has answered
+// it, before anyone leaves: a spell moved (the player's progress), a note
+// pinned (a record the board keeps); a question changes nothing kept.
+TEST(WorldStore, WhatAPacketChangesIsInTheFilesAtOnce)
+{
+    QTemporaryDir dir;
+    LocalWorld w(dir);
+    Client player(w.peer);
+    player.Enter("demo", "demo");
+    const QString records = dir.filePath(ovpeer::kRecordsFile), progress = dir.filePath(ovpeer::kProgressFile);
+    const std::string progressBefore = ReadFile(progress);
+
+    player.Send(Code(ovpeer::itemcode::MoveSpell), {"1", "1"});
+    ASSERT_TRUE(player.Take(Code(ovpeer::itemcode::Spells)));
+    const std::string progressAfter = ReadFile(progress);
+    EXPECT_NE(progressAfter, progressBefore);
+
+    player.Send(Code(222), {"0", "Market day", "Stalls by the well", "2"});
+    ASSERT_TRUE(player.Take(Code(ovpeer::chatcode::PlayerMsg)));
+    const std::string recordsAfter = ReadFile(records);
+    EXPECT_NE(recordsAfter.find("Market day\tStalls by the well"), std::string::npos);
+
+    player.Send(Code(ovpeer::itemcode::WhosOnline));
+    ASSERT_TRUE(player.Take(Code(ovpeer::itemcode::PMList)));
+    EXPECT_EQ(ReadFile(progress), progressAfter);
+    EXPECT_EQ(ReadFile(records), recordsAfter);
 }
 
 // A damaged file: the world starts with every line it can use, says in one

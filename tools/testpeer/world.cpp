@@ -16,6 +16,19 @@ std::string N(int v)
 
 } // namespace
 
+std::string CodeText(int code)
+{
+    return std::string(1, static_cast<char>(code));
+}
+
+std::string Trim(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 std::string WorldKey(std::string_view name)
 {
     std::string out(name);

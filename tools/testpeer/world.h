@@ -283,6 +283,11 @@ bool WorldNameAllowed(std::string_view name);
 // A name as the world compares names: in lower case.
 std::string WorldKey(std::string_view name);
 
+// A message code as the packet carries it.
+std::string CodeText(int code);
+// The text without the blanks at either end.
+std::string Trim(std::string_view text);
+
 // The highest player slot the world hands out.
 inline constexpr int kWorldMaxPlayers = 500;
 

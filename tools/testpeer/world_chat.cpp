@@ -11,11 +11,6 @@ namespace {
 
 using namespace chatcode;
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long long v)
 {
     return std::to_string(v);
@@ -31,12 +26,6 @@ bool SameName(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
-}
-
-std::string Trim(const std::string &s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 void Tell(const WorldSession &s, int code, const std::string &text, int colour)

@@ -327,11 +327,6 @@ void Enter(World &, WorldSession &s)
 
 } // namespace
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::optional<WorldShop> WorldShopOf(World &w, int num)
 {
     // The shop record: name, two greetings, repairs, bank, buy and sell rates,

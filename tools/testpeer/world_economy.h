@@ -70,11 +70,6 @@ struct EconomyState {
 std::vector<std::string> OpenShopFields(const WorldShop &shop);
 std::vector<std::string> OpenBankFields(const EconomyState &economy);
 
-// ---- Helpers of this part's files ----
-
-// A message code as the packet carries it.
-std::string CodeText(int code);
-
 // ---- The inventory, as the parts of this file change it ----
 
 // Whether items of that type pile up in one slot (currency and potions).

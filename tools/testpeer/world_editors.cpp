@@ -3,6 +3,7 @@
 #include "testpeer/world_editors.h"
 
 #include "testpeer/world_staff.h"
+#include "testpeer/world_store.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,11 +12,6 @@ namespace ovpeer {
 namespace {
 
 using namespace editcode;
-
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
 
 std::string S(long long v)
 {
@@ -235,6 +231,7 @@ void AttachKind(World &w, const WorldRecordKind &k)
         Records(world, k)[n] = r;
         if (k.saved)
             k.saved(world, n, r);
+        MarkWorldStoreChanged(world);
         world.Log(s.name + " saved " + k.name + " " + S(n));
         SendUpdate(world, k, n, r, nullptr);
     });

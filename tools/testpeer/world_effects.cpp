@@ -8,11 +8,6 @@ namespace {
 
 using namespace fxcode;
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long long v)
 {
     return std::to_string(v);

@@ -25,23 +25,14 @@ const Rank &RankOf(int rank)
     return kRanks[std::clamp(rank, kGuildMember, kGuildWarden) - 1];
 }
 
-std::string Code(int c)
-{
-    return std::string(1, static_cast<char>(c));
-}
-
 void Tell(const WorldSession &s, const std::string &line)
 {
-    s.Send(Code(PlayerMsg), {line, "14"});
+    s.Send(CodeText(PlayerMsg), {line, "14"});
 }
 
 std::string Trimmed(const Packet &p)
 {
-    std::string t = p.fields.empty() ? std::string() : p.fields[0];
-    const size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
+    return p.fields.empty() ? std::string() : Trim(p.fields[0]);
 }
 
 // The guild line of a player in the game changed: everyone on his map sees it.
@@ -50,7 +41,7 @@ void SetMembership(World &w, WorldSession &s, int rank)
     s.guild = rank > 0 ? kGuildName : "";
     s.guildTag = rank > 0 ? kGuildTag : "";
     s.guildRank = rank;
-    w.SendToMap(s.map, Code(PlayerData), WorldPlayerFields(s));
+    w.SendToMap(s.map, CodeText(PlayerData), WorldPlayerFields(s));
 }
 
 // Someone the guild actions can name: a player in the game or a figure.
@@ -149,7 +140,7 @@ void AttachWorldGuild(World &w, WorldState &map)
     // Before the map exchange, which shows the player with his guild line.
     w.OnEnterGame([](World &w, WorldSession &s) {
         for (int rank = kGuildMember; rank <= kGuildWarden; ++rank)
-            s.Send(Code(UpdateGuildPermissions), GuildRankFields(rank));
+            s.Send(CodeText(UpdateGuildPermissions), GuildRankFields(rank));
         const auto joined = w.Shared<GuildState>().members.emplace(
             WorldKey(s.name), WorldKey(s.account) == "demo" ? kGuildWarden : kGuildMember);
         s.guild = kGuildName;
@@ -162,12 +153,12 @@ void AttachWorldGuild(World &w, WorldState &map)
                                         {GuildDisgrace, Act::Disgrace}};
     for (const auto &entry : acts) {
         const Act act = entry.second;
-        w.On(Code(entry.first), [&map, act](World &w, WorldSession &s, const Packet &p) {
+        w.On(CodeText(entry.first), [&map, act](World &w, WorldSession &s, const Packet &p) {
             if (s.inGame)
                 GuildAct(w, s, map, p, act);
         });
     }
-    w.On(Code(GuildResign), [](World &w, WorldSession &s, const Packet &) {
+    w.On(CodeText(GuildResign), [](World &w, WorldSession &s, const Packet &) {
         if (s.inGame)
             Resign(w, s);
     });

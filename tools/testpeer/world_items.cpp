@@ -41,11 +41,6 @@ constexpr PlaySlot kStart[] = {
     {2, 5, 0}, {kBluePotion, 3, 0}, {kIronHelmet, 1, 40}, {kWoodenShield, 1, 50}, {kAmulet, 1, 0}, {1, 100, 0},
 };
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long long v)
 {
     return std::to_string(v);

@@ -26,11 +26,6 @@ enum Code : int {
     kNpcHP = 205,
 };
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long v)
 {
     return std::to_string(v);
@@ -161,7 +156,6 @@ std::vector<std::string> PlayerFields(const WorldActor &p)
 {
     return PlayerFields(p.slot, p.name, p.sprite, kWorldMapNum, p.x, p.y, p.dir);
 }
-
 
 // Everything that follows the map: its items and NPCs, map done, and the
 // players standing on it (the own one first). The others see him arrive.

@@ -1,6 +1,8 @@
 // The local world's map editing and map report.
 #include "testpeer/world_mapedit.h"
 
+#include "testpeer/world_store.h"
+
 #include <QDate>
 
 namespace ovpeer {
@@ -19,11 +21,6 @@ enum Code : int {
 };
 
 constexpr size_t kMapFields = 3294;
-
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
 
 std::string S(long v)
 {
@@ -72,6 +69,7 @@ void AttachWorldMapEdit(World &road, WorldState &map)
         WorldMapEdits &edits = w.Shared<WorldMapEdits>();
         edits.editor = s.name;
         edits.date = QDate::currentDate().toString("M/d/yyyy").toStdString();
+        MarkWorldStoreChanged(w);
         w.Log(s.name + " saved " + map.savedMap[1] + " as revision " + S(map.revision));
         AnnounceMap(w, map);
     });

@@ -8,6 +8,7 @@
 
 #include "testpeer/world_economy.h"
 #include "testpeer/world_items.h"
+#include "testpeer/world_store.h"
 
 namespace ovpeer {
 namespace {
@@ -41,8 +42,10 @@ void Save(World &w, WorldSession &s, const Packet &p)
     NoteBoard &b = WorldNoteBoard(w);
     const std::string &title = p.fields[1], &text = p.fields[2];
     if (title.empty() && text.empty()) {
-        if (b.notes.erase(id))
+        if (b.notes.erase(id)) {
+            MarkWorldStoreChanged(w);
             TellPlayer(s, "The note is taken down.", 14);
+        }
         return;
     }
     int num = id;
@@ -58,6 +61,7 @@ void Save(World &w, WorldSession &s, const Packet &p)
         return;
     }
     b.notes[num] = {title.substr(0, 50), text.substr(0, 1000), s.name, importance};
+    MarkWorldStoreChanged(w);
     TellPlayer(s, "Your note is pinned to the board (ID: " + std::to_string(num) + ").", 14);
 }
 

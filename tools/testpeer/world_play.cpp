@@ -14,11 +14,6 @@ constexpr int kDx[4] = {0, 0, -1, 1}; // up, down, left, right
 constexpr int kDy[4] = {-1, 1, 0, 0};
 constexpr int kFoeExp = 20; // experience for defeating an NPC
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long long v)
 {
     return std::to_string(v);

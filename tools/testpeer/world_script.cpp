@@ -2,6 +2,7 @@
 #include "testpeer/world_script.h"
 
 #include "testpeer/world_staff.h"
+#include "testpeer/world_store.h"
 
 namespace ovpeer {
 namespace {
@@ -49,6 +50,7 @@ void AttachWorldScript(World &w)
             WorldScripts &scripts = w.Shared<WorldScripts>();
             scripts.*k.text = p.fields[0];
             ++scripts.saves;
+            MarkWorldStoreChanged(w);
             w.Log(s.name + " saved the " + k.name + " script");
         });
     }

@@ -8,11 +8,6 @@ constexpr int kUpdateUserGroup = 207;
 constexpr int kGroupBytes = 54;
 constexpr int kNameColorByte = 39; // between rights 38 and 39
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 } // namespace
 
 void GrantStaffRight(World &w, int right)

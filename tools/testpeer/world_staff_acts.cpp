@@ -28,17 +28,6 @@ enum Code : int {
 
 constexpr int kRefusal = 12;
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
-std::string Trim(const std::string &s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 std::string NameField(const Packet &p)
 {
     return p.fields.empty() ? std::string() : Trim(p.fields[0]);

@@ -3,6 +3,7 @@
 
 #include "testpeer/world_chat.h"
 #include "testpeer/world_staff.h"
+#include "testpeer/world_store.h"
 
 #include <QDate>
 #include <QTime>
@@ -47,11 +48,6 @@ constexpr int kGroupBytes = 54;
 constexpr int kNameColorByte = 39;
 constexpr size_t kEntryTexts = 9;
 
-std::string CodeText(int code)
-{
-    return std::string(1, static_cast<char>(code));
-}
-
 std::string S(long long v)
 {
     return std::to_string(v);
@@ -60,12 +56,6 @@ std::string S(long long v)
 std::string Field(const Packet &p, size_t i)
 {
     return i < p.fields.size() ? p.fields[i] : std::string();
-}
-
-std::string Trim(const std::string &s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // A number field of a request, or -1 when it is none.
@@ -136,8 +126,10 @@ WorldCharacter *FindCharacter(World &w, const std::string &name, std::string *ac
     return nullptr;
 }
 
+// Every save the desk takes is noted, and the world's files will keep it.
 void Record(World &w, const Packet &p)
 {
+    MarkWorldStoreChanged(w);
     std::string line = S(static_cast<unsigned char>(p.code.empty() ? 0 : p.code[0]));
     for (const std::string &f : p.fields)
         line += "|" + f;

@@ -135,8 +135,26 @@ bool ReadSlots(const std::vector<std::string> &f, size_t from, std::array<PlaySl
     return true;
 }
 
-// Takes what the players in the game have now into the progress; a player's
-// own change of level or statistics goes to his character as well.
+// Whether two progresses keep the same in the progress file.
+bool SameProgress(CharacterProgress &a, CharacterProgress &b)
+{
+    const auto same = [](const auto &x, const auto &y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const PlaySlot &i, const PlaySlot &j) {
+            return i.num == j.num && i.value == j.value && i.dur == j.dur;
+        });
+    };
+    const std::vector<int *> numbers = PlayNumbers(a.play), others = PlayNumbers(b.play);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (*numbers[i] != *others[i])
+            return false;
+    return a.play.exp == b.play.exp && a.play.nextLevel == b.play.nextLevel &&
+           same(a.play.inventory, b.play.inventory) && same(a.items.worn, b.items.worn) &&
+           a.items.spells == b.items.spells && same(a.bank, b.bank);
+}
+
+// Takes what the players in the game have now into the progress, noting a
+// change; a player's own change of level or statistics goes to his character
+// as well.
 void TakeProgress(World &w, WorldStore &store)
 {
     bool accountsChanged = false;
@@ -145,24 +163,25 @@ void TakeProgress(World &w, WorldStore &store)
         if (!a || s->slot < 1 || s->slot > 3 || !a->characters[size_t(s->slot - 1)])
             continue;
         WorldCharacter &c = *a->characters[size_t(s->slot - 1)];
-        const PlayState &now = s->State<PlayState>();
+        CharacterProgress now{s->State<PlayState>(), s->State<ItemsState>(), s->State<EconomyState>().bankSlots};
         auto [it, made] = store.progress.try_emplace(Key(s->account, s->slot));
         const PlayState &before = it->second.play;
-        if (!made && (now.level != before.level || now.str != before.str || now.def != before.def ||
-                      now.speed != before.speed || now.magi != before.magi)) {
-            c.level = now.level;
-            c.str = now.str;
-            c.def = now.def;
-            c.speed = now.speed;
-            c.magi = now.magi;
+        if (!made && (now.play.level != before.level || now.play.str != before.str || now.play.def != before.def ||
+                      now.play.speed != before.speed || now.play.magi != before.magi)) {
+            c.level = now.play.level;
+            c.str = now.play.str;
+            c.def = now.play.def;
+            c.speed = now.play.speed;
+            c.magi = now.play.magi;
             accountsChanged = true;
         }
-        it->second.play = now;
-        it->second.items = s->State<ItemsState>();
-        it->second.bank = s->State<EconomyState>().bankSlots;
+        if (made || !SameProgress(it->second, now))
+            store.changed = true;
+        it->second = std::move(now);
     }
     // A character deleted takes his progress with him.
-    std::erase_if(store.progress, [&w](const auto &entry) { return !CharacterOf(w, entry.first); });
+    if (std::erase_if(store.progress, [&w](const auto &entry) { return !CharacterOf(w, entry.first); }) > 0)
+        store.changed = true;
     if (accountsChanged)
         w.Save();
 }
@@ -194,6 +213,7 @@ void GiveBack(World &w, WorldSession &s)
     ItemsState &items = s.State<ItemsState>() = kept->second.items;
     s.State<EconomyState>().bankSlots = kept->second.bank;
     kept->second.play = play;
+    store.changed = true;
     SendPlayStart(s, play);
     s.Send(std::string(1, char(playcode::PlayerWornEq)), WornFields(items));
     std::vector<std::string> spells;
@@ -550,6 +570,7 @@ bool KeepWorldIn(World &w, WorldState &map, const std::string &folder, std::vect
     WorldStore &store = w.Shared<WorldStore>();
     store.folder = folder;
     store.written.clear();
+    store.changed = true; // each file is written anew from what was read
     for (const StoreFile &file : kFiles) {
         const std::string path = Path(store, file.name);
         if (QFile::exists(QString::fromStdString(path)))
@@ -575,8 +596,9 @@ void SaveWorldStore(World &w, WorldState &map)
 {
     WorldStore &store = w.Shared<WorldStore>();
     TakeProgress(w, store);
-    if (store.folder.empty())
+    if (store.folder.empty() || !store.changed)
         return;
+    bool allWritten = true;
     for (const StoreFile &file : kFiles) {
         const std::string text = file.text(w, map);
         const auto before = store.written.find(file.name);
@@ -584,11 +606,21 @@ void SaveWorldStore(World &w, WorldState &map)
             continue;
         if (WriteWorldFile(Path(store, file.name), file.layout, kVersion, text)) {
             store.written[file.name] = text;
-        } else if (!store.failed) {
-            store.failed = true;
-            w.Log("cannot write " + Path(store, file.name) + "; what changes now is not kept");
+        } else {
+            allWritten = false;
+            if (!store.failed) {
+                store.failed = true;
+                w.Log("cannot write " + Path(store, file.name) + "; what changes now is not kept");
+            }
         }
     }
+    // A file that could not be written is tried again after the next packet.
+    store.changed = !allWritten;
+}
+
+void MarkWorldStoreChanged(World &w)
+{
+    w.Shared<WorldStore>().changed = true;
 }
 
 } // namespace ovpeer

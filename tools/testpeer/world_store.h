@@ -13,8 +13,10 @@
 // Every file starts with a version line ("ovworld <layout> <version>") and
 // ends with "end"; in between one line per thing, fields separated by tabs,
 // with backslash, tab, line feed and carriage return written as \\ \t \n \r.
-// After every packet the world answered, a file whose content changed is
-// written whole to a temporary file that then replaces it.
+// After a packet the world answered, when what the files keep has changed
+// since they were last written (MarkWorldStoreChanged, or a player's
+// progress), a file whose content changed is written whole to a temporary
+// file that then replaces it.
 //
 // Damaged, cut short or of another layout: the world takes every line it can
 // use, keeps the file as it was in <file>.bad, says in one line what it left
@@ -81,6 +83,7 @@ struct WorldStore {
     std::map<std::string, CharacterProgress> progress;
     std::map<std::string, std::string> written; // each file's content as last written
     std::set<int> savedGroups;                  // user groups saved once (kept from then on)
+    bool changed = true;                        // what the files keep changed since they were written
     bool failed = false;                        // a write failed (said once)
 };
 
@@ -97,7 +100,12 @@ void AttachWorldStore(World &w, WorldState &map);
 bool KeepWorldIn(World &w, WorldState &map, const std::string &folder, std::vector<std::string> &notes,
                  std::string &error);
 
-// Brings the files up to date with the world now (after every packet).
+// Brings the files up to date with the world now (after every packet); they
+// are written only when something they keep has changed.
 void SaveWorldStore(World &w, WorldState &map);
+
+// Says that something the files keep (a record, a script, a note, the staff
+// desk, the map) has changed: every part that changes one calls it.
+void MarkWorldStoreChanged(World &w);
 
 } // namespace ovpeer

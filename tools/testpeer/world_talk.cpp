@@ -11,12 +11,6 @@ namespace {
 
 using namespace talkcode;
 
-// A message code as its one-byte text.
-std::string Code(int c)
-{
-    return std::string(1, static_cast<char>(c));
-}
-
 // The quests a player has taken (by name), kept with his session.
 struct Quests {
     std::set<std::string> taken;
@@ -24,7 +18,7 @@ struct Quests {
 
 void Tell(const WorldSession &s, const std::string &line)
 {
-    s.Send(Code(PlayerMsg), {line, "15"});
+    s.Send(CodeText(PlayerMsg), {line, "15"});
 }
 
 void TakeQuest(WorldSession &s, const std::string &quest, const char *accepted)
@@ -67,11 +61,11 @@ void Search(World &w, WorldSession &s, WorldState &map, const Packet &p)
     const int x = FieldNumber(p, 0), y = FieldNumber(p, 1);
     const WorldActor *npc = WorldNpcAt(map, x, y);
     if (const int dialogue = npc ? DialogueOf(w, npc->num) : 0)
-        s.Send(Code(Scripting), TalkConvoFields(w, dialogue, npc->sprite));
+        s.Send(CodeText(Scripting), TalkConvoFields(w, dialogue, npc->sprite));
     else if (x == kTableX && y == kTableY && BookOf(w, kTalkBook))
-        s.Send(Code(Book), TalkBookFields(w, kTalkBook));
+        s.Send(CodeText(Book), TalkBookFields(w, kTalkBook));
     else if (x == kChestX && y == kChestY && BookOf(w, kTalkQuestBook))
-        s.Send(Code(Book), TalkBookFields(w, kTalkQuestBook));
+        s.Send(CodeText(Book), TalkBookFields(w, kTalkQuestBook));
 }
 
 // "accept" takes the book's quest; a number asks for that page.
@@ -86,7 +80,7 @@ void TurnPage(World &w, WorldSession &s, const Packet &p)
         return;
     }
     if (BookOf(w, FieldNumber(p, 1)))
-        s.Send(Code(Book), TalkBookFields(w, FieldNumber(p, 1)));
+        s.Send(CodeText(Book), TalkBookFields(w, FieldNumber(p, 1)));
 }
 
 } // namespace
@@ -119,22 +113,22 @@ std::vector<std::string> TalkSignFields(World &w)
 
 void AttachWorldTalk(World &w, WorldState &map)
 {
-    w.On(Code(SearchTile), [&map](World &world, WorldSession &s, const Packet &p) {
+    w.On(CodeText(SearchTile), [&map](World &world, WorldSession &s, const Packet &p) {
         if (s.inGame)
             Search(world, s, map, p);
     });
-    w.On(Code(AcceptQuest), [](World &, WorldSession &s, const Packet &p) {
+    w.On(CodeText(AcceptQuest), [](World &, WorldSession &s, const Packet &p) {
         if (s.inGame && FieldNumber(p, 0) == kTalkConvo)
             TakeQuest(s, "Slime trouble", kQuestAccepted);
     });
-    w.On(Code(BookAction), [](World &world, WorldSession &s, const Packet &p) {
+    w.On(CodeText(BookAction), [](World &world, WorldSession &s, const Packet &p) {
         if (s.inGame)
             TurnPage(world, s, p);
     });
     // The sign answers only from the tile below it, as the client asks.
-    w.On(Code(ReadSign), [](World &world, WorldSession &s, const Packet &) {
+    w.On(CodeText(ReadSign), [](World &world, WorldSession &s, const Packet &) {
         if (s.inGame && s.x == kSignX && s.y == kSignY + 1)
-            s.Send(Code(ShowSign), TalkSignFields(world));
+            s.Send(CodeText(ShowSign), TalkSignFields(world));
     });
 }
 

@@ -288,12 +288,15 @@ void ImageBox::paintEvent(QPaintEvent *e)
 {
     // The picture is painted here rather than given to the label, which would
     // drop the caption: a picture button keeps its text over its picture.
+    // It lies inside the border, as a label's own picture would.
     if (shown_ && !picture_.IsNull()) {
         QPainter p(this);
+        const QRect inside = contentsRect();
+        p.setClipRect(inside);
         if (stretch)
-            p.drawPixmap(rect(), picture_.Pixmap());
+            p.drawPixmap(inside, picture_.Pixmap());
         else
-            p.drawPixmap(0, 0, picture_.Pixmap());
+            p.drawPixmap(inside.topLeft(), picture_.Pixmap());
     }
     QLabel::paintEvent(e);
 }

@@ -38,7 +38,7 @@ public:
         case QEvent::Show:
             // Only an opening by code: a window coming back from the taskbar stays put.
             if (watched == window_ && !e->spontaneous() && place == OwnedPlace::CentredOnOwner)
-                CentreOnOwner(window_, window_->parentWidget());
+                CentreWindow(window_, window_->parentWidget());
             break;
         case QEvent::MouseButtonPress: {
             const auto *m = static_cast<QMouseEvent *>(e);
@@ -101,12 +101,14 @@ void OwnWindow(QWidget *window, QWidget *owner, OwnedPlace place)
     watch->WatchPanels(); // panels made since the last call too; a filter is installed once
 }
 
-void CentreOnOwner(QWidget *window, const QWidget *owner)
+void CentreWindow(QWidget *window, const QWidget *owner)
 {
     if (!window)
         return;
     const bool ownerShown = owner && owner->isVisible() && !owner->size().isEmpty();
-    QScreen *screen = ownerShown && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = ownerShown ? owner->screen() : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     QRect place(QPoint(0, 0), window->frameGeometry().size());
     place.moveCenter(ownerShown ? owner->frameGeometry().center() : area.center());

@@ -18,8 +18,8 @@ enum class OwnedPlace {
 // another owner, it moves over to that one. Safe to call on every opening.
 void OwnWindow(QWidget *window, QWidget *owner, OwnedPlace place = OwnedPlace::CentredOnOwner);
 
-// Puts the window in the middle of the owner, kept on the owner's screen; in
-// the middle of the screen when the owner is missing or not shown.
-void CentreOnOwner(QWidget *window, const QWidget *owner);
+// Puts the window in the middle of its owner, kept on the owner's screen; in
+// the middle of its screen when it has no owner or the owner is not shown.
+void CentreWindow(QWidget *window, const QWidget *owner = nullptr);
 
 } // namespace ov

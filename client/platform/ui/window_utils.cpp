@@ -184,13 +184,6 @@ int RefreshPeriodMs(const QWidget *window)
     return std::max(1, static_cast<int>(1000 / hz));
 }
 
-void CenterOnScreen(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}
-
 bool FlashTaskbar(QWidget *window, int count)
 {
     if (!window || !QApplication::instance())

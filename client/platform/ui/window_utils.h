@@ -38,9 +38,6 @@ void DragControl(QWidget *control);
 void DragControlWith(QWidget *control, const std::function<QPoint()> &cursor,
                      const std::function<Qt::MouseButtons()> &buttons);
 
-// Puts a window in the middle of the screen it is on (the primary one before it is shown).
-void CenterOnScreen(QWidget *window);
-
 // Asks the window system to draw attention to the window; false when it cannot.
 bool FlashTaskbar(QWidget *window, int count);
 

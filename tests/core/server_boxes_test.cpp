@@ -1,13 +1,17 @@
 // The boxes packet handlers open: never one inside another; the rest wait
 // their turn, merged and bounded, and a question's action runs when it is
-// answered.
+// answered, under one guard, and never for a connection that has ended.
+#include "core/server_boxes.h"
+#include "net/connection.h"
 #include "platform/events.h"
-#include "platform/msgbox.h"
+#include "support/app_folder.h"
 #include "support/held_boxes.h"
 
 #include <gtest/gtest.h>
 
 #include <QTimer>
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -124,6 +128,73 @@ TEST_F(ServerBoxes, AServerBoxWaitsForThePlayersBoxAndItsOpenerGoesOnFirst)
     ASSERT_TRUE(AllClosed());
     EXPECT_EQ(held.mostUp, 1);
     EXPECT_EQ(log, (Strings{"server handler done", "deleted", "server box"}));
+}
+
+TEST_F(ServerBoxes, AConnectionThatEndsTakesItsQuestionsAlongButNotItsAlerts)
+{
+    struct Case {
+        const char *name;
+        void (*end)();
+    };
+    const Case cases[] = {{"dropped", ov::DropServerQuestions}, {"closed", ov::CloseConnection}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        held.shown.clear();
+        release = false;
+        QTimer::singleShot(0, [&] {
+            ov::ServerMsgBox("Trade with Bob?", ov::vbYesNo, "Trade", [this](int a) {
+                log.push_back("trade " + std::to_string(a));
+            });
+            ov::ServerMsgBox("Bob has left.", ov::vbOKOnly, "Warning");
+            c.end();
+            EXPECT_EQ(ov::WaitingServerBoxes(), 1u);
+            release = true;
+        });
+        // Up while the connection ends: answered afterwards, it acts on nothing.
+        ov::ServerMsgBox("Join the party?", ov::vbYesNo, "Party", [this](int a) {
+            log.push_back("party " + std::to_string(a));
+        });
+        ASSERT_TRUE(AllClosed());
+        EXPECT_EQ(held.shown, (Strings{"Party|Join the party?", "Warning|Bob has left."}));
+        EXPECT_TRUE(log.empty());
+        // The next connection's questions are answered as ever.
+        ov::ServerMsgBox("Trade with Ann?", ov::vbYesNo, "Trade", [this](int a) {
+            log.push_back("trade " + std::to_string(a));
+        });
+        EXPECT_EQ(log, Strings{"trade 6"});
+    }
+}
+
+TEST_F(ServerBoxes, TheBoxThatClosesNeverOpensTheNextItself)
+{
+    release = true;
+    {
+        const ov::ModalBoxUp up; // a modal window that counts itself
+        ov::ServerMsgBox("waiting", ov::vbOKOnly, "Warning");
+        EXPECT_EQ(ov::WaitingServerBoxes(), 1u);
+    }
+    // Closed: the waiting box shows from the event loop, not from the closing.
+    EXPECT_TRUE(held.shown.empty());
+    ASSERT_TRUE(AllClosed());
+    EXPECT_EQ(held.shown, Strings{"Warning|waiting"});
+}
+
+TEST(ServerBoxAnswers, AFailingAnswerIsReportedAndTheNextBoxesStillShow)
+{
+    ovtest::AppFolder app; // answers at once, and keeps the error log
+    app.unqueuedYesNo = ov::vbYes;
+    Strings log;
+    {
+        const ov::ModalBoxUp up;
+        ov::ServerMsgBox("Buy?", ov::vbYesNo, "Shop", [](int) { throw std::runtime_error("shop gone"); });
+        ov::ServerMsgBox("Sell?", ov::vbYesNo, "Shop", [&](int a) { log.push_back("sold " + std::to_string(a)); });
+    }
+    ASSERT_TRUE(ov::WaitUntil([] { return ov::WaitingServerBoxes() == 0; }, 60000));
+    EXPECT_EQ(log, Strings{"sold 6"});
+    const std::string errors = app.Read("Errors.txt");
+    EXPECT_NE(errors.find("Procedure: ServerMsgBox\r\n"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Description: shop gone\r\n"), std::string::npos) << errors;
 }
 
 } // namespace
