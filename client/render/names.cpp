@@ -87,7 +87,7 @@ void BltMapNPCName(int32_t slot)
     if (!rec)
         return;
     const auto color = NpcNameColor(rec->NameColor);
-    const std::string name = rec->Name.Trimmed();
+    const std::string_view name = TrimView(rec->Name.Raw());
     if (!color || !HasLetters(name))
         return;
     const int32_t px = npc->X * PIC_X + npc->XOffset;
@@ -118,12 +118,13 @@ void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat)
     int32_t y = playerFormat == 0 ? py - 20 : playerFormat == 2 ? py - 31 : 0;
     if (*smallBar)
         y -= 5;
-    const std::string name = p->Name.Trimmed();
-    const std::string tag = p->GuildTag.Trimmed();
+    // Views of the records' texts: a frame of names makes no strings.
+    const std::string_view name = TrimView(p->Name.Raw());
+    const std::string_view tag = TrimView(p->GuildTag.Raw());
     if (!tag.empty() && p->GuildAccess > 0 && !*tagAbove) {
         // The tag goes in front: the pair " name" and the tag are centred together.
-        DrawOutlinedText(TextDC, Centred(px, name.size()) + 4 * static_cast<int32_t>(tag.size()), y, " " + name,
-                         *color);
+        DrawOutlinedText(TextDC, Centred(px, name.size()) + 4 * static_cast<int32_t>(tag.size()), y,
+                         " " + std::string(name), *color);
     } else {
         DrawOutlinedText(TextDC, Centred(px, name.size()), y, name, *color);
     }
@@ -147,7 +148,7 @@ void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat)
 
     const int32_t px = p->X * PIC_X + p->XOffset;
     const int32_t py = p->Y * PIC_Y + p->YOffset;
-    const std::string tag = p->GuildTag.Trimmed();
+    const std::string_view tag = TrimView(p->GuildTag.Raw());
     const bool sprites = playerFormat == 0 || playerFormat == 2;
     int32_t x = 0;
     int32_t y = 0;
@@ -155,7 +156,7 @@ void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat)
         x = Centred(px, tag.size());
         y = sprites ? (*smallBar ? py - 40 : py - 34) : playerFormat == 1 ? py - 31 : 0;
     } else {
-        const std::string name = p->Name.Trimmed();
+        const std::string_view name = TrimView(p->Name.Raw());
         x = Centred(px, name.size()) - 4 * static_cast<int32_t>(tag.size());
         y = playerFormat == 0 ? py - 20 : (playerFormat == 1 || playerFormat == 2) ? py - 31 : 0;
         if (sprites && *smallBar)
