@@ -42,24 +42,32 @@ __attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void Multipl
 // Eight pixels at a time, as wide as the processor has.
 using Pixels8 = uint32_t __attribute__((vector_size(32)));
 
-// out[i] = in[i] wherever (in[i] & mask) != key: a keyed copy without a branch
-// per pixel, cheaper than copying runs when the runs are short.
-__attribute__((target_clones("avx2", "default"))) void CopyDrawn(QRgb *out, const QRgb *in, int count, QRgb key,
+// Row by row, out[i] = in[i] wherever (in[i] & mask) != key: a keyed copy
+// without a branch per pixel, cheaper than copying runs when the runs are
+// short. Rows are `count` pixels, `outStride` and `inStride` bytes apart; one
+// call for all of them, as a call through the clones' dispatch costs about
+// what a short row does.
+__attribute__((target_clones("avx2", "default"))) void CopyDrawn(uchar *out, qsizetype outStride, const uchar *in,
+                                                                  qsizetype inStride, int rows, int count, QRgb key,
                                                                   QRgb mask)
 {
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        Pixels8 a;
-        Pixels8 o;
-        std::memcpy(&a, in + i, sizeof a);
-        std::memcpy(&o, out + i, sizeof o);
-        const Pixels8 keep = reinterpret_cast<Pixels8>((a & mask) == key);
-        o = (o & keep) | (a & ~keep);
-        std::memcpy(out + i, &o, sizeof o);
+    for (int row = 0; row < rows; ++row, out += outStride, in += inStride) {
+        QRgb *o32 = reinterpret_cast<QRgb *>(out);
+        const QRgb *i32 = reinterpret_cast<const QRgb *>(in);
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            Pixels8 a;
+            Pixels8 o;
+            std::memcpy(&a, i32 + i, sizeof a);
+            std::memcpy(&o, o32 + i, sizeof o);
+            const Pixels8 keep = reinterpret_cast<Pixels8>((a & mask) == key);
+            o = (o & keep) | (a & ~keep);
+            std::memcpy(o32 + i, &o, sizeof o);
+        }
+        for (; i < count; ++i)
+            if ((i32[i] & mask) != key)
+                o32[i] = i32[i];
     }
-    for (; i < count; ++i)
-        if ((in[i] & mask) != key)
-            out[i] = in[i];
 }
 
 // Below this many pixels a run on average, a picture's keyed copies test every
@@ -154,16 +162,17 @@ void Surface::CopyRows(int x, int y, const Surface &src, const QRect &srcRect, c
     const qsizetype outStride = image_.bytesPerLine();
     const int left = srcRect.x();
     const int right = left + srcRect.width();
+    if (runs && runs->ShortRuns) {
+        CopyDrawn(outBase + y * outStride + x * 4, outStride, inBase + srcRect.y() * inStride + left * 4, inStride,
+                  srcRect.height(), srcRect.width(), runs->Key, runs->Mask);
+        return;
+    }
     for (int row = 0; row < srcRect.height(); ++row) {
         const int srcRow = srcRect.y() + row;
         const QRgb *in = reinterpret_cast<const QRgb *>(inBase + srcRow * inStride);
         QRgb *out = reinterpret_cast<QRgb *>(outBase + (y + row) * outStride) + x; // column `left` of the source
         if (!runs) {
             std::copy(in + left, in + right, out);
-            continue;
-        }
-        if (runs->ShortRuns) {
-            CopyDrawn(out, in + left, right - left, runs->Key, runs->Mask);
             continue;
         }
         const Run *first = runs->Items.data() + runs->RowStart[static_cast<size_t>(srcRow)];
