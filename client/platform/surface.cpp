@@ -9,25 +9,28 @@
 namespace ov {
 namespace {
 
-// Thirty-two bytes at a time in 16-bit lanes (the products of two bytes plus
-// the rounding fit): the compiler makes vector instructions of this at every
-// optimisation level that the plain byte loop would not get, as wide as the
-// processor has (two clones: AVX2 and the baseline's SSE2, picked at start).
-using Bytes32 = uint8_t __attribute__((vector_size(32)));
-using Words32 = uint16_t __attribute__((vector_size(64)));
+// Sixty-four bytes at a time in 16-bit lanes, the even bytes and the odd bytes
+// of each lane pair apart (the products of two bytes plus the rounding fit):
+// the compiler makes vector instructions of this at every optimisation level
+// that the plain byte loop would not get, as wide as the processor has (clones
+// for AVX-512, AVX2 and the baseline's SSE2, picked at start).
+using Words64 = uint16_t __attribute__((vector_size(64)));
 
 // out[i] = out[i] x in[i] / 255, rounded to nearest.
-__attribute__((target_clones("avx2", "default"))) void MultiplyBytes(uchar *out, const uchar *in, int count)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default"))) void MultiplyBytes(uchar *out, const uchar *in,
+                                                                                  int count)
 {
     int i = 0;
-    for (; i + 32 <= count; i += 32) {
-        Bytes32 a;
-        Bytes32 b;
+    for (; i + 64 <= count; i += 64) {
+        Words64 a;
+        Words64 b;
         std::memcpy(&a, out + i, sizeof a);
         std::memcpy(&b, in + i, sizeof b);
-        Words32 p = __builtin_convertvector(a, Words32) * __builtin_convertvector(b, Words32) + 128;
-        p = (p + (p >> 8)) >> 8;
-        const Bytes32 r = __builtin_convertvector(p, Bytes32);
+        Words64 even = (a & 0xFF) * (b & 0xFF) + 128;
+        Words64 odd = (a >> 8) * (b >> 8) + 128;
+        even = (even + (even >> 8)) >> 8;
+        odd = (odd + (odd >> 8)) >> 8;
+        const Words64 r = even | (odd << 8);
         std::memcpy(out + i, &r, sizeof r);
     }
     for (; i < count; ++i) {
@@ -35,6 +38,41 @@ __attribute__((target_clones("avx2", "default"))) void MultiplyBytes(uchar *out,
         out[i] = static_cast<uchar>((p + (p >> 8)) >> 8);
     }
 }
+
+// Eight pixels at a time, as wide as the processor has.
+using Pixels8 = uint32_t __attribute__((vector_size(32)));
+
+// Row by row, out[i] = in[i] wherever (in[i] & mask) != key: a keyed copy
+// without a branch per pixel, cheaper than copying runs when the runs are
+// short. Rows are `count` pixels, `outStride` and `inStride` bytes apart; one
+// call for all of them, as a call through the clones' dispatch costs about
+// what a short row does.
+__attribute__((target_clones("avx2", "default"))) void CopyDrawn(uchar *out, qsizetype outStride, const uchar *in,
+                                                                  qsizetype inStride, int rows, int count, QRgb key,
+                                                                  QRgb mask)
+{
+    for (int row = 0; row < rows; ++row, out += outStride, in += inStride) {
+        QRgb *o32 = reinterpret_cast<QRgb *>(out);
+        const QRgb *i32 = reinterpret_cast<const QRgb *>(in);
+        int i = 0;
+        for (; i + 8 <= count; i += 8) {
+            Pixels8 a;
+            Pixels8 o;
+            std::memcpy(&a, i32 + i, sizeof a);
+            std::memcpy(&o, o32 + i, sizeof o);
+            const Pixels8 keep = reinterpret_cast<Pixels8>((a & mask) == key);
+            o = (o & keep) | (a & ~keep);
+            std::memcpy(o32 + i, &o, sizeof o);
+        }
+        for (; i < count; ++i)
+            if ((i32[i] & mask) != key)
+                o32[i] = i32[i];
+    }
+}
+
+// Below this many pixels a run on average, a picture's keyed copies test every
+// pixel instead of copying its runs one by one.
+constexpr size_t kShortRun = 8;
 
 } // namespace
 
@@ -94,6 +132,10 @@ const Surface::OpaqueRuns &Surface::Runs(QRgb key, QRgb mask) const
         }
     }
     runs->RowStart.push_back(static_cast<uint32_t>(runs->Items.size()));
+    size_t drawn = 0;
+    for (const Run &r : runs->Items)
+        drawn += static_cast<size_t>(r.End - r.Begin);
+    runs->ShortRuns = drawn < kShortRun * runs->Items.size();
     runs_ = std::move(runs);
     return *runs_;
 }
@@ -120,6 +162,11 @@ void Surface::CopyRows(int x, int y, const Surface &src, const QRect &srcRect, c
     const qsizetype outStride = image_.bytesPerLine();
     const int left = srcRect.x();
     const int right = left + srcRect.width();
+    if (runs && runs->ShortRuns) {
+        CopyDrawn(outBase + y * outStride + x * 4, outStride, inBase + srcRect.y() * inStride + left * 4, inStride,
+                  srcRect.height(), srcRect.width(), runs->Key, runs->Mask);
+        return;
+    }
     for (int row = 0; row < srcRect.height(); ++row) {
         const int srcRow = srcRect.y() + row;
         const QRgb *in = reinterpret_cast<const QRgb *>(inBase + srcRow * inStride);

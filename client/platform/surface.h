@@ -84,6 +84,7 @@ private:
         QRgb Mask = 0;
         std::vector<uint32_t> RowStart; // Height() + 1 indexes into Runs
         std::vector<Run> Items;
+        bool ShortRuns = false; // copied by testing each pixel rather than run by run
     };
     const OpaqueRuns &Runs(QRgb key, QRgb mask) const;
     // Copies src's srcRect to (x, y), only its runs when given; both lie inside.

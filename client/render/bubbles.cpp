@@ -150,6 +150,8 @@ struct ComposedBubble {
     Surface picture;
     QPoint topLeft; // of the picture, from the text's corner (bx, by)
     bool opaqueOrClear = false;
+    int32_t width = 0; // in tiles, and the last line of the text, as BubbleWidth and WrapBubbleText give
+    int32_t last = 0;
 };
 
 // Bubbles wholly inside the view by their text; those that cross its edge by
@@ -189,11 +191,10 @@ ComposedBubble Compose(const BubbleText &wrapped, int32_t width, const QRect &vi
     });
     dc.end();
     const bool opaqueOrClear = canvas.OpaqueOrClear();
-    return {std::move(canvas), box.topLeft(), opaqueOrClear};
+    return {std::move(canvas), box.topLeft(), opaqueOrClear, width, wrapped.Last};
 }
 
-const ComposedBubble &ComposedFor(std::string_view text, const BubbleText &wrapped, int32_t width, int32_t bx,
-                                  int32_t by, bool crossesEdge)
+BubbleCache &ReadyCache()
 {
     static BubbleCache cache;
     const qint64 sheetKey = BubbleSheet.Image().cacheKey();
@@ -203,6 +204,31 @@ const ComposedBubble &ComposedFor(std::string_view text, const BubbleText &wrapp
         cache.sheetKey = sheetKey;
         cache.fontSerial = GameFontSerial();
     }
+    return cache;
+}
+
+// A bubble wholly inside the view, already composed: its text's corner for a
+// speaker at (px, py) goes into (bx, by). Nothing when it is not kept or would
+// cross the view's edge there.
+const ComposedBubble *KeptInside(std::string_view text, int32_t px, int32_t py, int32_t &bx, int32_t &by)
+{
+    BubbleCache &cache = ReadyCache();
+    static std::string key;
+    key.assign(text);
+    const auto it = cache.inside.find(key);
+    if (it == cache.inside.end())
+        return nullptr;
+    bx = px + 32 - 16 * it->second.width - 6;
+    by = py + 43;
+    if (!BackBuffer.Rect().contains(BubbleFrameRect(bx, by, it->second.width, it->second.last)))
+        return nullptr;
+    return &it->second;
+}
+
+const ComposedBubble &ComposedFor(std::string_view text, const BubbleText &wrapped, int32_t width, int32_t bx,
+                                  int32_t by, bool crossesEdge)
+{
+    BubbleCache &cache = ReadyCache();
     auto &kept = crossesEdge ? cache.crossing : cache.inside;
     if (kept.size() >= (crossesEdge ? kMaxCrossingBubbles : kMaxComposedBubbles))
         kept.clear();
@@ -270,16 +296,22 @@ void BltBubblePiece(int32_t x, int32_t y, int32_t piece)
 
 void BltBubble(std::string_view text, int32_t px, int32_t py)
 {
-    const int32_t width = BubbleWidth(text);
-    const int32_t bx = px + 32 - 16 * width - 6;
-    const int32_t by = py + 43;
-    const BubbleText wrapped = WrapBubbleText(text);
-    const int32_t last = wrapped.Last;
     // The pieces are written straight into the back buffer's pixels, which the
     // text painter draws on too: it can stay open meanwhile.
     const bool heldDC = TextDC != nullptr;
-    const bool crossesEdge = !BackBuffer.Rect().contains(BubbleFrameRect(bx, by, width, last));
-    const ComposedBubble &bubble = ComposedFor(text, wrapped, width, bx, by, crossesEdge);
+    int32_t bx = 0;
+    int32_t by = 0;
+    // A bubble seen before is found by its text alone, without wrapping it again.
+    const ComposedBubble *kept = KeptInside(text, px, py, bx, by);
+    if (!kept) {
+        const int32_t width = BubbleWidth(text);
+        bx = px + 32 - 16 * width - 6;
+        by = py + 43;
+        const BubbleText wrapped = WrapBubbleText(text);
+        const bool crossesEdge = !BackBuffer.Rect().contains(BubbleFrameRect(bx, by, width, wrapped.Last));
+        kept = &ComposedFor(text, wrapped, width, bx, by, crossesEdge);
+    }
+    const ComposedBubble &bubble = *kept;
     const QPoint at = QPoint(bx, by) + bubble.topLeft;
     if (bubble.opaqueOrClear) {
         // Laid as runs of drawn pixels rather than blended pixel by pixel: the

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "render/surfaces.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -48,12 +49,26 @@ inline void ReportOnce(std::string_view module, std::string_view procedure, int3
 // nothing (reported once) when the text is not a number.
 inline std::optional<bool> FormatIsOne(std::string_view setting, std::string_view module, std::string_view procedure)
 {
+    // The settings read again, as every name and bar of a frame reads two,
+    // are not parsed again.
+    struct Known {
+        std::string setting;
+        bool isOne = false;
+    };
+    static std::array<Known, 2> known;
+    static size_t next = 0;
+    for (const Known &k : known)
+        if (!k.setting.empty() && setting == k.setting)
+            return k.isOne;
     const auto v = StrictValue(setting);
     if (!v) {
         ReportOnce(module, procedure, errTypeMismatch, "Type mismatch: \"" + std::string(setting) + "\" is not a number");
         return std::nullopt;
     }
-    return *v == 1;
+    Known &k = known[next++ % 2];
+    k.setting = setting;
+    k.isOne = *v == 1;
+    return k.isOne;
 }
 
 } // namespace ov

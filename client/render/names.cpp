@@ -50,9 +50,14 @@ constexpr int32_t kNameGap = 2;
 
 // The pixels a name written at (x, y) covers, measured once for each text
 // and game font: the frame asks for every name on every frame.
-QRect NameBox(int32_t x, int32_t y, const std::string &text)
+struct TextHash {
+    using is_transparent = void; // looked up by a view, without a string made
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+QRect NameBox(int32_t x, int32_t y, std::string_view text)
 {
-    static std::unordered_map<std::string, QRect> boxes;
+    static std::unordered_map<std::string, QRect, TextHash, std::equal_to<>> boxes;
     static uint32_t serial = 0;
     if (serial != GameFontSerial() || boxes.size() > 4096) {
         boxes.clear();
@@ -142,7 +147,7 @@ void BltMapNPCName(int32_t slot)
     if (!rec)
         return;
     const auto color = NpcNameColor(rec->NameColor);
-    const std::string name = rec->Name.Trimmed();
+    const std::string_view name = TrimView(rec->Name.Raw());
     if (!color || !HasLetters(name))
         return;
     const int32_t px = npc->X * PIC_X + npc->XOffset;
@@ -175,13 +180,14 @@ void BltPlayerName(int32_t index, bool showPlayerNames, int32_t playerFormat)
     int32_t y = playerFormat == 0 ? py - 20 : playerFormat == 2 ? py - 31 : 0;
     if (*smallBar)
         y -= 5;
-    const std::string name = p->Name.Trimmed();
-    const std::string tag = p->GuildTag.Trimmed();
+    // Views of the records' texts: a frame of names makes no strings for them.
+    const std::string_view name = TrimView(p->Name.Raw());
+    const std::string_view tag = TrimView(p->GuildTag.Raw());
     const int32_t x = Centred(px, name.size());
     const int32_t tagSize = static_cast<int32_t>(tag.size());
     if (!tag.empty() && p->GuildAccess > 0 && !*tagAbove) {
         // The tag goes in front: the pair " name" and the tag are centred together.
-        const std::string text = " " + name;
+        const std::string text = " " + std::string(name);
         const QRect pair = NameBox(x + 4 * tagSize, y, text) | NameBox(x - 4 * tagSize, y, tag);
         g_PlayerLift[static_cast<size_t>(index)] = LiftClear(index, pair);
         DrawOutlinedText(TextDC, x + 4 * tagSize, y - g_PlayerLift[static_cast<size_t>(index)], text, *color);
@@ -209,7 +215,7 @@ void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat)
 
     const int32_t px = p->X * PIC_X + p->XOffset;
     const int32_t py = p->Y * PIC_Y + p->YOffset;
-    const std::string tag = p->GuildTag.Trimmed();
+    const std::string_view tag = TrimView(p->GuildTag.Raw());
     const bool sprites = playerFormat == 0 || playerFormat == 2;
     int32_t x = 0;
     int32_t y = 0;
@@ -217,7 +223,7 @@ void BltGuildName(int32_t index, bool showPlayerNames, int32_t playerFormat)
         x = Centred(px, tag.size());
         y = sprites ? (*smallBar ? py - 40 : py - 34) : playerFormat == 1 ? py - 31 : 0;
     } else {
-        const std::string name = p->Name.Trimmed();
+        const std::string_view name = TrimView(p->Name.Raw());
         x = Centred(px, name.size()) - 4 * static_cast<int32_t>(tag.size());
         y = playerFormat == 0 ? py - 20 : (playerFormat == 1 || playerFormat == 2) ? py - 31 : 0;
         if (sprites && *smallBar)

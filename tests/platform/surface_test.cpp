@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <random>
 
 namespace {
@@ -68,43 +70,77 @@ TEST(Surface, AndBlendDarkensLikeNight)
     EXPECT_EQ(back.Pixel(1, 0), 0x000000u);
 }
 
-// Keyed blits copy runs of non-key pixels worked out once per picture: they
-// must draw exactly what a pixel-by-pixel test of the key draws, for any part
-// of the sheet, and see the sheet's later changes.
+// Keyed blits copy runs of non-key pixels worked out once per picture, or test
+// every pixel where the runs are short: either way they must draw exactly what
+// a pixel-by-pixel test of the key draws, for any part of the sheet, and see
+// the sheet's later changes.
 TEST(Surface, KeyedBlitsMatchAPixelByPixelKeyTest)
 {
-    std::mt19937 rng(3);
-    ov::Surface sheet(96, 40);
-    for (int y = 0; y < sheet.Height(); ++y)
-        for (int x = 0; x < sheet.Width(); ++x)
-            sheet.Fill(QRect(x, y, 1, 1), rng() % 3 == 0 ? 0x000000 : 0x010000 * (rng() % 256) + 0x37);
-    sheet.Fill(QRect(0, 5, 96, 1), 0x000000);  // a row of key only
-    sheet.Fill(QRect(0, 6, 96, 1), 0x123456);  // a row without key
-    sheet.SetColorKey(0x000000);
-    auto check = [&](const QRect &src, const char *when) {
-        ov::Surface back(128, 64);
+    // Sheets of short runs (one pixel in three is key) and of long ones.
+    for (const int keyEvery : {3, 61}) {
+        std::mt19937 rng(3);
+        ov::Surface sheet(96, 40);
+        for (int y = 0; y < sheet.Height(); ++y)
+            for (int x = 0; x < sheet.Width(); ++x)
+                sheet.Fill(QRect(x, y, 1, 1),
+                           rng() % keyEvery == 0 ? 0x000000 : 0x010000 * (rng() % 256) + 0x37);
+        sheet.Fill(QRect(0, 5, 96, 1), 0x000000); // a row of key only
+        sheet.Fill(QRect(0, 6, 96, 1), 0x123456); // a row without key
+        sheet.SetColorKey(0x000000);
+        auto check = [&](const QRect &src, const char *when) {
+            ov::Surface back(128, 64);
+            back.Fill(kBlue);
+            ASSERT_TRUE(back.BltFast(7, 3, sheet, src, true));
+            for (int y = 0; y < src.height(); ++y)
+                for (int x = 0; x < src.width(); ++x) {
+                    const QRgb in = sheet.Pixel(src.x() + x, src.y() + y);
+                    ASSERT_EQ(back.Pixel(7 + x, 3 + y), in == 0 ? kBlue : in)
+                        << when << " " << keyEvery << ": " << src.x() << "," << src.y() << " " << src.width()
+                        << "x" << src.height();
+                }
+        };
+        for (int i = 0; i < 200; ++i) {
+            const int x = static_cast<int>(rng() % 96), y = static_cast<int>(rng() % 40);
+            check(QRect(x, y, 1 + static_cast<int>(rng() % (96 - x)), 1 + static_cast<int>(rng() % (40 - y))),
+                  "first");
+        }
+        sheet.Fill(QRect(10, 0, 20, 40), 0x000000);
+        sheet.Fill(QRect(50, 0, 3, 40), 0xABCDEF);
+        check(sheet.Rect(), "after a change");
+        sheet.SetColorKey(0x123456);
+        ov::Surface back(96, 40);
         back.Fill(kBlue);
-        ASSERT_TRUE(back.BltFast(7, 3, sheet, src, true));
-        for (int y = 0; y < src.height(); ++y)
-            for (int x = 0; x < src.width(); ++x) {
-                const QRgb in = sheet.Pixel(src.x() + x, src.y() + y);
-                ASSERT_EQ(back.Pixel(7 + x, 3 + y), in == 0 ? kBlue : in)
-                    << when << " " << src.x() << "," << src.y() << " " << src.width() << "x" << src.height();
-            }
-    };
-    for (int i = 0; i < 200; ++i) {
-        const int x = static_cast<int>(rng() % 96), y = static_cast<int>(rng() % 40);
-        check(QRect(x, y, 1 + static_cast<int>(rng() % (96 - x)), 1 + static_cast<int>(rng() % (40 - y))), "first");
+        back.BltFast(0, 0, sheet, sheet.Rect(), true);
+        EXPECT_EQ(back.Pixel(60, 6), kBlue) << "a new key is seen";
+        EXPECT_EQ(back.Pixel(60, 5), 0x000000u);
     }
-    sheet.Fill(QRect(10, 0, 20, 40), 0x000000);
-    sheet.Fill(QRect(50, 0, 3, 40), 0xABCDEF);
-    check(sheet.Rect(), "after a change");
-    sheet.SetColorKey(0x123456);
-    ov::Surface back(96, 40);
-    back.Fill(kBlue);
-    back.BltFast(0, 0, sheet, sheet.Rect(), true);
-    EXPECT_EQ(back.Pixel(60, 6), kBlue) << "a new key is seen";
-    EXPECT_EQ(back.Pixel(60, 5), 0x000000u);
+}
+
+// A picture of wholly opaque and wholly clear pixels laid as runs, or pixel
+// by pixel where its runs are short, shows what painting it over does, cut at
+// every edge.
+TEST(Surface, LaidOpaquePicturesMatchPaintingThemOver)
+{
+    for (const int clearEvery : {2, 3, 50}) {
+        std::mt19937 rng(7);
+        ov::Surface picture = ov::Surface::Transparent(45, 21);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                if (rng() % clearEvery != 0)
+                    picture.Image().setPixel(x, y, 0xFF000000u | (rng() & 0xFFFFFF));
+        ASSERT_TRUE(picture.OpaqueOrClear());
+        for (const QPoint at : {QPoint(3, 4), QPoint(-7, -5), QPoint(70, 50), QPoint(-44, 0), QPoint(0, -20)}) {
+            ov::Surface laid(80, 60);
+            laid.Fill(kGreen);
+            ov::Surface painted = laid;
+            painted.Image().detach();
+            laid.LayOpaque(at.x(), at.y(), picture);
+            QPainter p(&painted.Image());
+            p.drawImage(at, picture.Image());
+            p.end();
+            EXPECT_TRUE(laid.Image() == painted.Image()) << clearEvery << " at " << at.x() << "," << at.y();
+        }
+    }
 }
 
 TEST(Surface, AndBlendRoundsEveryPairOfBytes)
