@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "gameplay/chat_output.h"
-#include "gameplay/frm_ov.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/window_utils.h"
 #include "platform/win1252.h"
@@ -48,7 +47,7 @@ FrmChatViewer::FrmChatViewer()
 void FrmChatViewer::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Chat Viewer)"));
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     CenterOnScreen(this);
 }
 
