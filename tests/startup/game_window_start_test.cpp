@@ -9,17 +9,16 @@
 #include "gameplay/frm_ov.h"
 #include "handlers/handle_data.h"
 #include "menus/frm_main_menu.h"
-#include "net/connection.h"
 #include "panels/frm_pm.h"
 #include "platform/ini_file.h"
 #include "skin/skin_values.h"
 #include "skins.h"
 #include "support/app_folder.h"
+#include "support/client_run.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
+#include <QString>
 
 #include <cstdlib>
 #include <string>
@@ -35,28 +34,14 @@ std::string Packet(int code, const std::vector<std::string> &fields)
     return p;
 }
 
-// A program folder the start-up goes through without a message: the skins and
-// the required graphics.
-void PrepareProgramFolder(const ovtest::AppFolder &app)
-{
-    const QString root = QString::fromStdString(app.Path());
-    ASSERT_TRUE(mkmedia::DrawSkins(root));
-    QDir().mkpath(root + "/GFX/Sprites");
-    QDir().mkpath(root + "/GFX/Tiles");
-    QImage sheet(64, 32, QImage::Format_RGB32);
-    sheet.fill(Qt::darkGreen);
-    for (const char *s : {"Spells", "Items", "Emoticons", "Arrows", "Effects", "Weather"})
-        sheet.save(root + "/GFX/" + s + ".bmp", "BMP");
-    for (const char *ini : {"GFX/Sprites/info.ini", "GFX/Tiles/info.ini"})
-        app.Write(ini, "[MAIN]\r\nNumFiles=0\r\nWidth=8\r\n");
-}
-
 // Its own suite, so that no other test made the window in this process first.
 TEST(GameWindowAtStart, IsMadeOnlyWhenFirstNeeded)
 {
     ovtest::AppFolder app;
     setenv("OV_UPDATE_SITE", "http://127.0.0.1:9/", 1);
-    PrepareProgramFolder(app);
+    // A program folder the start-up goes through without a message.
+    ASSERT_TRUE(mkmedia::DrawSkins(QString::fromStdString(app.Path())));
+    ovtest::WriteRequiredGraphics(app.Path());
     ov::Main();
     ASSERT_TRUE(ov::frmMainMenu()->isVisible());
     EXPECT_FALSE(ov::frmOVLoaded()) << "the start-up made the game window";
