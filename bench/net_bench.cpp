@@ -4,6 +4,7 @@
 // bars), each beside a plain scan of the same bytes for the terminator.
 #include "core/globals.h"
 #include "core/player_accessors.h"
+#include "core/settings.h"
 #include "core/tables.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"
@@ -104,7 +105,8 @@ std::vector<std::string> RecordedReads()
             stream += Packet(188, {"Traveller: anyone up for the cave run later tonight?", "7"});
             break;
         case 8:
-            stream += Packet(143, {N(r(80)), N(1 + r(14)), "0"});
+            // Damage, its console colour and the player slot it rises over.
+            stream += Packet(143, {N(r(80)), N(r(16)), N(1 + r(30))});
             stream += Packet(205, std::vector<std::string>(28, "100"));
             break;
         default:
@@ -209,8 +211,9 @@ void BM_TrafficCutAndDispatch(benchmark::State &state)
 BENCHMARK(BM_TrafficCutAndDispatch);
 
 // The real handlers in a session: the own player in the game on the stream's
-// first map, a program folder with the skins (the vital bars' pictures) and a
-// map cache. What the session writes to the error log is shown in the label.
+// first map, a program folder with its settings, the skins (the vital bars'
+// pictures) and a map cache. A session that writes to the error log fails: a
+// refused packet measures its refusal, not the work a player's session does.
 void BM_TrafficIncomingAndHandleData(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -220,6 +223,7 @@ void BM_TrafficIncomingAndHandleData(benchmark::State &state)
         state.SkipWithError("the program folder could not be made");
         return;
     }
+    ov::WriteFirstStartDefaults();
     ov::GUIFolder = "Default";
     ov::FontColor = "255,255,255";
     ov::ForgetSkinPictures();
@@ -230,11 +234,12 @@ void BM_TrafficIncomingAndHandleData(benchmark::State &state)
     ov::InGame = true;
     ReceiveTraffic(state, ov::PacketRoutes());
     ov::InGame = false;
-    // Still shown as a label, not failed: the set-up lacks data.ini for the
-    // connection and the damage messages' fields are not yet the server's.
     QFile errors(root + "/Errors.txt");
     if (errors.open(QIODevice::ReadOnly) && errors.size() > 0)
-        state.SetLabel("error log written: " + QString::fromLatin1(errors.readAll()).simplified().left(300).toStdString());
+    {
+        const std::string written = QString::fromLatin1(errors.readAll()).simplified().left(300).toStdString();
+        state.SkipWithError(("error log written: " + written).c_str());
+    }
 }
 BENCHMARK(BM_TrafficIncomingAndHandleData);
 

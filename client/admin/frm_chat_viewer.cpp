@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "gameplay/chat_output.h"
-#include "gameplay/frm_ov.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/owned_window.h"
 #include "platform/ui/window_utils.h"
@@ -49,7 +48,7 @@ FrmChatViewer::FrmChatViewer()
 void FrmChatViewer::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Chat Viewer)"));
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     CentreWindow(this);
 }
 

@@ -9,7 +9,6 @@
 #include "core/database.h"
 #include "core/globals.h"
 #include "core/guard.h"
-#include "gameplay/frm_ov.h"
 #include "platform/msgbox.h"
 #include "platform/ui/code_box.h"
 #include "platform/ui/controls.h"
@@ -156,7 +155,7 @@ void FrmEditor::Form_Load()
     EditorSetVals();
     script_ = EditingScript;
     SetEditorText(ReadScriptFile(script_).value_or(std::string()));
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     ShowTitle();
     SetWidth(this, 12000, Scale::Twips);
     SetHeight(this, 9000, Scale::Twips);

@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/tables.h"
 #include "app/game_loop.h"
-#include "gameplay/frm_ov.h"
+#include "gameplay/window_shell.h"
 #include "handlers/handle_data.h"
 #include "net/connection.h"
 #include "net/fields.h"
@@ -147,9 +147,6 @@ void LoadOptions()
     LoadCheck(o->chkTimestamps, "ChatTimestamps");
     LoadCheck(o->chkWASD, "WASD");
 
-    if (CheckValue(o->chkWASD) == 0)
-        frmOV()->txtMSG->setEnabled(true);
-
     if (Val(GetSetting("Volume")) < 1)
         PutSetting("Volume", "100");
     SetScrollValue(o->scrlVolume, Val(GetSetting("Volume")));
@@ -221,6 +218,7 @@ void RunSteps()
     LoadOptions();
     InstallPacketHandlers();
     InstallGameEntry();
+    InstallGameWindowHooks();
     TcpInit();
     ShowTitleWindow();
     GuildFormat = NumberText(Val(GetSetting("GuildFormat")));

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/guard.h"
 #include "editors/editor_controls.h"
-#include "gameplay/frm_ov.h"
+#include "platform/ui/window_utils.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
 #include "platform/win1252.h"
@@ -92,7 +92,7 @@ FrmClassEditor::FrmClassEditor() : RecordEditor(EditorKind::Class, kForm, [] { g
 void FrmClassEditor::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Class Editor)"));
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     scrlSprite->setRange(0, LastSpriteOfBar());
 }
 

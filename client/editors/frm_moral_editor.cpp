@@ -4,7 +4,7 @@
 #include "core/editor_flags.h"
 #include "core/globals.h"
 #include "core/guard.h"
-#include "gameplay/frm_ov.h"
+#include "platform/ui/window_utils.h"
 #include "platform/font_families.h"
 #include "platform/ui/control_values.h"
 #include "platform/ui/form_slot.h"
@@ -25,7 +25,7 @@ constexpr int kNameWidth = 20;
 FrmMoralEditor::FrmMoralEditor() : RecordEditor(EditorKind::Moral, kForm, [] { g_Form.Unload(); })
 {
     setWindowTitle(FromAnsi(GameName + " (Moral Editor)"));
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     SetWidth(this, 4680, Scale::Twips);
     SetHeight(this, 4200, Scale::Twips);
     MakeCaption(this, QStringLiteral("Name"), 120, 180, 720);

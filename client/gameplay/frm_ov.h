@@ -36,7 +36,8 @@ public:
     void picScreen_GotFocus();
     void picScreen_MouseDown(int button, int shift, float x, float y);
     void picScreen_MouseMove(int button, int shift, float x, float y);
-    void Socket_DataArrival(int64_t bytesTotal);
+    // Static: data may arrive before the window is made.
+    static void Socket_DataArrival(int64_t bytesTotal);
     void tmrRequest_Timer();
     void Logout_Click();
     void NotLogout_Click();

@@ -67,22 +67,6 @@ LineBox *ChatBox(QWidget *parent, const char *name)
     return box;
 }
 
-// The program's icon: a small shield drawn once, so no file is needed.
-QImage ProgramIcon()
-{
-    QImage img(32, 32, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(46, 94, 140));
-    p.setPen(QPen(QColor(230, 196, 110), 2));
-    p.drawRoundedRect(4, 3, 24, 26, 6, 6);
-    p.setPen(QColor(240, 230, 200));
-    p.setFont(QFont("DejaVu Sans", 13, QFont::Bold));
-    p.drawText(QRect(4, 3, 24, 26), Qt::AlignCenter, "O");
-    return img;
-}
-
 } // namespace
 
 FrmOV::FrmOV()
@@ -94,7 +78,7 @@ FrmOV::FrmOV()
                    Qt::WindowMaximizeButtonHint);
     SetWidth(this, 12000, Scale::Twips);
     SetHeight(this, 9390, Scale::Twips);
-    setWindowIcon(DrawnIcon(ProgramIcon));
+    setWindowIcon(ProgramIcon());
     picScreen = Box(this, "picScreen", 165, 240, 7665, 5760); // (11, 16) pixels, 511 x 384
     BuildPanels();
     BuildShop();

@@ -9,22 +9,28 @@
 #include "gameplay/frm_ov.h"
 #include "gameplay/pending_calls.h"
 #include "mapeditor/editor_picker.h"
+#include "menus/frm_options.h"
 #include "net/connection.h"
 #include "net/packet_codes.h"
 #include "net/requests_player.h"
+#include "panels/frm_pm.h"
 #include "panels/inventory_grid.h"
 #include "panels/side_panels.h"
 #include "panels/status_panels.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
+#include "platform/ui/control_values.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/owned_window.h"
 #include "platform/win1252.h"
+#include "skin/skin_loader.h"
 #include "skin/skin_values.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace ov {
 namespace {
@@ -37,6 +43,9 @@ constexpr double kDesignHeight = 626;
 // manager draws its own.
 constexpr int kFrameSide = 3;
 constexpr int kFrameCaption = 19;
+
+// The server named the game before the window was made.
+bool g_GameNameDue = false;
 
 // The outer width last set, and the inner width in pixels it gave.
 double g_OuterWidth = 0;
@@ -165,23 +174,43 @@ void LoadGameWindow()
     ov->picOnline->show();
     ShowOnlyPanel(SidePanel::Stats);
 
-    InstallChatOutput();
+    if (GameName == "Dorvek") { // its guilds are gangs
+        ov->cmdQuitGuild->setText("! Quit Gang !");
+        ov->imgGuild->setToolTip("View your Gang Status");
+    }
+    InstallGameWindowHooks();
     InstallBookPanels();
     InstallNpcConvo();
+    ov->tmrRequest->start();
+    LoadGameWindowSkin();
+    if (CheckValue(frmOptions()->chkWASD) == 0)
+        ov->txtMSG->setEnabled(true);
+    if (frmPMLoaded())
+        OwnWindow(frmPM(), ov);
+    if (std::exchange(g_GameNameDue, false))
+        RefreshGameName();
+}
+
+void InstallGameWindowHooks()
+{
+    InstallChatOutput();
     InstallKeyStateWatcher();
     SetTradeWindowCloser([] {
-        QWidget *shop = frmOV()->picTradeWindow;
-        if (shop->isHidden())
+        // A window not made yet shows no shop.
+        if (!frmOVLoaded() || frmOV()->picTradeWindow->isHidden())
             return false;
-        shop->hide();
+        frmOV()->picTradeWindow->hide();
         return true;
     });
-    SetDataArrivalHandler([](int64_t bytesTotal) { frmOV()->Socket_DataArrival(bytesTotal); });
-    ov->tmrRequest->start();
+    SetDataArrivalHandler(&FrmOV::Socket_DataArrival);
 }
 
 void RefreshGameName()
 {
+    if (!frmOVLoaded()) {
+        g_GameNameDue = true; // shown when the window is made
+        return;
+    }
     FrmOV *ov = frmOV();
     ov->setWindowTitle(FromAnsi(GameName));
     ov->lblGameName->setText(FromAnsi(GameName));

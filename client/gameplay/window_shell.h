@@ -53,9 +53,16 @@ QPoint MainWindowPlace(QSize outer, QRect available);
 void ShowLeaveDialog();
 
 // The window's load: normal or maximised by data.ini Maximize, no drag
-// pending, the editor's selection on the first tile, the target cleared;
-// the chat output, the trade-window closer and the data arrival installed.
+// pending, the editor's selection on the first tile, the target cleared; the
+// skin's main-window stage when it waits for the window, the chat line
+// enabled when WASD is off, and the private-message window owned by it.
 void LoadGameWindow();
+
+// What the rest of the program reaches through the game window's module
+// whether or not the window exists yet: the chat output, the trade-window
+// closer, the key-state watcher and the data arrival. Start-up installs them,
+// as the window is made only when first needed.
+void InstallGameWindowHooks();
 
 // The window's caption and its game-name label from GameName.
 void RefreshGameName();

@@ -25,7 +25,8 @@ void Data_Warn(const Fields &Parse)
 void Data_InfoMsg(const Fields &Parse)
 {
     const std::string text(Parse.Text(1));
-    ServerMsgBox(text, vbOKOnly, ToAnsi(frmOV()->windowTitle()));
+    // The game window's caption is the game's name; it need not be made for it.
+    ServerMsgBox(text, vbOKOnly, frmOVLoaded() ? ToAnsi(frmOV()->windowTitle()) : GameName);
 }
 
 void Data_ServerCountdown(const Fields &Parse)

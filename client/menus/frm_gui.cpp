@@ -5,7 +5,6 @@
 #include "core/game_life.h"
 #include "core/globals.h"
 #include "core/guard.h"
-#include "gameplay/frm_ov.h"
 #include "platform/app_path.h"
 #include "platform/files.h"
 #include "platform/font_families.h"
@@ -115,7 +114,7 @@ FrmGUI::FrmGUI()
 void FrmGUI::Form_Load()
 {
     Guard("frmGUI", "Form_Load", [this] {
-        setWindowIcon(frmOV()->windowIcon());
+        setWindowIcon(ProgramIcon());
         setWindowTitle(FromAnsi(GameName + " (GUI Selector)"));
         CentreWindow(this);
         FillList();

@@ -5,7 +5,7 @@
 #include "core/game_life.h"
 #include "core/globals.h"
 #include "core/guard.h"
-#include "gameplay/frm_ov.h"
+#include "platform/ui/window_utils.h"
 #include "menus/frm_gui.h"
 #include "menus/frm_menu.h"
 #include "menus/update_check.h"
@@ -81,13 +81,9 @@ void FrmMainMenu::Button(ImageBox *button, const char *prefix, void (FrmMainMenu
 void FrmMainMenu::Form_Load()
 {
     Guard("frmMainMenu", "Form_Load()", [this] {
-        setWindowIcon(frmOV()->windowIcon());
+        setWindowIcon(ProgramIcon());
         const std::string revision = kClientRevision;
         setWindowTitle(FromAnsi(GameName + " " + kClientVersion + (revision.empty() ? "" : "." + revision)));
-        if (GameName == "Dorvek") {
-            frmOV()->cmdQuitGuild->setText("! Quit Gang !");
-            frmOV()->imgGuild->setToolTip("View your Gang Status");
-        }
         CheckForUpdate();
     }, errInvalidCall);
 }

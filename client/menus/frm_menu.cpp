@@ -2,7 +2,7 @@
 // to their panel). The skin moves them; the menu flow gives them behaviour.
 #include "menus/frm_menu.h"
 
-#include "gameplay/frm_ov.h"
+#include "platform/ui/window_utils.h"
 #include "menus/menu_accounts.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
@@ -234,7 +234,7 @@ void FrmMenu::Form_Load()
         palette.setBrush(QPalette::Base, Qt::transparent);
         box->setPalette(palette);
     }
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     ConnectEvents();
 }
 

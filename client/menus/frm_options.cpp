@@ -6,7 +6,7 @@
 #include "core/guard.h"
 #include "core/render_options.h"
 #include "gameplay/chat_tabs.h"
-#include "gameplay/frm_ov.h"
+#include "platform/ui/window_utils.h"
 #include "menus/options_settings.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
@@ -223,7 +223,7 @@ FrmOptions::FrmOptions()
 
 void FrmOptions::Form_Load()
 {
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     setWindowTitle(FromAnsi(GameName + " (Options)"));
     CloseOnEscape(this);
 }

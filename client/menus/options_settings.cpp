@@ -137,7 +137,8 @@ void OptionsOk()
         ShiftDown = false;
     if (CheckValue(o->chkMusic) == 0)
         StopSong();
-    if (CheckValue(o->chkWASD) == 0)
+    // A game window not made yet takes the setting when it is made.
+    if (CheckValue(o->chkWASD) == 0 && frmOVLoaded())
         frmOV()->txtMSG->setEnabled(true);
     o->hide();
 }

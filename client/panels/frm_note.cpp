@@ -87,7 +87,7 @@ FrmNote::FrmNote()
 void FrmNote::Form_Load()
 {
     setWindowTitle(FromAnsi(GameName + " (Note)"));
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     for (const char *line : {"1 - Regular", "2 - Important", "3 - Critical"})
         cmbImportance->addItem(QString::fromLatin1(line));
     cmbImportance->setCurrentIndex(0);

@@ -5,6 +5,7 @@
 #include "core/guard.h"
 #include "gameplay/chat_output.h"
 #include "gameplay/frm_ov.h"
+#include "platform/ui/window_utils.h"
 #include "panels/pm_window.h"
 #include "platform/ui/form_slot.h"
 #include "platform/ui/keys.h"
@@ -60,9 +61,11 @@ void FrmPM::Form_Load()
     // The window is loaded with the skin, before any connection, so an
     // online-list request here would go nowhere; the list comes with the
     // server's next online list.
-    setWindowIcon(frmOV()->windowIcon());
+    setWindowIcon(ProgramIcon());
     setWindowTitle(FromAnsi(GameName + " (Private Message)"));
-    OwnWindow(this, frmOV());
+    // Owned by the game window once it exists; the window takes it when made.
+    if (frmOVLoaded())
+        OwnWindow(this, frmOV());
 }
 
 void FrmPM::closeEvent(QCloseEvent *e)

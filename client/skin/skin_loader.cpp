@@ -6,12 +6,14 @@
 #include "core/error_report.h"
 #include "core/game_life.h"
 #include "core/globals.h"
+#include "gameplay/frm_ov.h"
 #include "platform/files.h"
 #include "platform/ini_file.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "platform/ui/controls.h"
+#include "skin/skin_main_window.h"
 #include "skin/skin_menu.h"
 #include "skin/skin_values.h"
 
@@ -21,6 +23,10 @@ namespace {
 
 constexpr const char *kAwake = "Awake";
 constexpr const char *kDefault = "Default";
+
+// The main window's stage waits for the window (LoadGameWindowSkin): making
+// the window and its hundreds of controls was a large part of a start-up.
+bool g_GameWindowSkinDue = false;
 
 bool IsAwake()
 {
@@ -147,6 +153,7 @@ void LoadSkin()
     const IniReadBatch batch;
     SkinStep = 0;
     ForgetSkinPictures();
+    g_GameWindowSkinDue = false;
     try {
         Step(476);
         GUIFolder = GetSetting("GUIFolder");
@@ -161,7 +168,12 @@ void LoadSkin()
         LoadWindowPictures();
         LoadGuiEditMarks();
         LoadTitleButtons();
-        LoadMainWindowSkin();
+        if (frmOVLoaded())
+            LoadMainWindowSkin();
+        else {
+            CheckMainWindowPictures();
+            g_GameWindowSkinDue = true;
+        }
         LoadMenuPanelPictures();
     } catch (const std::exception &) {
         LoadSkinFailed(SkinStep);
@@ -169,6 +181,19 @@ void LoadSkin()
     }
     Step(1250);
     LoadMenuSkin();
+}
+
+void LoadGameWindowSkin()
+{
+    if (!g_GameWindowSkinDue)
+        return;
+    g_GameWindowSkinDue = false;
+    const IniReadBatch batch;
+    try {
+        LoadMainWindowSkin();
+    } catch (const std::exception &) {
+        LoadSkinFailed(SkinStep);
+    }
 }
 
 void LoadMenuSkin()

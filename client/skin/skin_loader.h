@@ -9,7 +9,13 @@ namespace ov {
 // skin's skin.ini and pictures (creating them unshown), ending with the menu
 // skin. A broken skin falls back to "Awake" with one restart, or ends with a
 // message; a failure past the critical steps shows its step and returns.
+// The main window is laid out only when it exists; otherwise its stage waits
+// for LoadGameWindowSkin, when the window is first made.
 void LoadSkin();
+
+// The main window's stage of the last LoadSkin that reached it while the
+// window did not exist, with the same error handling; nothing otherwise.
+void LoadGameWindowSkin();
 
 // The account menu window's stretch, called as LoadSkin's last step.
 void LoadMenuSkin();

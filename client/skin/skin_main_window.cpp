@@ -72,6 +72,34 @@ void PlaceKeyGroup(QWidget *control, std::string_view section, const std::string
     SetWidth(control, SkinPlace(section, prefix + "Width"), scale);
 }
 
+void CheckMainWindowPictures()
+{
+    struct StagePicture {
+        const char *name;
+        int step;
+    };
+    static constexpr StagePicture kWindow[] = {
+        {"\\MainBg", 700}, {"\\MainBg", 702},  {"\\MainBg", 704}, {"\\Stats", 706},
+        {"\\Online", 708}, {"\\Equip", 710},   {"\\NpcChat", 712}, {"\\Inv", 713},
+        {"\\Main", 719},   {"\\Trade", 722},   {"\\Fix", 723},
+    };
+    static constexpr StagePicture kChatTabs[] = {
+        {"\\Chat\\Admin_d", 1213},  {"\\Chat\\Default_d", 1214}, {"\\Chat\\Global_d", 1215},
+        {"\\Chat\\Guild_d", 1216}, {"\\Chat\\Map_d", 1217},
+    };
+    for (const StagePicture &p : kWindow) {
+        Step(p.step);
+        SkinPicture(p.name);
+    }
+    Step(773);
+    if (SkinHas("MAIN", "InvButtonPic"))
+        SkinFilePicture(SkinGet("MAIN", "InvButtonPic"));
+    for (const StagePicture &p : kChatTabs) {
+        Step(p.step);
+        SkinButtonPicture(p.name);
+    }
+}
+
 void LoadMainWindowSkin()
 {
     LoadMainPanelsSkin();

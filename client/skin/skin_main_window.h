@@ -14,6 +14,11 @@ void LoadToolbarSkin();          // toolbar buttons, HP bar and texts, repair bu
 void LoadPanelControlsSkin();    // vital and experience labels, panel controls, chat tabs
 void LoadListColoursAndChatSkin(); // list colours, game name, label colours, chat boxes
 
+// The pictures of the four stages, read at their steps without the window:
+// at start-up a missing or broken one fails the skin load as the stages would,
+// while the window itself is made only when first needed.
+void CheckMainWindowPictures();
+
 // How many keys of Top, Left, Height, Width a group holds.
 enum class GroupKeys { PlaceOnly = 2, PlaceAndSize = 4 };
 

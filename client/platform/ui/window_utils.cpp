@@ -66,11 +66,34 @@ private:
     QIcon icon_;
 };
 
+// The program's icon: a small shield, drawn so that no file is needed.
+QImage ProgramIconPicture()
+{
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(46, 94, 140));
+    p.setPen(QPen(QColor(230, 196, 110), 2));
+    p.drawRoundedRect(4, 3, 24, 26, 6, 6);
+    p.setPen(QColor(240, 230, 200));
+    p.setFont(QFont("DejaVu Sans", 13, QFont::Bold));
+    p.drawText(QRect(4, 3, 24, 26), Qt::AlignCenter, "O");
+    return img;
+}
+
 } // namespace
 
 QIcon DrawnIcon(QImage (*draw)())
 {
     return QIcon(new DrawnIconEngine(draw));
+}
+
+QIcon ProgramIcon()
+{
+    // Never freed: an icon must not outlive the application object.
+    static const QIcon *icon = new QIcon(DrawnIcon(ProgramIconPicture));
+    return *icon;
 }
 
 

@@ -63,4 +63,8 @@ void InstallMessageBoxes();
 // never shown on a screen (or a window system that shows no icons) never draw it.
 QIcon DrawnIcon(QImage (*draw)());
 
+// The program's icon, one for every window (the same icon, drawn once, on first
+// need): a window takes it without the game window having to exist.
+QIcon ProgramIcon();
+
 } // namespace ov
