@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/error_report.h"
+#include "core/guard.h"
 #include "core/map_records.h"
 #include "core/range_report.h"
 #include "platform/numbers.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -32,19 +32,6 @@ inline bool OnMapTile(int64_t x, int64_t y, std::string_view procedure)
     return true;
 }
 
-// Reports an error once per module and procedure (the same kinds as an index
-// out of range), so that a bad setting does not write an entry every frame.
-inline void ReportOnce(std::string_view module, std::string_view procedure, int32_t number,
-                       std::string_view description)
-{
-    static std::set<std::string> reported;
-    std::string key(module);
-    key += '.';
-    key += procedure;
-    if (reported.insert(key).second)
-        ReportError(module, procedure, number, description);
-}
-
 // A display-style setting (HPFormat, GuildFormat) compared as a number with 1:
 // nothing (reported once) when the text is not a number.
 inline std::optional<bool> FormatIsOne(std::string_view setting, std::string_view module, std::string_view procedure)
@@ -62,7 +49,7 @@ inline std::optional<bool> FormatIsOne(std::string_view setting, std::string_vie
             return k.isOne;
     const auto v = StrictValue(setting);
     if (!v) {
-        ReportOnce(module, procedure, errTypeMismatch, "Type mismatch: \"" + std::string(setting) + "\" is not a number");
+        ReportOnce(module, procedure, {}, errTypeMismatch, "Type mismatch: \"" + std::string(setting) + "\" is not a number");
         return std::nullopt;
     }
     Known &k = known[next++ % 2];

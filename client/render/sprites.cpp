@@ -233,7 +233,7 @@ void BltPlayerBar(int32_t index)
     const int32_t width = *small ? 16 : 32;
     FillBox(left, top, left + width, top + 4, qRgb(255, 0, 0));
     if (p->MaxHP == 0) {
-        ReportOnce(kDirectXModule, "BltPlayerBar", 11, "Division by zero: MaxHP is 0");
+        ReportOnce(kDirectXModule, "BltPlayerBar", {}, 11, "Division by zero: MaxHP is 0");
         return;
     }
     const double ratio = (p->HP / 100.0) / (p->MaxHP / 100.0);
