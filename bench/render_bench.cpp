@@ -205,6 +205,7 @@ void ComposeBusyFrame(int players, bool effects)
     for (int i = 1; i <= players; ++i)
         ov::BltPlayerBar(i);
     ov::GetBackBufferDC();
+    ov::ForgetWrittenNames(); // a new frame's names start on clear ground
     for (int i = 1; i <= ov::MAX_MAP_NPCS; ++i)
         ov::BltMapNPCName(i);
     for (int i = 1; i <= players; ++i) {

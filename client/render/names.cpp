@@ -15,7 +15,9 @@
 #include <QPalette>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -41,9 +43,33 @@ int32_t Centred(int32_t px, size_t len)
 
 // The names written on this frame: who (a player's index, an NPC's slot
 // negated) and the pixels the name and its tag beside it cover.
-std::vector<std::pair<int32_t, QRect>> g_Written;
+struct WrittenBox {
+    int32_t who;
+    int32_t left, top, right, bottom; // inclusive, as QRect's edges
+};
+std::vector<WrittenBox> g_Written;
+// Each written name is also listed in the bands of rows it covers, so that a
+// name is held only against the names near its own rows, not against every
+// name on the frame. Names lifted far above the view share the first band.
+constexpr int32_t kBandHeight = 16;
+constexpr int32_t kBandTop = -512;
+constexpr int32_t kBands = 64;
+std::array<std::vector<uint32_t>, kBands> g_Bands;
+// Where each who's box is in g_Written, plus one (0: not written this frame).
+std::array<uint32_t, MAX_PLAYERS + MAX_MAP_NPCS + 1> g_WrittenAt{};
 // How far each player's name was lifted, for his guild tag to follow.
 std::array<int32_t, MAX_PLAYERS + 1> g_PlayerLift{};
+
+int32_t Band(int32_t y)
+{
+    return std::clamp((y - kBandTop) / kBandHeight, 0, kBands - 1);
+}
+
+uint32_t *WrittenAt(int32_t who)
+{
+    const int32_t at = who + MAX_MAP_NPCS;
+    return at >= 0 && at < static_cast<int32_t>(g_WrittenAt.size()) ? &g_WrittenAt[static_cast<size_t>(at)] : nullptr;
+}
 
 // Ground left between two names side by side.
 constexpr int32_t kNameGap = 2;
@@ -74,18 +100,40 @@ QRect NameBox(int32_t x, int32_t y, std::string_view text)
 // the box is kept there.
 int32_t LiftClear(int32_t who, QRect box)
 {
-    int32_t lift = 0;
-    for (bool moved = true; moved && !box.isEmpty();) {
-        moved = false;
-        for (const auto &[other, taken] : g_Written)
-            if (other != who && box.adjusted(-kNameGap, 0, kNameGap, 0).intersects(taken)) {
-                lift += box.height();
-                box.translate(0, -box.height());
-                moved = true;
+    // A box written again replaces the first: the old one no longer counts.
+    uint32_t *at = WrittenAt(who);
+    if (at && *at)
+        g_Written[*at - 1] = {who, 0, INT32_MAX, 0, INT32_MIN};
+    if (box.isEmpty())
+        return 0; // nothing written, nothing to keep clear of
+    // The box goes up a line at a time until it is clear, so it ends on the
+    // lowest clear line.
+    const int32_t left = box.left() - kNameGap;
+    const int32_t right = box.right() + kNameGap;
+    const int32_t height = box.height();
+    int32_t top = box.top();
+    int32_t bottom = box.bottom();
+    auto clear = [&] {
+        for (int32_t band = Band(top); band <= Band(bottom); ++band)
+            for (const uint32_t i : g_Bands[static_cast<size_t>(band)]) {
+                const WrittenBox &w = g_Written[i];
+                if (top <= w.bottom && w.top <= bottom && left <= w.right && w.left <= right && w.who != who)
+                    return false;
             }
+        return true;
+    };
+    int32_t lift = 0;
+    while (!clear()) {
+        lift += height;
+        top -= height;
+        bottom -= height;
     }
-    std::erase_if(g_Written, [who](const auto &w) { return w.first == who; });
-    g_Written.emplace_back(who, box);
+    const auto index = static_cast<uint32_t>(g_Written.size());
+    g_Written.push_back({who, box.left(), top, box.right(), bottom});
+    for (int32_t band = Band(top); band <= Band(bottom); ++band)
+        g_Bands[static_cast<size_t>(band)].push_back(index);
+    if (at)
+        *at = index + 1;
     return lift;
 }
 
@@ -94,6 +142,9 @@ int32_t LiftClear(int32_t who, QRect box)
 void ForgetWrittenNames()
 {
     g_Written.clear();
+    for (auto &band : g_Bands)
+        band.clear();
+    g_WrittenAt.fill(0);
     g_PlayerLift.fill(0);
 }
 
