@@ -55,10 +55,8 @@ protected:
               ovpeer::AttachWorldItems,
               ovpeer::AttachWorldEconomy,
               [](ovpeer::World &w, ovpeer::WorldState &) { ovpeer::AttachWorldStaff(w); }});
-        const std::string ini = folder.File("data.ini");
-        for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
-            ov::PutVar(ini, "SETTINGS", d.key, d.value);
-        ov::PutVar(ini, "SETTINGS", "VisInv", "1");
+        folder.WriteFirstStartSettings();
+        ov::PutVar(folder.File("data.ini"), "SETTINGS", "VisInv", "1");
     }
     Strings Requests(std::initializer_list<int> codes) const { return ovtest::RequestTexts(peer.Received(), codes); }
     void ExpectSent(const std::string &request, std::initializer_list<int> codes) const

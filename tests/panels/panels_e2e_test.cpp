@@ -48,9 +48,8 @@ protected:
         }
         // A first start's settings, with W, A, S, D movement: the letters act
         // while the chat line is closed.
+        folder.WriteFirstStartSettings();
         const std::string ini = folder.File("data.ini");
-        for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
-            ov::PutVar(ini, "SETTINGS", d.key, d.value);
         ov::PutVar(ini, "SETTINGS", "WASD", "1");
         ov::PutVar(ini, "SETTINGS", "VisInv", "1");
     }

@@ -35,9 +35,7 @@ protected:
               ovpeer::AttachWorldChat,
               ovpeer::AttachWorldItems,
               ovpeer::AttachWorldEconomy});
-        const std::string ini = folder.File("data.ini");
-        for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
-            ov::PutVar(ini, "SETTINGS", d.key, d.value);
+        folder.WriteFirstStartSettings();
     }
 };
 

@@ -42,8 +42,7 @@ protected:
         });
         world.Attach(peer);
         for (ovtest::ClientFolder *f : {&wanderer, &roan})
-            for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
-                ov::PutVar(f->File("data.ini"), "SETTINGS", d.key, d.value);
+            f->WriteFirstStartSettings();
     }
 
     ovpeer::Peer peer;

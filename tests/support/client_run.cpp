@@ -3,6 +3,9 @@
 
 #include "skins.h"
 
+#include "core/database.h"
+#include "core/settings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -169,6 +172,12 @@ void ClientFolder::Remove(const std::string &relative) const
         QDir(p).removeRecursively();
     else
         QFile::remove(p);
+}
+
+void ClientFolder::WriteFirstStartSettings() const
+{
+    for (const ov::SettingDefault &d : ov::kFirstStartDefaults)
+        ov::PutVar(File("data.ini"), "SETTINGS", d.key, d.value);
 }
 
 ClientReport ClientFolder::Drive(const std::string &script, const std::map<std::string, std::string> &env,

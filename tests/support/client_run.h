@@ -46,6 +46,8 @@ public:
     std::string Read(const std::string &relative) const;
     bool Exists(const std::string &relative) const;
     void Remove(const std::string &relative) const; // a file or a whole folder
+    // data.ini as a first start leaves it, so the client starts as a player's does.
+    void WriteFirstStartSettings() const;
 
     // Starts the client, waits for it (and any restart it makes) to end.
     ClientReport Run(const std::map<std::string, std::string> &env = {}, int timeoutMs = 120000) const;
